@@ -1,0 +1,21 @@
+#include "engine/core/RunState.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::vector<std::function<void()>>& Resets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+
+}  // namespace
+
+void RunState::Remember(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+
+void RunState::ResetAll() {
+  for (const auto& reset : Resets()) reset();
+}
+
+}  // namespace engine

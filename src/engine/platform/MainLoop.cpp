@@ -1,0 +1,77 @@
+#include "engine/platform/MainLoop.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/storage/SavedValues.h"
+
+namespace engine {
+
+MainLoop::MainLoop(Engine& engine, WindowSource window) : _engine(engine), _window(std::move(window)) {}
+
+MainLoop::~MainLoop() { _engine.Use<SceneLoader>().Unload(); }
+
+void MainLoop::Frame(double realSeconds, bool shown) {
+  auto& loader = _engine.Use<SceneLoader>();
+  Scene& scene = *loader.Active();
+
+  _engine.Use<Input>().BeginFrame();
+  _engine.Use<Time>().BeginFrame(realSeconds);
+  Simulate(scene);
+
+  const std::vector<std::string> captures = _engine.Use<Screen>().TakeCaptures();
+  if (shown || !captures.empty()) Draw();
+  for (const std::string& path : captures) {
+    if (!SaveDrawn(path)) LogError("Cannot write " + path);
+  }
+
+  FinishFrame(scene);
+  auto& saves = _engine.Use<SavedValues>();
+  saves.Tick(realSeconds);
+  if (loader.Advance()) saves.Flush();
+}
+
+void MainLoop::Simulate(Scene& scene) {
+  // interface input
+
+  while (_engine.Use<Time>().NextFixedStep()) {
+    scene.RunFixedUpdates();
+    // physics step and trigger calls
+  }
+
+  scene.RunUpdates();
+  scene.RunSequences();
+
+  // agents, interpolated bodies
+
+  // animation
+
+  scene.RunLateUpdates();
+
+  // camera brain, particles
+
+  // sound
+}
+
+void MainLoop::FinishFrame(Scene& scene) {
+  scene.RunEndOfFrameSequences();
+  scene.RemoveDestroyed();
+}
+
+void MainLoop::Draw() {
+  _window().MakeCurrent();
+  // world
+
+  // interface
+}
+
+bool MainLoop::SaveDrawn(const std::string& path) {
+  // read back and write
+  return path.empty();
+}
+
+}  // namespace engine
