@@ -1,0 +1,152 @@
+#include "playtest/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DeviceEvents.h"
+#include "game/Tags.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+// A quick finger, yet long enough for a physics step to notice at any frame rate.
+constexpr double kTapSeconds = 0.04;
+
+app::LaunchOptions LaunchOptionsOf(const Options& options) {
+  return {.dataDir = options.dataDir,
+          .scene = options.scene,
+          .chapter = options.chapter,
+          .locale = options.locale,
+          .seed = options.seed,
+          .width = options.width,
+          .height = options.height,
+          .mobile = options.hands == Hands::kTouch,
+          .authoring = options.authoring,
+          .sound = options.listen ? EngineConfig::Sound::kLoopback : EngineConfig::Sound::kSilent};
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options) : _options(options), _app(LaunchOptionsOf(options)) {
+  _app.StartHeadless();
+  // One frame, so that the first scene has placed its camera and filled in its labels.
+  if (!options.scene.empty()) Frame();
+}
+
+void Driver::Frame() { Loop().Frame(1.0 / _options.fps, false); }
+
+void Driver::Wait(double seconds) {
+  for (auto frames = std::llround(std::ceil(seconds * _options.fps - 1e-6)); frames > 0; --frames) Frame();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (auto frames = std::llround(seconds * _options.fps); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Frame();
+  }
+  return true;
+}
+
+bool Driver::WaitForScene(const std::string& name, double seconds) {
+  return WaitUntil([&] { return SceneName() == name; }, seconds);
+}
+
+bool Driver::WaitForText(const std::string& part, double seconds) {
+  return WaitUntil([&] { return Shows(part); }, seconds);
+}
+
+double Driver::Now() { return GetEngine().Use<Time>().RealNow(); }
+
+void Driver::WaitOutTap() { Wait(kTapSeconds); }
+
+void Driver::Key(const std::string& name, bool held) {
+  if (!IsKeyName(name)) throw Error("no key is named " + name);
+  if (const auto key = KeyNamed(name)) Use<Input>().OnKey(*key, held);
+}
+
+void Driver::TapKey(const std::string& name) {
+  Key(name, true);
+  WaitOutTap();
+  Key(name, false);
+  Frame();
+}
+
+void Driver::Pad(const std::string& name, bool held) {
+  const auto button = PadButtonNamed(name);
+  if (!button) throw Error("no controller button is named " + name);
+  Use<Input>().OnPadButton(*button, held);
+}
+
+void Driver::TapPad(const std::string& name) {
+  Pad(name, true);
+  WaitOutTap();
+  Pad(name, false);
+  Frame();
+}
+
+void Driver::Stick(engine::Stick stick, Vec2 position) { Use<Input>().OnStick(stick, position); }
+
+void Driver::MoveMouse(Vec2 delta) { Use<Input>().OnMouseMove(Use<Input>().MousePosition() + delta, delta); }
+
+void Driver::Wheel(float notches) { Use<Input>().OnWheel(notches); }
+
+void Driver::Touch(int id, Vec2 point, bool touching) { Use<Input>().OnTouch(id, point, touching); }
+
+void Driver::Type(const std::string& text) { Use<Input>().OnText(text); }
+
+void Driver::Hold(const std::string& action, double seconds) {
+  Action(action, true);
+  Wait(seconds);
+  Action(action, false);
+  // An on-screen control's release reaches the game one frame after the finger lifts.
+  Frame();
+  Frame();
+}
+
+void Driver::Tap(const std::string& action) { Hold(action, kTapSeconds); }
+
+void Driver::Place(const std::string& name, const Vec3& position) { Find(name).SetPosition(position); }
+
+void Driver::Place(const std::string& name, const Vec3& position, float yaw) {
+  Place(name, position);
+  Find(name).SetRotation(Euler(0, yaw, 0));
+}
+
+void Driver::LoadCustom(SceneLoader::Builder builder) {
+  auto& loader = GetEngine().Use<SceneLoader>();
+  loader.Register("Custom", std::move(builder));
+  loader.Load("Custom");
+  loader.Advance();
+}
+
+void Driver::Shot(const std::string& pngPath) {
+  Loop().Draw();
+  if (!Loop().SaveDrawn(pngPath)) throw Error("cannot write " + pngPath);
+}
+
+Scene& Driver::GetScene() { return *GetEngine().Use<SceneLoader>().Active(); }
+
+Object& Driver::Find(const std::string& name) {
+  Object* found = GetScene().FindNamed(name);
+  if (!found) throw Error("nothing is named " + name);
+  return *found;
+}
+
+Object& Driver::Player() {
+  Object* player = GetScene().FindWithTag(game::tag::kPlayer);
+  if (!player) throw Error("the scene has no player");
+  return *player;
+}
+
+bool Driver::Shows(const std::string& part) {
+  return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+std::vector<std::string> Driver::Texts() { return {}; }
+
+}  // namespace playtest
