@@ -1,0 +1,86 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "app/CallOrder.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "game/Controls.h"
+#include "game/frame/MainMenu.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+// Where a display doesn't pace the frames, this keeps an uncapped screen from spinning.
+constexpr int kFastestFrameRate = 240;
+
+std::unique_ptr<Window> OpenWindow(const Screen& screen, bool offscreen) {
+  return std::make_unique<Window>(Window::Options{"Vantrel", screen.Width(), screen.Height(), offscreen});
+}
+
+}  // namespace
+
+App::App(const LaunchOptions& options)
+    : _engine({.dataDir = options.dataDir,
+               .seed = options.seed,
+               .mobile = options.mobile,
+               .authoring = options.authoring,
+               .sound = options.sound,
+               .callOrder = CallOrder()}),
+      _loop(_engine, [this]() -> Window& { return WindowToDrawIn(); }) {
+  _engine.Use<Input>().SetMap(game::Controls());
+  _engine.Use<Screen>().OnResized({options.width, options.height});
+  game::MainMenu::Chapter = options.chapter;
+  if (!options.locale.empty() && !_engine.Use<Localization>().Select(options.locale)) {
+    throw std::runtime_error("unknown locale \"" + options.locale + "\"");
+  }
+
+  auto& loader = _engine.Use<SceneLoader>();
+  RegisterScenes(loader);
+  if (options.scene.empty()) return;
+  if (!loader.Knows(options.scene)) throw std::runtime_error("unknown scene \"" + options.scene + "\"");
+  loader.Load(options.scene);
+}
+
+App::~App() = default;
+
+void App::StartHeadless() { _engine.Use<SceneLoader>().Advance(); }
+
+Window& App::WindowToDrawIn() {
+  if (!_window) _window = OpenWindow(_engine.Use<Screen>(), true);
+  return *_window;
+}
+
+void App::Play() {
+  _window = OpenWindow(_engine.Use<Screen>(), false);
+  _window->Introduce(_engine);
+  auto& loader = _engine.Use<SceneLoader>();
+  loader.Advance();
+
+  const auto& application = _engine.Use<Application>();
+  auto previous = Clock::now();
+  while (!application.IsQuitting()) {
+    const int frameRate = application.frameRateCap > 0 ? application.frameRateCap : kFastestFrameRate;
+    std::this_thread::sleep_until(previous + Duration(1.0 / frameRate));
+    const auto now = Clock::now();
+    const int loadCount = loader.LoadCount();
+
+    _window->Exchange(_engine);
+    _loop.Frame(Duration(now - previous).count(), true);
+    _window->Present();
+    // The time that a scene took to load is not time that has passed in it.
+    previous = loader.LoadCount() == loadCount ? now : Clock::now();
+  }
+}
+
+}  // namespace app
