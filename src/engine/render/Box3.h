@@ -1,0 +1,41 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A box along the axes. It starts out empty.
+struct Box3 {
+  Vec3 min{std::numeric_limits<float>::max()};
+  Vec3 max{std::numeric_limits<float>::lowest()};
+
+  static Box3 Around(const Vec3& centre, const Vec3& size) {
+    return {centre - size / 2.f, centre + size / 2.f};
+  }
+
+  bool IsEmpty() const { return min.x > max.x; }
+  Vec3 Centre() const { return (min + max) / 2.f; }
+  Vec3 Size() const { return max - min; }
+  // 0 for a point inside.
+  float DistanceTo(const Vec3& point) const { return Distance(point, glm::clamp(point, min, max)); }
+  bool Contains(const Vec3& point) const { return !IsEmpty() && point == glm::clamp(point, min, max); }
+
+  void Include(const Vec3& point) { Include(Box3{point, point}); }
+  void Include(const Box3& other) {
+    min = glm::min(min, other.min);
+    max = glm::max(max, other.max);
+  }
+
+  // The smallest box that holds this one after it has been moved.
+  Box3 Moved(const Transform& transform) const {
+    if (IsEmpty()) return {};
+    const Vec3 size = Size() * transform.scale;
+    return Around(transform.Apply(Centre()), glm::abs(transform.rotation * (kRight * size.x)) +
+                                                 glm::abs(transform.rotation * (kUp * size.y)) +
+                                                 glm::abs(transform.rotation * (kForward * size.z)));
+  }
+};
+
+}  // namespace engine

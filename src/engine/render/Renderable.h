@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class LodGroup;
+
+// What the two mesh renderers share. Switching one off hides it.
+class Renderable : public Component {
+ public:
+  // The material of that slot of the mesh; the last one serves the slots beyond the list.
+  const MaterialPtr& MaterialAt(int slot) const;
+  virtual Box3 WorldBounds() const = 0;
+
+  MeshPtr mesh;
+  // Empty means Material::Plain().
+  std::vector<MaterialPtr> materials;
+  // Multiplies the materials' tint for this renderer alone.
+  Color tint = kWhite;
+  bool castsShadow = true;
+  // Metres from the camera beyond which it is left out, scaled by the quality level. 0 for no limit.
+  float drawDistance = 0;
+  // Metres within which it is left out: a far stand-in takes over at another renderer's `drawDistance`.
+  float standInDistance = 0;
+
+ protected:
+  Renderable(MeshPtr shape, MaterialPtr material);
+
+ private:
+  friend class LodGroup;
+  friend class DrawList;
+
+  Ref<LodGroup> _lodGroup;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Service.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// What one frame asked of the graphics card, over all its passes.
+struct DrawStats {
+  int triangles = 0;
+  int batches = 0;
+};
+
+// Draws scenes into the current GL context. It only reads them, and touches GL only when asked to draw.
+class Renderer final : public Service {
+ public:
+  explicit Renderer(Engine& engine);
+  ~Renderer() override;
+
+  // Fills the screen with what the scene's camera sees, or with black if it has none. It leaves the screen
+  // bound with a full viewport, and depth testing, culling and blending off.
+  void Draw(Scene& scene);
+  // Of the last frame drawn. The interface adds its own share.
+  DrawStats& Stats() { return _stats; }
+  // What has been drawn so far.
+  Pixels ReadScreen() const;
+
+  // The GL name of a texture, painted and uploaded on first use. Its alpha is premultiplied.
+  unsigned GlTexture(const TexturePtr& texture);
+
+ private:
+  struct Passes;
+
+  Passes& GetPasses();
+
+  std::unique_ptr<Passes> _passes;
+  DrawStats _stats;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Renderable.h"
+
+namespace engine {
+
+// Draws a mesh that bends with bones and takes blend shapes. With no bones it simply follows its object.
+// Its bounds follow the bones, so a body that has tumbled away from its root is still drawn.
+class SkinnedMeshRenderer final : public Renderable {
+ public:
+  explicit SkinnedMeshRenderer(MeshPtr shape = nullptr, MaterialPtr material = nullptr)
+      : Renderable(std::move(shape), std::move(material)) {}
+
+  // Takes the bones' present pose, seen from this object, as the one in which the mesh was modelled.
+  void Bind(const std::vector<Object*>& skeleton);
+
+  // Weights run from 0 to 100. A shape that the mesh lacks changes nothing.
+  void SetBlendShapeWeight(int shape, float weight);
+  float BlendShapeWeight(int shape) const;
+
+  Box3 WorldBounds() const override;
+  // The mesh's vertices as they stand now, in world space.
+  void Pose(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const;
+
+  std::vector<Ref<Object>> bones;
+  // For each bone, from the mesh's space to the bone's.
+  std::vector<Mat4> inverseBindPoses;
+
+ private:
+  std::vector<float> _shapeWeights;
+};
+
+}  // namespace engine
