@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct OrbitAxis {
+  float value = 0;
+  // Units per second at full stick; it scales the mouse too. 0 mutes the input.
+  float maxSpeed = 0;
+  bool invert = false;
+  // The input axis that turns it, or empty.
+  std::string inputName;
+};
+
+// The third-person view: it circles a target, comes closer rather than enter a wall or the floor, and eases
+// back out. A CameraBrain carries it over to the camera. Its own object is placed where the view is.
+class OrbitRig final : public Component {
+ public:
+  void OnEnable() override { _settled = false; }
+  void Update() override;
+
+  // Puts the view straight behind `follow`, with no easing.
+  void SnapBehind();
+  // For the brain: works out this frame's view and moves the rig's object there.
+  void Place(float seconds);
+
+  // The character, with its pivot at the feet, and the point that the view is centred on, at about her chest.
+  Ref<Object> follow;
+  Ref<Object> lookAt;
+  // The yaw of the view in world degrees.
+  OrbitAxis xAxis{0, 200, false, "Mouse X"};
+  // From 0, low and looking up, to 1, high and looking down.
+  OrbitAxis yAxis{0.5f, 2, true, "Mouse Y"};
+  float fieldOfView = 50;
+  // Metres from the target at middle height.
+  float distance = 3.4f;
+  LayerMask obstacles = MaskOf(kDefaultLayer);
+
+ private:
+  void Turn(OrbitAxis& axis) const;
+  Vec3 EasePivot(float seconds);
+  float FreeDistance(const Vec3& from, const Vec3& direction, float wanted) const;
+
+  Vec3 _pivot{0};
+  float _reach = 0;
+  float _duck = 0;
+  bool _settled = false;
+};
+
+}  // namespace engine
