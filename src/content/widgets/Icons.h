@@ -1,0 +1,28 @@
+// The drawings under assets/art, by name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "content/Content.h"
+#include "engine/ui/Sprite.h"
+
+namespace content::ui {
+
+// White, to be tinted: back bag book camera cart chat check clock close crouch door down drop eye face
+// gallery gear globe hair hand hat heart home info laugh left lock menu minus music pan pause pencil person
+// phone play plus replay right run selfie shirt siren skull star sun sunset train trash trophy up video. In
+// their own colours: arrow blossom emerald flowers marker no-photo yen, and the weapons axe bat chainsaw
+// hammer katana knife pipe scissors shovel.
+inline Sprite Icon(std::string_view name) { return {"icons/" + std::string(name)}; }
+
+// 0 1 2 3 4 a c ctrl d e esc f left mouse q r right s shift tab w.
+inline Sprite KeyPicture(std::string_view key) { return {"keys/" + std::string(key)}; }
+
+// a b x y lb rb rt back start up down left right stick-left stick-right.
+inline Sprite PadPicture(std::string_view button) { return {"pad/" + std::string(button)}; }
+
+// By locale code.
+inline Sprite Flag(std::string_view code) { return {"flags/" + std::string(code)}; }
+
+}  // namespace content::ui

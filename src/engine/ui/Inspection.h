@@ -1,0 +1,34 @@
+// What a player would find on the screen, for tools and tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Scene;
+
+struct ControlReport {
+  // The object's name, and the first text in it.
+  std::string name;
+  std::string label;
+  bool enabled = false;
+  bool focused = false;
+  // Where to press it, in screen pixels from the bottom left.
+  Vec2 point{0};
+  // A press at that point would land on something else, or off the screen.
+  bool covered = false;
+};
+
+struct UiReport {
+  std::vector<std::string> texts;
+  // The texts that don't fit their boxes even when shrunk, or whose boxes leave the screen.
+  std::vector<std::string> overflow;
+  std::vector<ControlReport> controls;
+};
+
+UiReport InspectUi(Scene& scene);
+
+}  // namespace engine

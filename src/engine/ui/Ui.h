@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Service.h"
+
+namespace engine {
+
+class Control;
+class Input;
+class Layout;
+struct PointerEvent;
+
+// Hands a scene's controls what the player does with mouse, fingers, keys and controller.
+//
+// The focus looks after itself: it starts on the first control in reach, skips what is covered, and moves
+// with the pad, the left stick and the arrow keys. A, Return and Space confirm; B and Escape go back.
+// Presses used here are hidden from the game.
+class Ui final : public SceneSystem {
+ public:
+  using SceneSystem::SceneSystem;
+
+  // Once a frame, before the scene's own calls.
+  void Update();
+
+  // Null clears the focus.
+  void Select(Control* control);
+  Control* Selected() const;
+  Control* Hovered() const;
+  // The focus is only drawn for a player who steers it.
+  bool ShowsFocus() const { return _showsFocus; }
+  // Whether a control or a panel lies at a screen point.
+  bool Blocks(Vec2 pixels) const;
+
+ private:
+  friend class Control;
+
+  void Add(Control& control);
+  void Remove(Control& control);
+
+  void UpdatePointers(const Input& input);
+  void Press(int pointer, Vec2 position);
+  void Drag(int pointer, Vec2 position, bool released);
+  void UpdateFocus(Input& input);
+  void KeepFocusInReach(const std::vector<Control*>& reachable);
+  glm::ivec2 ReadStep(const Input& input);
+  void Click(Control& control);
+
+  std::vector<Control*> _live;
+  Ref<Control> _selected;
+  Ref<Control> _hovered;
+  // Had the focus until something covered it, and gets it back afterwards.
+  std::vector<Ref<Control>> _covered;
+  bool _showsFocus = false;
+  glm::ivec2 _heldStep{0};
+  float _repeatIn = 0;
+};
+
+}  // namespace engine
