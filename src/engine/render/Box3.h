@@ -29,13 +29,13 @@ struct Box3 {
   }
 
   // The smallest box that holds this one after it has been moved.
-  Box3 Moved(const Transform& transform) const {
+  Box3 Moved(const Mat4& matrix) const {
     if (IsEmpty()) return {};
-    const Vec3 size = Size() * transform.scale;
-    return Around(transform.Apply(Centre()), glm::abs(transform.rotation * (kRight * size.x)) +
-                                                 glm::abs(transform.rotation * (kUp * size.y)) +
-                                                 glm::abs(transform.rotation * (kForward * size.z)));
+    const Vec3 size = Size();
+    return Around(matrix * Vec4{Centre(), 1},
+                  glm::abs(matrix[0]) * size.x + glm::abs(matrix[1]) * size.y + glm::abs(matrix[2]) * size.z);
   }
+  Box3 Moved(const Transform& transform) const { return Moved(transform.Matrix()); }
 };
 
 }  // namespace engine

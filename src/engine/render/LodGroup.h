@@ -30,6 +30,9 @@ class LodGroup final : public Component {
   // `unitHeight` is the share of the screen's height that one metre fills at one metre's distance.
   bool Shows(const Renderable& renderer, const Vec3& eye, float unitHeight) const;
 
+  // Where distance is measured to, if not to this object: the hips of a body that leaves its root behind.
+  Ref<Object> anchor;
+
  private:
   std::vector<Level> _levels;
   mutable float _size = 0;

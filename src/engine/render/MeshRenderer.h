@@ -18,6 +18,9 @@ class MeshRenderer final : public Renderable {
   // Scenery that never moves or changes is merged with its neighbours of the same material, zone and draw
   // distance, and costs almost no draw calls. Set it while building; switching it later redoes the merge.
   bool isStatic = false;
+
+ private:
+  void RedoMerge();
 };
 
 // A child object that shows a mesh.

@@ -16,6 +16,8 @@ class Renderable : public Component {
   // The material of that slot of the mesh; the last one serves the slots beyond the list.
   const MaterialPtr& MaterialAt(int slot) const;
   virtual Box3 WorldBounds() const = 0;
+  // The group that decides when this is drawn, or null.
+  const LodGroup* GetLodGroup() const { return _lodGroup.Get(); }
 
   MeshPtr mesh;
   // Empty means Material::Plain().
@@ -33,7 +35,6 @@ class Renderable : public Component {
 
  private:
   friend class LodGroup;
-  friend class DrawList;
 
   Ref<LodGroup> _lodGroup;
 };

@@ -29,7 +29,12 @@ class SkinnedMeshRenderer final : public Renderable {
   std::vector<Mat4> inverseBindPoses;
 
  private:
+  // For each bone, the part of the resting mesh that it moves.
+  const std::vector<Box3>& BoneBounds() const;
+
   std::vector<float> _shapeWeights;
+  mutable std::vector<Box3> _boneBounds;
+  mutable MeshPtr _measuredMesh;
 };
 
 }  // namespace engine
