@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game {
+
+// Shows whichever of the two senpai the player chose in the custom mode. In the story it is always Haruto.
+class FemaleSenpai final : public Component {
+ public:
+  void Awake() override;
+
+  static inline bool isFemaleSenpai = false;
+
+  // Whether this one follows the choice.
+  bool onlyRead = false;
+  Ref<Object> defaultSenpai;
+  Ref<Object> girlSenpai;
+};
+
+}  // namespace game
