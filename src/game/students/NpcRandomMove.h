@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "game/Game.h"
+
+namespace game {
+
+// Has a character stroll from one random point to the next.
+class NpcRandomMove final : public Component {
+ public:
+  // One try at a walkable point within `reach` of `center`.
+  static std::optional<Vec3> RandomPoint(Scene& scene, const Vec3& center, float reach);
+
+  void Update() override;
+
+  float range = 0;
+  Ref<Object> centrePoint;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+// Saves the work of animating a student who is too far away to be seen.
+class OptimizeNpc final : public Component {
+ public:
+  void Start() override;
+  void Update() override;
+
+ private:
+  Ref<Animator> animator;
+  Ref<Object> Player;
+};
+
+}  // namespace game
