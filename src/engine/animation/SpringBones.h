@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Spring.h"
+
+namespace engine {
+
+// Swings hair and the like after the body has been posed. Switched off, the bones go back to rest.
+class SpringBones final : public Component {
+ public:
+  void LateUpdate() override;
+  void OnDisable() override;
+
+  // Parents before their children.
+  std::vector<Spring> strands;
+};
+
+}  // namespace engine
