@@ -10,7 +10,7 @@ namespace engine {
 
 class Rigidbody;
 struct Proxy;
-struct Shape;
+struct Convex;
 
 // The two layers that hold the level itself.
 inline constexpr LayerMask kSceneryLayers = MaskOf(0, 1);
@@ -31,7 +31,7 @@ class Collider : public Component {
   virtual bool IsScenery() const;
   // The two pass through each other for the rest of the scene. Triggers and queries are not affected.
   void IgnoreCollision(Collider& other);
-  virtual Shape WorldShape() const = 0;
+  virtual Convex WorldShape() const = 0;
 
   // In the object's own space.
   Vec3 center{0};
@@ -53,7 +53,7 @@ class BoxCollider final : public Collider {
     center = localCenter;
   }
 
-  Shape WorldShape() const override;
+  Convex WorldShape() const override;
 
   Vec3 size;
 };
@@ -65,7 +65,7 @@ class SphereCollider final : public Collider {
     center = localCenter;
   }
 
-  Shape WorldShape() const override;
+  Convex WorldShape() const override;
 
   float radius;
 };
@@ -78,7 +78,7 @@ class CapsuleCollider : public Collider {
     center = localCenter;
   }
 
-  Shape WorldShape() const override;
+  Convex WorldShape() const override;
 
   float radius;
   // From tip to tip.

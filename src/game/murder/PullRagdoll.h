@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Game.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace game {
+
+// Lets the player drag this student's body by its hands. The first drag leaves a trail of blood.
+class PullRagdoll final : public Component {
+ public:
+  void Start() override;
+  void FixedUpdate() override;
+  void Update() override;
+
+  void StartPull(const std::vector<Ref<Rigidbody>>& r);
+  void FinishPull();
+
+  Ref<Object> PlayerRighthand;
+  Template BloodPoolTemplate;
+  bool isDrag = false;
+
+ private:
+  Sequence WaitSpeedChange();
+  Sequence DisableBloodPool();
+  std::vector<Rigidbody*> Hands() const;
+  void FreeIfSnagged(const Vec3& lag);
+
+  Ref<Object> Player;
+  std::vector<Ref<Rigidbody>> _rb;
+  // The lower, the tighter her grip.
+  float speedDir = 1;
+  bool isBloodPoolEnable = false;
+  Vec3 bloodpoolpos{0};
+};
+
+}  // namespace game
