@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/Cue.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
@@ -42,13 +42,6 @@ class Audio final : public Service {
  private:
   friend class AudioSource;
 
-  struct OneShot {
-    AudioClipPtr clip;
-    float volume;
-    std::uint64_t take;
-    double playedSeconds = 0;
-  };
-
   void Begin(AudioSource& source);
   void Mix(float realSeconds, const Transform& listener);
   void Advance(float realSeconds);
@@ -56,7 +49,7 @@ class Audio final : public Service {
   // Null when nothing can be heard.
   std::unique_ptr<Mixer> _mixer;
   std::vector<Ref<AudioSource>> _sources;
-  std::vector<OneShot> _oneShots;
+  std::vector<Cue> _oneShots;
   std::uint64_t _lastTake = 0;
   bool _suspended = false;
 };

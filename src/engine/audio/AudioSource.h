@@ -18,7 +18,7 @@ class AudioSource final : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Starts `clip` from its beginning, in place of whatever was playing. Does nothing while not live.
+  // Starts `clip` from its beginning, in place of whatever was playing. Does nothing while off.
   void Play();
   // Sets `clip`, then plays it.
   void Play(AudioClipPtr newClip);
