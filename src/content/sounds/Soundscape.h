@@ -24,6 +24,7 @@ AudioSource& AddSoundAt(Object& object, Sfx effect, float volume = 1);
 
 // Both answer the "Walk" events of the animator on `walker`, and add no child to it. The player's steps sound
 // like the ground below her child 8; anyone else's are the same everywhere and fade with distance.
+// Each adds an audio source, so give a student her own for screams first.
 void AddPlayerFootsteps(Object& walker);
 void AddFootsteps(Object& walker);
 

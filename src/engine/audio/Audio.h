@@ -15,7 +15,7 @@ class AudioSource;
 class Mixer;
 
 // The game's sound: keeps time for every playing source and, where there is somewhere for the mix to go,
-// has them heard. The listener is wherever the main camera is.
+// has them heard. The listener is the camera that the player sees through.
 class Audio final : public Service {
  public:
   explicit Audio(Engine& engine);

@@ -1,5 +1,7 @@
 #include "engine/platform/MainLoop.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
@@ -54,7 +56,9 @@ void MainLoop::Simulate(Scene& scene) {
 
   // camera brain, particles
 
-  // sound
+  const Camera* listener = Camera::Drawing(scene);
+  _engine.Use<Audio>().Update(_engine.Use<Time>().RealDelta(),
+                              listener ? listener->Owner().World() : Transform{});
 }
 
 void MainLoop::FinishFrame(Scene& scene) {
