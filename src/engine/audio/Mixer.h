@@ -1,13 +1,12 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/Channel.h"
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace engine {
 
