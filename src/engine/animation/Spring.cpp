@@ -1,0 +1,59 @@
+#include "engine/animation/Spring.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Longer frames are simulated as this long, which keeps the spring stable.
+constexpr float kLongestStep = 1.0f / 30;
+// A goal that jumps farther than this, in metres, was placed there rather than moved.
+constexpr float kTeleportDistance = 0.6f;
+// The part of the body's own speed that is felt as wind.
+constexpr float kAirDrag = 0.12f;
+
+// The unit vector, brought back to within a cone around `axis`.
+Vec3 WithinCone(const Vec3& direction, const Vec3& axis, float degrees) {
+  // The limits are small angles, for which these few terms are exact enough and much cheaper.
+  const float angle = glm::radians(degrees);
+  const float cosine = 1 - angle * angle / 2 + angle * angle * angle * angle / 24;
+  const float along = glm::dot(direction, axis);
+  if (along >= cosine) return direction;
+  return axis * cosine + Normalized(direction - axis * along) * std::sqrt(1 - cosine * cosine);
+}
+
+}  // namespace
+
+void Spring::Step(float seconds) {
+  if (!bone || seconds <= 0) return;
+  const Transform& parent = bone->Parent()->World();
+  const Vec3 pivot = parent.Apply(bone->LocalPosition());
+  const float length = glm::length(tip);
+  const Vec3 goal = pivot + Lerp(parent.rotation * tip, -kUp * length, gravity);
+  if (!moving || Distance(goal, lastGoal) > kTeleportDistance) {
+    position = lastGoal = goal;
+    velocity = Vec3{0};
+    moving = true;
+  }
+
+  const Vec3 carried = (goal - lastGoal) / seconds;
+  const float step = std::min(seconds, kLongestStep);
+  velocity += ((lastGoal - position) * stiffness + (carried * (1 - kAirDrag) - velocity) * damping) * step;
+  position += velocity * step + carried * (seconds - step);
+  lastGoal = goal;
+
+  const Vec3 rest = tip / length;
+  Vec3 direction = glm::conjugate(parent.rotation) * (position - pivot);
+  direction -= blocked * std::max(glm::dot(direction, blocked), 0.0f);
+  direction = WithinCone(Normalized(direction), rest, maxDegrees);
+  position = pivot + parent.rotation * direction * length;
+  bone->SetLocalRotation(glm::normalize(Quat{1 + glm::dot(rest, direction), glm::cross(rest, direction)}));
+}
+
+void Spring::Reset() {
+  moving = false;
+  if (bone) bone->SetLocalRotation(kNoRotation);
+}
+
+}  // namespace engine

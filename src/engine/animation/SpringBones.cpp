@@ -1,0 +1,14 @@
+#include "engine/animation/SpringBones.h"
+
+namespace engine {
+
+void SpringBones::LateUpdate() {
+  const float seconds = DeltaTime();
+  for (Spring& strand : strands) strand.Step(seconds);
+}
+
+void SpringBones::OnDisable() {
+  for (Spring& strand : strands) strand.Reset();
+}
+
+}  // namespace engine
