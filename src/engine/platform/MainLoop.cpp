@@ -1,5 +1,6 @@
 #include "engine/platform/MainLoop.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
@@ -50,7 +51,7 @@ void MainLoop::Simulate(Scene& scene) {
 
   // agents, interpolated bodies
 
-  // animation
+  Animate(scene);
 
   scene.RunLateUpdates();
 
