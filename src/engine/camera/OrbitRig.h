@@ -42,13 +42,13 @@ class OrbitRig final : public Component {
   LayerMask obstacles = MaskOf(kDefaultLayer);
 
  private:
-  void Turn(OrbitAxis& axis) const;
+  float Turning(const OrbitAxis& axis, float stickShare) const;
   Vec3 EasePivot(float seconds);
   float FreeDistance(const Vec3& from, const Vec3& direction, float wanted) const;
 
   Vec3 _pivot{0};
   float _reach = 0;
-  float _duck = 0;
+  float _rise = 0;
   bool _settled = false;
 };
 

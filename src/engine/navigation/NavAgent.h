@@ -47,7 +47,7 @@ class NavAgent final : public Component {
   friend class NavMesh;
 
   void Walk(float seconds, std::span<const Passerby> others);
-  void NoticeTeleport();
+  void Replan();
   Vec3 WantedVelocity(std::span<const Passerby> others) const;
   void Advance(float seconds);
   void Turn(float seconds);

@@ -39,6 +39,9 @@ class Physics final : public SceneSystem {
                                  LayerMask mask = kAllLayers);
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask = kAllLayers);
 
+  // The height of the first scenery under the point, within that depth. Cheap enough for every footstep.
+  std::optional<float> FloorBelow(const Vec3& point, float depth);
+
   // For the main loop: one fixed step with its trigger calls, and placing bodies between two steps.
   void Step();
   void Interpolate(float fraction);

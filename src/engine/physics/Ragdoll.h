@@ -14,6 +14,8 @@ class Rigidbody;
 // is in, and leaves the root where it stood; moving the root afterwards moves the whole figure.
 class Ragdoll final : public Component {
  public:
+  void FixedUpdate() override;
+
   // The hips come first, and every other limb after the one that it is joined to.
   void AddLimb(Rigidbody& limb);
   const std::vector<Ref<Rigidbody>>& Limbs() const { return _limbs; }

@@ -19,6 +19,8 @@ class Rigidbody final : public Component {
   void SetVelocity(const Vec3& velocity);
   // Newton seconds, through the centre of mass. An impulse on a limb throws its whole ragdoll.
   void AddImpulse(const Vec3& impulse);
+  // The ragdoll that it is a limb of, or null.
+  Ragdoll* GetRagdoll() const;
   // It has come to rest, or is held still.
   bool IsResting() const { return _resting; }
 
@@ -34,7 +36,7 @@ class Rigidbody final : public Component {
   float angularDamping = 0.3f;
 
  private:
-  friend class Dynamics;
+  friend class Figure;
   friend class Ragdoll;
 
   Ref<Ragdoll> _ragdoll;

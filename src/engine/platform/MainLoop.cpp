@@ -3,11 +3,14 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/SavedValues.h"
@@ -43,19 +46,22 @@ void MainLoop::Simulate(Scene& scene) {
 
   while (_engine.Use<Time>().NextFixedStep()) {
     scene.RunFixedUpdates();
-    // physics step and trigger calls
+    if (auto* physics = scene.FindSystem<Physics>()) physics->Step();
   }
 
   scene.RunUpdates();
   scene.RunSequences();
 
-  // agents, interpolated bodies
+  const auto& time = _engine.Use<Time>();
+  scene.Use<NavMesh>().MoveAgents(time.Delta());
+  if (auto* physics = scene.FindSystem<Physics>()) physics->Interpolate(time.FixedFraction());
 
   Animate(scene);
 
   scene.RunLateUpdates();
+  CameraBrain::DriveAll(scene);
 
-  // camera brain, particles
+  // particles
 
   const Camera* listener = Camera::Drawing(scene);
   _engine.Use<Audio>().Update(_engine.Use<Time>().RealDelta(),

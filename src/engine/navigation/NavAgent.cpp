@@ -1,0 +1,131 @@
+#include "engine/navigation/NavAgent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavRoute.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSamePlace = 1e-3f;
+constexpr float kArrived = 0.02f;
+// Between the centres of two people who pass each other comfortably.
+constexpr float kElbowRoom = 0.7f;
+constexpr float kLookAheadSeconds = 1.5f;
+constexpr float kNoticeDistance = 4;
+// The largest sidestep, against 1 for the way ahead.
+constexpr float kLargestSwerve = 1.1f;
+
+Vec3 MoveToward(const Vec3& from, const Vec3& to, float step) {
+  const float distance = Distance(from, to);
+  return distance <= step ? to : from + (to - from) * (step / distance);
+}
+
+// How hard to step to the right, or if negative to the left, of someone.
+float SwerveAround(const Vec3& offset, const Vec3& approach, const Vec3& right) {
+  const float speedSquared = glm::dot(approach, approach);
+  const float seconds = speedSquared > 0.01f
+                            ? glm::clamp(glm::dot(offset, approach) / speedSquared, 0.0f, kLookAheadSeconds)
+                            : 0;
+  const Vec3 atClosest = offset - approach * seconds;
+  const float crowding = 1 - glm::length(atClosest) / kElbowRoom;
+  if (crowding <= 0) return 0;
+  // Two who meet head on both keep to their right.
+  constexpr float kKeepRight = 0.05f;
+  constexpr float kSharpness = 12;
+  const float side = glm::clamp((kKeepRight - glm::dot(atClosest, right)) * kSharpness, -1.0f, 1.0f);
+  return 2 * side * crowding * (1 - seconds / kLookAheadSeconds);
+}
+
+}  // namespace
+
+NavAgent::NavAgent() : _route(std::make_unique<NavRoute>()) {}
+NavAgent::~NavAgent() = default;
+
+void NavAgent::OnDisable() {
+  ResetPath();
+  _velocity = Vec3{0};
+}
+
+void NavAgent::SetDestination(const Vec3& destination) {
+  if (!IsLive() || (_hasDestination && destination == _destination)) return;
+  _destination = destination;
+  _hasDestination = true;
+  if (!_route->Retarget(Use<NavMesh>().Query(), destination)) Replan();
+}
+
+Vec3 NavAgent::Destination() const { return _hasDestination ? _destination : Owner().Position(); }
+
+void NavAgent::ResetPath() {
+  _hasDestination = false;
+  _route->Clear();
+}
+
+float NavAgent::RemainingDistance() const { return _route->Exists() ? _route->Length() : 0; }
+
+void NavAgent::Replan() {
+  _position = Owner().Position();
+  _route->Plan(Use<NavMesh>().Query(), _position, _destination);
+  _offMesh = _route->Exists() ? Flat(_position - _route->Position()) : Vec3{0};
+}
+
+void NavAgent::Walk(float seconds, std::span<const Passerby> others) {
+  const bool wasTurned = std::exchange(_rotation, Owner().Rotation()) != Owner().Rotation();
+  if (Distance(Owner().Position(), _position) > kSamePlace) {
+    _velocity = Vec3{0};
+    if (_hasDestination && speed > 0) Replan();
+  }
+  if (!_route->Exists()) _velocity = Vec3{0};
+
+  const Vec3 wanted = WantedVelocity(others);
+  _velocity = MoveToward(_velocity, wanted, acceleration * seconds);
+  if (_velocity == Vec3{0}) return;
+  Advance(seconds);
+  if (!wasTurned && wanted != Vec3{0}) Turn(seconds);
+}
+
+Vec3 NavAgent::WantedVelocity(std::span<const Passerby> others) const {
+  if (speed <= 0) return Vec3{0};
+  const float remaining = RemainingDistance() - stoppingDistance;
+  if (remaining <= 0 || !_route->Exists()) return Vec3{0};
+  const Vec3 toCorner = Flat(_route->Corners().front() - _route->Position());
+  const Vec3 ahead = Normalized(toCorner);
+  const Vec3 right = glm::cross(kUp, ahead);
+  // Braking at half strength, it comes to rest just inside its stopping distance.
+  const float pace = std::min(speed, std::sqrt(acceleration * (remaining + kArrived)));
+
+  float swerve = 0;
+  for (const Passerby& other : others) {
+    const Vec3 offset = other.position - _position;
+    const bool isNear =
+        glm::dot(offset, offset) < kNoticeDistance * kNoticeDistance && std::abs(offset.y) < 1;
+    if (!isNear || other.object == &Owner()) continue;
+    swerve += SwerveAround(Flat(offset), ahead * pace - other.velocity, right);
+  }
+  // It holds its line near the goal, or it would circle someone who stands there.
+  swerve = glm::clamp(swerve, -kLargestSwerve, kLargestSwerve) * Clamp01(remaining - kElbowRoom / 2);
+  return Normalized(ahead + right * swerve) * pace;
+}
+
+void NavAgent::Advance(float seconds) {
+  auto& mesh = Use<NavMesh>();
+  const Vec3 step = MoveToward(Vec3{0}, _velocity * seconds, _route->Length());
+  _route->MoveToward(mesh.Query(), _route->Position() + step);
+  _offMesh = MoveToward(_offMesh, Vec3{0}, glm::length(step));
+  Owner().SetPosition(mesh.OnFloor(_route->Position()) + _offMesh);
+  _position = Owner().Position();
+}
+
+void NavAgent::Turn(float seconds) {
+  // The turn slows as it closes in, which also hides small corrections of course.
+  constexpr float kEagerness = 9;
+  const float yaw = Owner().Yaw();
+  const float turn = DeltaAngle(yaw, YawOf(_velocity)) * (1 - std::exp(-kEagerness * seconds));
+  Owner().SetRotation(Euler(0, yaw + glm::clamp(turn, -angularSpeed * seconds, angularSpeed * seconds), 0));
+  _rotation = Owner().Rotation();
+}
+
+}  // namespace engine

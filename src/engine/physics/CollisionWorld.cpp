@@ -1,0 +1,87 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/physics/Bullet.h"
+
+namespace engine {
+namespace {
+
+// A mover's place in the tree is this much too large, so that most of its steps need no new one.
+constexpr float kSlack = 0.15f;
+
+btDbvtVolume BoundsOf(const Convex& shape, const Vec3& motion = Vec3{0}, float margin = 0) {
+  const Vec3 half = motion / 2.0f;
+  return btDbvtVolume::FromCE(ToBullet(shape.center + half),
+                              ToBullet(shape.Extent() + glm::abs(half) + margin));
+}
+
+struct Gatherer final : btDbvt::ICollide {
+  explicit Gatherer(std::vector<Proxy*>& list) : found(list) {}
+  void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Proxy*>(leaf->data)); }
+
+  std::vector<Proxy*>& found;
+};
+
+}  // namespace
+
+Proxy& Proxy::Of(Collider& collider) {
+  if (!collider._proxy) collider._proxy.reset(new Proxy{collider});
+  return *collider._proxy;
+}
+
+bool Proxy::Ignores(const Proxy& other) const {
+  const auto lists = [](const Proxy& owner, const Proxy& listed) {
+    return std::ranges::find(owner.ignored, &listed.collider, &Ref<Collider>::Get) != owner.ignored.end();
+  };
+  return lists(*this, other) || lists(other, *this);
+}
+
+void CollisionWorld::Add(Proxy& proxy) {
+  if (proxy.serial == 0) proxy.serial = _nextSerial++;
+  proxy.isScenery = proxy.collider.IsScenery();
+  proxy.isRestless = !proxy.isScenery;
+  proxy.version = proxy.collider.Owner().WorldVersion();
+  proxy.shape = proxy.collider.WorldShape();
+  proxy.leaf = TreeOf(proxy).insert(BoundsOf(proxy.shape), &proxy);
+  _all.push_back(&proxy);
+  if (proxy.isRestless) _restless.push_back(&proxy);
+}
+
+void CollisionWorld::Remove(Proxy& proxy) {
+  TreeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+  std::erase(_all, &proxy);
+  if (proxy.isRestless) std::erase(_restless, &proxy);
+}
+
+bool CollisionWorld::Sync(Proxy& proxy) {
+  const std::uint32_t version = proxy.collider.Owner().WorldVersion();
+  if (std::exchange(proxy.version, version) == version) return false;
+  proxy.shape = proxy.collider.WorldShape();
+  btDbvtVolume bounds = BoundsOf(proxy.shape);
+  TreeOf(proxy).update(proxy.leaf, bounds, kSlack);
+  return true;
+}
+
+void CollisionWorld::SyncRestless() {
+  for (Proxy* proxy : _restless) Sync(*proxy);
+}
+
+void CollisionWorld::SyncAll() {
+  for (Proxy* proxy : _all) {
+    if (Sync(*proxy) && !std::exchange(proxy->isRestless, true)) _restless.push_back(proxy);
+  }
+}
+
+const std::vector<Proxy*>& CollisionWorld::Near(const Convex& shape, const Vec3& motion, float margin) {
+  _near.clear();
+  Gatherer gatherer{_near};
+  const btDbvtVolume bounds = BoundsOf(shape, motion, margin);
+  for (const btDbvt* tree : {&_scenery, &_movers})
+    tree->collideTVNoStackAlloc(tree->m_root, bounds, _stack, gatherer);
+  std::ranges::sort(_near, {}, &Proxy::serial);
+  return _near;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// Where every live collider is. Internal to the engine: the game asks Physics.
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Convex.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+// The world's record of one collider.
+struct Proxy {
+  static Proxy& Of(Collider& collider);
+
+  bool Ignores(const Proxy& other) const;
+
+  Collider& collider;
+  Convex shape;
+  // Rises in the order in which colliders first went live, and settles every order that play depends on.
+  std::uint64_t serial = 0;
+  std::uint32_t version = 0;
+  bool isScenery = false;
+  // Known to move, so it is looked at before every query and not only once a step.
+  bool isRestless = false;
+  btDbvtNode* leaf = nullptr;
+  std::vector<Ref<Collider>> ignored;
+};
+
+class CollisionWorld {
+ public:
+  void Add(Proxy& proxy);
+  void Remove(Proxy& proxy);
+
+  // Catch up with objects that have moved: those known to, or all.
+  void SyncRestless();
+  void SyncAll();
+
+  const std::vector<Proxy*>& All() const { return _all; }
+  // Everything but scenery, and scenery that has moved.
+  const std::vector<Proxy*>& Restless() const { return _restless; }
+  // Whatever may come within `margin` of the shape as it moves, in a stable order. The list lasts until
+  // the next call.
+  const std::vector<Proxy*>& Near(const Convex& shape, const Vec3& motion = Vec3{0}, float margin = 0);
+
+ private:
+  bool Sync(Proxy& proxy);
+  btDbvt& TreeOf(const Proxy& proxy) { return proxy.isScenery ? _scenery : _movers; }
+
+  btDbvt _scenery;
+  btDbvt _movers;
+  btNodeStack _stack;
+  std::vector<Proxy*> _all;
+  std::vector<Proxy*> _restless;
+  std::vector<Proxy*> _near;
+  std::uint64_t _nextSerial = 1;
+};
+
+}  // namespace engine

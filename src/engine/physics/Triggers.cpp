@@ -1,0 +1,54 @@
+#include "engine/physics/Triggers.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/physics/CollisionWorld.h"
+
+namespace engine {
+namespace {
+
+void Tell(Object& object, void (Component::*call)(Collider&), Collider& other) {
+  // A call may add components or switch the object off.
+  for (std::size_t index = 0; index < object.Components().size() && object.IsActive(); ++index) {
+    (*object.Components()[index].*call)(other);
+  }
+}
+
+}  // namespace
+
+void Triggers::Report(CollisionWorld& world) {
+  const std::vector<Visit> before = std::exchange(_visits, FindVisits(world));
+  const auto isAmong = [](const std::vector<Visit>& visits, const Visit& visit) {
+    return std::ranges::binary_search(visits, visit.key, {}, &Visit::key);
+  };
+  for (const Visit& visit : before) {
+    if (!isAmong(_visits, visit)) TellBoth(visit, &Component::OnTriggerExit);
+  }
+  for (const Visit& visit : _visits) {
+    if (!isAmong(before, visit)) TellBoth(visit, &Component::OnTriggerEnter);
+    TellBoth(visit, &Component::OnTriggerStay);
+  }
+}
+
+std::vector<Triggers::Visit> Triggers::FindVisits(CollisionWorld& world) {
+  std::vector<Visit> visits;
+  for (const Proxy* visitor : world.Restless()) {
+    if (visitor->isScenery || visitor->collider.isTrigger) continue;
+    for (const Proxy* trigger : world.Near(visitor->shape)) {
+      if (!trigger->collider.isTrigger || &trigger->collider.Owner() == &visitor->collider.Owner()) continue;
+      if (!Overlap(visitor->shape, trigger->shape)) continue;
+      visits.push_back({{trigger->serial, visitor->serial}, trigger->collider, visitor->collider});
+    }
+  }
+  std::ranges::sort(visits, {}, &Visit::key);
+  return visits;
+}
+
+void Triggers::TellBoth(const Visit& visit, void (Component::*call)(Collider&)) {
+  if (!visit.trigger || !visit.visitor) return;
+  Tell(visit.trigger->Owner(), call, *visit.visitor);
+  Tell(visit.visitor->Owner(), call, *visit.trigger);
+}
+
+}  // namespace engine
