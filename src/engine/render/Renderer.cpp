@@ -1,0 +1,123 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/PostProcessLayer.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/passes/FinishPass.h"
+#include "engine/render/passes/GpuStore.h"
+#include "engine/render/passes/ShadowPass.h"
+#include "engine/render/passes/SkyPass.h"
+#include "engine/render/passes/SpritePass.h"
+#include "engine/render/passes/SurfacePass.h"
+
+namespace engine {
+namespace {
+
+// The volume that finishes this camera's picture, or null while post-processing is off.
+const PostProcessVolume* VolumeOf(const Camera& camera) {
+  const auto* layer = camera.Get<PostProcessLayer>();
+  if (!layer || !layer->IsEnabled()) return nullptr;
+  const auto* volume = camera.Get<PostProcessVolume>();
+  if (!volume) volume = camera.GetScene().Find<PostProcessVolume>();
+  return volume && volume->IsEnabled() ? volume : nullptr;
+}
+
+void Clear(const Color& color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+// Their GL objects last as long as the context.
+struct Renderer::Passes {
+  explicit Passes(DrawStats& stats) : store(stats) {}
+
+  void Draw(const FrameView& frame, const DepthOfField* focus);
+
+  GpuStore store;
+  ShadowPass shadows{store};
+  SurfacePass surfaces{store, shadows};
+  SkyPass sky{store};
+  SpritePass sprites{store};
+  FinishPass finish{store};
+};
+
+void Renderer::Passes::Draw(const FrameView& frame, const DepthOfField* focus) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  shadows.Draw(frame);
+
+  finish.Begin(frame, focus);
+  Clear(frame.camera.background);
+  const std::vector<DrawItem> items =
+      frame.viewpoint.Gather(frame.scene, Frustum{frame.viewProjection}, Viewpoint::Purpose::kPicture);
+  surfaces.DrawSolid(frame, items);
+  if (frame.camera.clear == Camera::Clear::kSky) sky.Draw(frame);
+  sprites.DrawContactShadows(frame);
+  surfaces.DrawSeeThrough(frame, items);
+  sprites.DrawParticles(frame);
+  finish.End(frame);
+}
+
+Renderer::Renderer(Engine& engine) : Service(engine) {}
+
+Renderer::~Renderer() = default;
+
+Renderer::Passes& Renderer::GetPasses() {
+  if (!_passes) _passes = std::make_unique<Passes>(_stats);
+  return *_passes;
+}
+
+void Renderer::Draw(Scene& scene) {
+  const glm::ivec2 size = glm::max(scene.Use<Screen>().Size(), 1.f);
+  _stats = {};
+  GetPasses().store.BeginFrame();
+  glDisable(GL_SCISSOR_TEST);
+  EndBlending();
+
+  if (const Camera* camera = Camera::Drawing(scene)) {
+    const PostProcessVolume* volume = VolumeOf(*camera);
+    const Quality::Settings& quality = scene.Use<Quality>().Current();
+    const FrameView frame{.scene = scene,
+                          .camera = *camera,
+                          .quality = quality,
+                          .viewpoint = {*camera, quality.detail},
+                          .viewProjection = camera->Projection() * camera->View(),
+                          .daylight = Daylight::Of(scene),
+                          .size = size,
+                          .seconds = static_cast<float>(scene.Use<Time>().Now()),
+                          .saturation = volume ? 1 + volume->colorGrading.saturation / 100 : 1};
+    GetPasses().Draw(frame, volume ? &volume->depthOfField : nullptr);
+  } else {
+    glViewport(0, 0, size.x, size.y);
+    Clear(kBlack);
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+Pixels Renderer::ReadScreen() const {
+  const Screen& screen = GetEngine().Use<Screen>();
+  Pixels pixels{screen.Width(), screen.Height()};
+  glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+
+  // GL counts rows from the bottom, and its alpha is whatever blending left behind.
+  const auto row = [&pixels](int y) { return pixels.bytes.begin() + std::ptrdiff_t{4} * pixels.width * y; };
+  for (int y = 0; y < pixels.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
+  for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += 4) pixels.bytes[alpha] = 255;
+  return pixels;
+}
+
+unsigned Renderer::GlTexture(const TexturePtr& texture) { return GetPasses().store.TextureName(texture); }
+
+}  // namespace engine

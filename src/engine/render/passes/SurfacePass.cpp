@@ -1,0 +1,127 @@
+#include "engine/render/passes/SurfacePass.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+#include <glm/matrix.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Object.h"
+#include "engine/render/passes/GpuStore.h"
+#include "engine/render/passes/ShadowPass.h"
+
+namespace engine {
+namespace {
+
+using Blend = Material::Blend;
+using Lighting = Material::Lighting;
+
+// People are lit partly from the camera, so that a face is never lost against the sun.
+constexpr float kPortraitLight = 1.1f;
+constexpr int kRippleTextureSize = 128;
+
+bool IsSeeThrough(const Material& material) {
+  return material.blend == Blend::kTransparent || material.blend == Blend::kAdditive;
+}
+
+const TexturePtr& Ripples() {
+  static const TexturePtr ripples =
+      Texture::FromSvgAsset("art/sky/ripples.svg", kRippleTextureSize, kRippleTextureSize, TextureWrap::kRepeat);
+  return ripples;
+}
+
+const char* MappingDefine(Material::Mapping mapping) {
+  switch (mapping) {
+    case Material::Mapping::kDecal:
+      return "#define OVERLAY\n";
+    case Material::Mapping::kProjected:
+      return "#define OVERLAY\n#define PROJECTED\n";
+    case Material::Mapping::kWorld:
+      return "#define TILED\n";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+void SurfacePass::DrawSolid(const FrameView& frame, std::span<const DrawItem> items) {
+  _inUse = nullptr;
+  for (const DrawItem& item : items) {
+    if (!IsSeeThrough(*item.material)) DrawSurface(frame, item);
+  }
+  SetOnSurface(false);
+
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  for (const DrawItem& item : items) {
+    if (item.material->outline > 0 && item.distance < frame.quality.outlineDistance) DrawOutline(frame, item);
+  }
+  glCullFace(GL_BACK);
+}
+
+void SurfacePass::DrawSeeThrough(const FrameView& frame, std::span<const DrawItem> items) {
+  _inUse = nullptr;
+  BeginBlending();
+  // Whatever lies on a solid surface is behind all else that can be seen through.
+  for (const bool onSurface : {true, false}) {
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+      if (IsSeeThrough(*item->material) && item->material->onSurface == onSurface) DrawSurface(frame, *item);
+    }
+  }
+  SetOnSurface(false);
+  EndBlending();
+}
+
+Shader& SurfacePass::UseShader(const FrameView& frame, std::string_view name, const std::string& defines) {
+  Shader& shader = _shaders.try_emplace(std::string{name} + defines, name, defines).first->second;
+  if (&shader != _inUse) {
+    _inUse = &shader;
+    shader.Use();
+    frame.Share(shader);
+    _shadows.Share(shader);
+  }
+  return shader;
+}
+
+std::string SurfacePass::DefinesFor(const Material& material) const {
+  std::string defines;
+  if (material.mainTexture) defines.append("#define TEXTURED\n").append(MappingDefine(material.mapping));
+  if (material.blend == Blend::kCutout) defines += "#define CUTOUT\n";
+  if (IsSeeThrough(material)) defines += "#define BLENDED\n";
+  if (_shadows.IsOn() && material.lighting == Lighting::kToon) defines += "#define SHADOWED\n";
+  return defines;
+}
+
+void SurfacePass::DrawSurface(const FrameView& frame, const DrawItem& item) {
+  const Material& material = *item.material;
+  const bool isWater = material.lighting == Lighting::kWater;
+  Shader& shader = isWater ? UseShader(frame, "water", "") : UseShader(frame, "toon", DefinesFor(material));
+  if (const TexturePtr& texture = isWater ? Ripples() : material.mainTexture) _store.BindTexture(0, texture);
+
+  const bool isFigure = item.skinned || material.outline > 0;
+  const Vec3 fromCamera = isFigure ? -frame.camera.Owner().Forward() * kPortraitLight : Vec3{0};
+  shader.Set("uKey", glm::normalize(frame.daylight.key + fromCamera));
+  shader.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
+  shader.Set("uSurface", Vec4{material.shade, material.lighting == Lighting::kUnlit, 1 / material.projectionSize,
+                              material.blend != Blend::kAdditive});
+  (material.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
+  SetOnSurface(material.onSurface);
+  Submit(shader, item);
+}
+
+void SurfacePass::DrawOutline(const FrameView& frame, const DrawItem& item) {
+  Shader& shader = UseShader(frame, "outline", "");
+  const float pixelAtOneMetre = 2 * std::tan(glm::radians(frame.camera.fieldOfView) / 2) / frame.size.y;
+  shader.Set("uWidth", Vec2{item.material->outline, pixelAtOneMetre});
+  Submit(shader, item);
+}
+
+void SurfacePass::Submit(Shader& shader, const DrawItem& item) {
+  shader.Set("uModel", item.model);
+  shader.Set("uTint", item.material->tint * item.tint);
+  glFrontFace(glm::determinant(item.model) < 0 ? GL_CCW : GL_CW);
+  _store.Draw(item);
+}
+
+}  // namespace engine
