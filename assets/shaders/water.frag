@@ -14,7 +14,7 @@ void main() {
   float swell = texture(uRipples, vPlace.xy * vec2(0.09, 0.035) + uSeconds * vec2(0.022, 0.004)).r;
   float chop = texture(uRipples, vPlace.xy * vec2(0.17, 0.083) + uSeconds * vec2(0.015, -0.019)).r;
   float crest = swell + chop;
-  vec3 color = vColor * (0.95 + 0.07 * above(0.8, crest, 0.04)) + 0.05 * above(1.12, crest, 0.04);
+  vec3 color = vColor * (0.95 + 0.07 * above(0.8, crest, 0.04));
 
   // The surf breathes in and out at the shore, with lines of foam rolling in behind it.
   float shore = vPlace.z + (swell - 0.5) * 0.9;
@@ -22,6 +22,7 @@ void main() {
   float roller = above(0.86, fract(shore * 0.3 + uSeconds * 0.143), 0.04) * (1.0 - above(1.5, shore, 6.0));
   float foam = max(max(edge, roller * 0.8), above(1.5, crest, 0.05) * 0.85);
 
-  color = mix(color, kFoam, foam) * uLit;
+  // The sky's colour shows in the crests.
+  color = mix(mix(color, uHorizon, 0.1 + 0.12 * above(1.12, crest, 0.04)), kFoam * uLit, foam);
   oColor = vec4(graded(hazed(color, 0.55 / gl_FragCoord.w)), 1.0);
 }

@@ -13,6 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/SavedValues.h"
 
 namespace engine {
@@ -75,14 +77,13 @@ void MainLoop::FinishFrame(Scene& scene) {
 
 void MainLoop::Draw() {
   _window().MakeCurrent();
-  // world
+  _engine.Use<Renderer>().Draw(*_engine.Use<SceneLoader>().Active());
 
   // interface
 }
 
 bool MainLoop::SaveDrawn(const std::string& path) {
-  // read back and write
-  return path.empty();
+  return WritePng(path, _engine.Use<Renderer>().ReadScreen());
 }
 
 }  // namespace engine

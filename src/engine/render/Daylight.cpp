@@ -19,7 +19,7 @@ struct Hour {
 };
 constexpr Hour kNoon{0.11f, Rgb(0xFFFFFF), Rgb(0xC2CCEB), Rgb(0x2F86EA), Rgb(0xBDE6FF)};
 constexpr Hour kMorning{0.22f, Rgb(0xFFFAF0), Rgb(0xCBC6E8), Rgb(0x6FB2F2), Rgb(0xFDEBE6)};
-constexpr Hour kEvening{0.4f, Rgb(0xFFDBB4), Rgb(0xBC9FC8), Rgb(0x7C7BD0), Rgb(0xFFC08F)};
+constexpr Hour kEvening{0.4f, Rgb(0xFFE4C8), Rgb(0xCDB2D2), Rgb(0x7C7BD0), Rgb(0xFFC08F)};
 
 constexpr Color kUsualSunColor{1, 0.93f, 0.78f, 1};
 constexpr Vec3 kUsualSunAngles{50, -30, 0};
