@@ -2,8 +2,6 @@
 // afterwards.
 #pragma once
 
-#include <string_view>
-
 #include "content/Content.h"
 
 namespace content {
@@ -28,7 +26,7 @@ Object& MakeBloodPool(Scene& scene);
 Object& MakeBloodFootprint(Scene& scene);
 // These remove themselves: the splash after 2 s, the others when they have played.
 Object& MakeWaterSplash(Scene& scene);
-// A heart that rises from head height above the root and splits.
+// A heart that rises from head height above the root, cracked in two.
 Object& MakeBrokenHeart(Scene& scene);
 Object& MakeRemovalPuff(Scene& scene);
 Object& MakeComicBurst(Scene& scene);
