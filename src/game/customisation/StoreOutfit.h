@@ -28,7 +28,7 @@ class StoreOutfit final : public Component {
   bool isFace = false;
   bool isAnimPack = false;
   // What the button's second child shows once the item is unlocked.
-  SpritePtr useSprite;
+  Sprite useSprite;
   Ref<Object> Player;
   bool Purchased = false;
 };

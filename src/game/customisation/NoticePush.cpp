@@ -1,0 +1,44 @@
+#include "game/customisation/NoticePush.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunState.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+namespace {
+
+const RunState kRunState{NoticePush::ActivePush, NoticePush::Message};
+
+}  // namespace
+
+void NoticePush::Start() {
+  _anim = PushObject->Require<Animator>();
+  ShowPanel(false);
+}
+
+void NoticePush::Update() {
+  if (!ActivePush) return;
+  Push(Message);
+  ActivePush = false;
+}
+
+void NoticePush::Push(const std::string& message) {
+  ShowPanel(true);
+  PushObject->Child(0).Require<Label>().SetText(message);
+  StartSequence(HideAfterAnimation());
+}
+
+Sequence NoticePush::HideAfterAnimation() {
+  const float seconds = _anim->FirstClipLength();
+  Log(std::to_string(seconds));
+  co_await RealSeconds{seconds};
+  ShowPanel(false);
+}
+
+void NoticePush::ShowPanel(bool shown) {
+  PushObject->SetActive(shown);
+  PushObject->Child(0).SetActive(shown);
+}
+
+}  // namespace game
