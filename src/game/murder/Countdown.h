@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+class PoliceSchool;
+
+// Shows how long she has left to clean up, and brings the police when it runs out.
+class Countdown final : public Component {
+ public:
+  void Update() override;
+
+  Ref<Label> countdownText;
+  // In seconds.
+  float remainingTime = 0;
+  Ref<PoliceSchool> _policeSchool;
+};
+
+}  // namespace game
