@@ -45,8 +45,8 @@ Stance Flow(const StanceKeys& keys, float time) {
   if (time >= keys.back().time) return keys.back().value;
   std::ptrdiff_t index = 0;
   while (keys[index + 1].time <= time) ++index;
-  const Key<Stance>& from = keys[index];
-  const Key<Stance>& to = keys[index + 1];
+  const Keyframe<Stance>& from = keys[index];
+  const Keyframe<Stance>& to = keys[index + 1];
   const float seconds = to.time - from.time;
   const float done = (time - from.time) / seconds;
   const float left = 1 - done;
@@ -69,7 +69,7 @@ Stance Flow(const StanceKeys& keys, float time) {
 // A bone that never moves needs only one key.
 void DropRepeats(Track& track) {
   const Vec4 first = track.keys.front().value;
-  const auto same = [&](const Key<Vec4>& key) { return glm::length(key.value - first) < 1e-5f; };
+  const auto same = [&](const Keyframe<Vec4>& key) { return glm::length(key.value - first) < 1e-5f; };
   if (std::all_of(track.keys.begin(), track.keys.end(), same)) track.keys = {track.keys.front()};
 }
 

@@ -10,7 +10,7 @@
 
 namespace content {
 
-using StanceKeys = std::vector<Key<Stance>>;
+using StanceKeys = std::vector<Keyframe<Stance>>;
 
 // Solves the stance at each frame. `placement` then moves the whole figure within its root's space.
 AnimationClip Bake(std::string name, float length, bool loops,

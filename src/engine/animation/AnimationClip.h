@@ -30,7 +30,7 @@ struct Channel {
 };
 
 template <class Value>
-struct Key {
+struct Keyframe {
   float time;
   Value value;
 };
@@ -41,7 +41,7 @@ enum class Ease { kLinear, kInOut, kIn, kOut };
 struct Track {
   Channel channel;
   // In order of time, at least one. A rotation is stored as x, y, z, w and a float in x.
-  std::vector<Key<Vec4>> keys;
+  std::vector<Keyframe<Vec4>> keys;
   Ease ease = Ease::kLinear;
 };
 
@@ -62,11 +62,12 @@ struct AnimationClip {
   std::vector<Track> tracks = {};
   std::vector<AnimationEvent> events = {};
 
-  AnimationClip& Move(std::string path, const std::vector<Key<Vec3>>& positions, Ease ease = Ease::kInOut);
+  AnimationClip& Move(std::string path, const std::vector<Keyframe<Vec3>>& positions,
+                      Ease ease = Ease::kInOut);
   // Keys are pitch, yaw and roll; neighbours must be less than half a turn apart.
-  AnimationClip& Turn(std::string path, const std::vector<Key<Vec3>>& angles, Ease ease = Ease::kInOut);
-  AnimationClip& Scale(std::string path, const std::vector<Key<Vec3>>& scales, Ease ease = Ease::kInOut);
-  AnimationClip& Drive(std::string path, FloatSetter setter, const std::vector<Key<float>>& values,
+  AnimationClip& Turn(std::string path, const std::vector<Keyframe<Vec3>>& angles, Ease ease = Ease::kInOut);
+  AnimationClip& Scale(std::string path, const std::vector<Keyframe<Vec3>>& scales, Ease ease = Ease::kInOut);
+  AnimationClip& Drive(std::string path, FloatSetter setter, const std::vector<Keyframe<float>>& values,
                        Ease ease = Ease::kInOut);
 
   // An immutable copy for controllers and players.

@@ -14,10 +14,14 @@ constexpr float kNegligibleWeight = 1e-4f;
 
 float Eased(Ease ease, float fraction) {
   switch (ease) {
-    case Ease::kInOut: return fraction * fraction * (3 - 2 * fraction);
-    case Ease::kIn: return fraction * fraction;
-    case Ease::kOut: return fraction * (2 - fraction);
-    case Ease::kLinear: break;
+    case Ease::kInOut:
+      return fraction * fraction * (3 - 2 * fraction);
+    case Ease::kIn:
+      return fraction * fraction;
+    case Ease::kOut:
+      return fraction * (2 - fraction);
+    case Ease::kLinear:
+      break;
   }
   return fraction;
 }
@@ -46,12 +50,13 @@ Vec4 Sample(const Track& track, float time) {
 
   // Baked keys are evenly spaced, so the first guess is nearly always right.
   const float through = (time - keys.front().time) / (keys.back().time - keys.front().time);
-  auto index = std::min(static_cast<std::size_t>(through * static_cast<float>(keys.size() - 1)), keys.size() - 2);
+  auto index =
+      std::min(static_cast<std::size_t>(through * static_cast<float>(keys.size() - 1)), keys.size() - 2);
   while (keys[index].time > time) --index;
   while (keys[index + 1].time <= time) ++index;
 
-  const Key<Vec4>& from = keys[index];
-  const Key<Vec4>& to = keys[index + 1];
+  const Keyframe<Vec4>& from = keys[index];
+  const Keyframe<Vec4>& to = keys[index + 1];
   const float fraction = Eased(track.ease, (time - from.time) / (to.time - from.time));
   return Blend(track.channel.property, from.value, to.value, fraction);
 }
@@ -81,7 +86,8 @@ void Override(Pose& pose, const Mix& mix, std::span<const Channel> channels, flo
     const float share = mix.weights[slot];
     if (share == 0) continue;
     const Vec4 value = mix.sums[slot] / share;
-    pose[slot] = share * weight >= 1 ? value : Blend(channels[slot].property, pose[slot], value, share * weight);
+    pose[slot] =
+        share * weight >= 1 ? value : Blend(channels[slot].property, pose[slot], value, share * weight);
   }
 }
 
@@ -90,7 +96,8 @@ void AddOnTop(Pose& pose, const Mix& mix, std::span<const Channel> channels, flo
     const float share = mix.weights[slot];
     if (share == 0) continue;
     if (channels[slot].property == Property::kRotation) {
-      const Vec4 offset = Blend(Property::kRotation, Pack(kNoRotation), mix.sums[slot] / share, share * weight);
+      const Vec4 offset =
+          Blend(Property::kRotation, Pack(kNoRotation), mix.sums[slot] / share, share * weight);
       pose[slot] = Pack(Unpack(pose[slot]) * Unpack(offset));
     } else {
       pose[slot] += mix.sums[slot] * weight;
@@ -121,10 +128,17 @@ void PoseBinding::Read(Pose& pose) const {
   for (std::size_t slot = 0; slot < _channels.size(); ++slot) {
     const Transform local = _targets[slot] ? _targets[slot]->Local() : Transform{};
     switch (_channels[slot].property) {
-      case Property::kPosition: pose[slot] = {local.position, 0}; break;
-      case Property::kRotation: pose[slot] = Pack(local.rotation); break;
-      case Property::kScale: pose[slot] = {local.scale, 0}; break;
-      case Property::kFloat: break;
+      case Property::kPosition:
+        pose[slot] = {local.position, 0};
+        break;
+      case Property::kRotation:
+        pose[slot] = Pack(local.rotation);
+        break;
+      case Property::kScale:
+        pose[slot] = {local.scale, 0};
+        break;
+      case Property::kFloat:
+        break;
     }
   }
 }
@@ -134,10 +148,18 @@ void PoseBinding::Write(const Pose& pose) const {
     Object* target = _targets[slot].Get();
     if (!target) continue;
     switch (_channels[slot].property) {
-      case Property::kPosition: target->SetLocalPosition(Vec3{pose[slot]}); break;
-      case Property::kRotation: target->SetLocalRotation(Unpack(glm::normalize(pose[slot]))); break;
-      case Property::kScale: target->SetLocalScale(Vec3{pose[slot]}); break;
-      case Property::kFloat: _channels[slot].setter(*target, pose[slot].x); break;
+      case Property::kPosition:
+        target->SetLocalPosition(Vec3{pose[slot]});
+        break;
+      case Property::kRotation:
+        target->SetLocalRotation(Unpack(glm::normalize(pose[slot])));
+        break;
+      case Property::kScale:
+        target->SetLocalScale(Vec3{pose[slot]});
+        break;
+      case Property::kFloat:
+        _channels[slot].setter(*target, pose[slot].x);
+        break;
     }
   }
 }
