@@ -1,5 +1,6 @@
 #include "engine/render/StaticBatches.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -51,8 +52,10 @@ const std::vector<StaticBatches::Batch>& StaticBatches::All() {
 }
 
 void StaticBatches::Merge() {
-  using Key = std::tuple<const Material*, const VisibilityZone*, int, bool, float, float, int, int, int>;
-  std::map<Key, std::size_t> batchOf;
+  // A cell, and the distance at which things in it hand over to their stand-ins.
+  using Patch = std::tuple<int, int, int, float>;
+  std::map<Patch, Box3> patchBounds;
+  std::map<std::tuple<Patch, const Material*, const VisibilityZone*, int, bool, float>, std::size_t> batchOf;
   std::vector<std::vector<Piece>> pieces;
   _batches.clear();
 
@@ -60,37 +63,31 @@ void StaticBatches::Merge() {
     if (!renderer->IsLive() || !renderer->mesh || !Merges(*renderer)) continue;
     const Box3 bounds = renderer->WorldBounds();
     const glm::ivec3 cell{glm::floor(bounds.Centre() / kCellSize + Vec3{0, 0.5f, 0})};
-    auto* zone = renderer->Owner().GetInParents<VisibilityZone>();
-    const int layer = renderer->Owner().Layer();
+    const Patch patch{cell.x, cell.y, cell.z, std::max(renderer->drawDistance, renderer->standInDistance)};
+    patchBounds[patch].Include(bounds);
+
+    Batch batch{.zone = renderer->Owner().GetInParents<VisibilityZone>(),
+                .layer = renderer->Owner().Layer(),
+                .castsShadow = renderer->castsShadow,
+                .drawDistance = renderer->drawDistance,
+                .standInDistance = renderer->standInDistance};
     for (const MeshData::Section& section : renderer->mesh->Data().sections) {
-      const MaterialPtr& material = renderer->MaterialAt(section.material);
-      const Key key{material.get(),
-                    zone,
-                    layer,
-                    renderer->castsShadow,
-                    renderer->drawDistance,
-                    renderer->standInDistance,
-                    cell.x,
-                    cell.y,
-                    cell.z};
-      const auto [entry, isNew] = batchOf.try_emplace(key, _batches.size());
+      batch.material = renderer->MaterialAt(section.material);
+      const auto [entry, isNew] = batchOf.try_emplace({patch, batch.material.get(), batch.zone.Get(),
+                                                       batch.layer, batch.castsShadow, batch.standInDistance},
+                                                      _batches.size());
       if (isNew) {
-        _batches.push_back({nullptr,
-                            {},
-                            material,
-                            zone,
-                            layer,
-                            renderer->castsShadow,
-                            renderer->drawDistance,
-                            renderer->standInDistance});
+        _batches.push_back(batch);
         pieces.emplace_back();
       }
       _batches[entry->second].bounds.Include(bounds);
       pieces[entry->second].push_back({renderer, section});
     }
   }
-  for (std::size_t at = 0; at < _batches.size(); ++at)
-    _batches[at].mesh = MergeWhenSeen(std::move(pieces[at]));
+  for (const auto& [key, index] : batchOf) {
+    _batches[index].mesh = MergeWhenSeen(std::move(pieces[index]));
+    _batches[index].patchBounds = patchBounds[std::get<Patch>(key)];
+  }
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class StaticBatches final : public SceneSystem {
     // In world space.
     MeshPtr mesh;
     Box3 bounds;
+    // What its distances are measured to. A stand-in shares it, and so appears just as the real thing goes.
+    Box3 patchBounds;
     MaterialPtr material;
     Ref<VisibilityZone> zone;
     int layer;

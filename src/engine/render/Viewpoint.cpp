@@ -45,8 +45,8 @@ std::vector<DrawItem> Viewpoint::Gather(Scene& scene, const Frustum& frustum, Pu
   for (const StaticBatches::Batch& batch : scene.Use<StaticBatches>().All()) {
     const float distance = batch.bounds.DistanceTo(_eye);
     if ((forShadows && !batch.castsShadow) || !suits(*batch.material) || !Contains(_layers, batch.layer) ||
-        !InRange(distance, batch.standInDistance, batch.drawDistance) || !frustum.Touches(batch.bounds) ||
-        (batch.zone && !batch.zone->IsSeenFrom(_eye))) {
+        !InRange(batch.patchBounds.DistanceTo(_eye), batch.standInDistance, batch.drawDistance) ||
+        !frustum.Touches(batch.bounds) || (batch.zone && !batch.zone->IsSeenFrom(_eye))) {
       continue;
     }
     for (const MeshData::Section& section : batch.mesh->Data().sections) {

@@ -93,7 +93,8 @@ TEST_F(Drawing, WhatFillsTooLittleOfTheScreenIsLeftOut) {
 TEST_F(Drawing, ASkinFollowsItsBonesAndShapesFarFromARootThatIsOutOfSight) {
   MeshBuilder card;
   card.Append(RedCard());
-  for (std::uint32_t vertex = 0; vertex < card.VertexCount(); ++vertex) card.AddShapeOffset(0, vertex, kUp * 2.f);
+  for (std::uint32_t vertex = 0; vertex < card.VertexCount(); ++vertex)
+    card.AddShapeOffset(0, vertex, kUp * 2.f);
   Object& root = scene.Create("Body", {0, 0, -20});
   Object& bone = root.AddChild("Bone");
   auto& skin = root.Add<SkinnedMeshRenderer>(card.Build());
@@ -123,7 +124,8 @@ TEST_F(Drawing, DrawingsAreUprightAndColourDrainsOnlyWhilePostProcessingIsOn) {
 }
 
 TEST_F(Drawing, TheSunCastsShadowsOnlyWhenAskedTo) {
-  scene.Create("Yard").Add<MeshRenderer>(MeshBuilder{}.Floor({0, -1, 5}, Vec2{8}).Box({0, 2, 5}, Vec3{2}).Build());
+  scene.Create("Yard").Add<MeshRenderer>(
+      MeshBuilder{}.Floor({0, -1, 5}, Vec2{8}).Box({0, 2, 5}, Vec3{2}).Build());
   auto& sun = scene.Create("Sun").Add<Light>();
   sun.Owner().SetRotation(Euler(85, 0, 0));
   const Vec3 below{0, -1, 5}, beside{3, -1, 5};
@@ -137,6 +139,7 @@ TEST_F(Drawing, ABurstOfParticlesShowsAndThenTakesItsObjectAway) {
   puff->Add<ParticleSystem>(
           ParticleStyle{.color = kRed, .otherColor = kRed, .burst = 3, .speed = {0, 0}, .size = {1, 1}})
       .destroyWhenDone = true;
+  stage.Frame();
   EXPECT_EQ(Seen(kAhead), kRed);
   stage.Wait(1.1);
   EXPECT_FALSE(puff);
