@@ -12,7 +12,7 @@
 namespace content {
 namespace {
 
-constexpr Vec3 kHeadCentre{0, 1.412f, 0.004f};
+constexpr Vec3 kHeadCentre{0, 1.422f, 0.004f};
 constexpr float kOutline = 0.0035f;
 
 MaterialPtr StainableMaterial(TexturePtr stains) {

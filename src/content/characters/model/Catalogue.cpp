@@ -26,6 +26,18 @@ MeshPtr CachedMesh(const Key& key, Model model) {
   return Cached(key, [&] { return MeshBuilder::Lazy(model); });
 }
 
+// Heads, with their hair and hats, are drawn larger than life, so that faces read from across a room.
+template <class Key, class Model>
+MeshPtr CachedHeadMesh(const Key& key, Model model) {
+  constexpr Vec3 kHeadScale{1.13f};
+  return CachedMesh(key, [=](MeshBuilder& mesh) {
+    MeshBuilder lifeSize;
+    model(lifeSize);
+    const auto enlarged = mesh.At(Vec3{0}, kNoRotation, kHeadScale);
+    mesh.Append(lifeSize.BuildData());
+  });
+}
+
 }  // namespace
 
 MeshPtr OutfitMesh(Outfit outfit, const CharacterLook& look) {
@@ -39,18 +51,18 @@ MeshPtr SatchelMesh() {
 }
 
 MeshPtr FaceMesh(const CharacterLook& look) {
-  return CachedMesh(std::tuple{look.figure, look.face.eyes, look.face.glasses, KeyOf(look.skin),
-                               KeyOf(look.hairColor), KeyOf(look.accent)},
-                    [=](MeshBuilder& mesh) { ModelFace(mesh, look); });
+  return CachedHeadMesh(std::tuple{look.figure, look.face.eyes, look.face.glasses, KeyOf(look.skin),
+                                   KeyOf(look.hairColor), KeyOf(look.accent)},
+                        [=](MeshBuilder& mesh) { ModelFace(mesh, look); });
 }
 
 MeshPtr HairMesh(HairStyle style, const CharacterLook& look) {
-  return CachedMesh(std::tuple{style, KeyOf(look.hairColor), KeyOf(look.accent)},
-                    [=](MeshBuilder& mesh) { ModelHair(mesh, style, look.hairColor, look.accent); });
+  return CachedHeadMesh(std::tuple{style, KeyOf(look.hairColor), KeyOf(look.accent)},
+                        [=](MeshBuilder& mesh) { ModelHair(mesh, style, look.hairColor, look.accent); });
 }
 
 MeshPtr HatMesh(Hat hat) {
-  return CachedMesh(hat, [=](MeshBuilder& mesh) { ModelHat(mesh, hat); });
+  return CachedHeadMesh(hat, [=](MeshBuilder& mesh) { ModelHat(mesh, hat); });
 }
 
 TexturePtr FaceTexture(Figure figure, const FaceLook& look, bool bloody) {

@@ -31,13 +31,13 @@ struct Expression {
 
 constexpr Expression kExpressions[kFaceShapeCount] = {
     {.upperLid = {-1, -3, -3}, .squint = 0.16f, .brow = {2, 0}, .mouthWidth = 5, .smile = 4.5f},
-    {.upperLid = {-10, -16, -6}, .squint = 0.1f, .irisScale = 0.8f, .brow = {-11, -5}, .smile = -2.5f},
+    {.upperLid = {-9, -13, -5}, .squint = 0.1f, .irisScale = 0.8f, .brow = {-11, -5}, .smile = -2.5f},
     {.upperLid = {-6, -6, -1}, .brow = {-8, 0}, .mouthWidth = -1, .smile = -2.5f},
-    {{-14, -8, 3}, 0.1f, 0.82f, {-15, 4}, 5, -7, 10, 0.45f, 0.6f},
-    {{-4, -5, -1}, 0.28f, 1, {-3, 3}, 13, 6, 10, 0.62f, 0},
+    {{-14, -8, 3}, 0.1f, 0.82f, {-15, 4}, 5, -7, 13, 0.4f, 0.6f},
+    {{-4, -5, -1}, 0.28f, 1, {-3, 3}, 13, 6, 13, 0.66f, 0},
     {.upperLid = {2, -7, -10}, .irisScale = 1.04f, .brow = {7, -9}, .smile = -6},
     {{5, 4, 3}, 0, 0.55f, {8, 3}, -1, -2, 19, 0.12f, 1},
-    {{-16, -15, -18}, 1, 1, {4, 1}, 6, 3.5f, 15, 0.16f, 0},
+    {{-16, -15, -18}, 1, 1, {4, 1}, 6, 3.5f, 18, 0.16f, 0},
 };
 
 // How far each layer stands off the skin, in metres.
@@ -132,7 +132,7 @@ void AddLids(MeshBuilder& mesh, float side, const CharacterLook& look, const Exp
 
 void AddBrow(MeshBuilder& mesh, float side, const CharacterLook& look, const Expression& expression) {
   constexpr int kColumns = 4;
-  constexpr float kThickness[kColumns] = {2.6f, 3.2f, 2.6f, 0.6f};
+  constexpr float kThickness[kColumns] = {3, 3.8f, 3.2f, 0.8f};
   const bool boy = look.figure == Figure::kBoy;
   const Vec3 arch = boy ? Vec3{30, 34, 32} : Vec3{36, 40, 35};
   Grid brow(2);
@@ -151,7 +151,7 @@ void AddBrow(MeshBuilder& mesh, float side, const CharacterLook& look, const Exp
 // Bands from the top: the lip's line, teeth, the dark of the mouth, tongue, the lower lip's line.
 void AddMouth(MeshBuilder& mesh, const Expression& expression) {
   constexpr float kAcross[] = {-1, -0.8f, -0.42f, 0, 0.42f, 0.8f, 1};
-  constexpr float kHalfWidth = 11, kRestingSmile = 2, kLine = 0.85f, kRestingGap = 0.06f;
+  constexpr float kHalfWidth = 12, kRestingSmile = 2.8f, kLine = 1.15f, kRestingGap = 0.06f;
   constexpr Color kBands[] = {kMouthColor, palette::kSnow, kMouthColor, kTongueColor, kMouthColor};
   Grid rows(std::size(kBands) + 1);
   for (const float u : kAcross) {

@@ -82,7 +82,7 @@ void Vest(Tailor& tailor) {
 }
 
 void HighCollar(Tailor& tailor) {
-  constexpr Color kCloth = Rgb(0x3A4168);
+  constexpr Color kCloth = Rgb(0x46507F);
   tailor.Top(kCloth, kCloth, kLongHem);
   tailor.LongSleeves(kCloth, Shaded(kCloth, 0.85f));
   tailor.StandingCollar(kSnow, 0.044f, 0.04f);

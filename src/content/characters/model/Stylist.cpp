@@ -62,7 +62,7 @@ void Stylist::Strand(const std::vector<Step>& steps, float thickness, Sway sway)
     rings.push_back({HairVertex(step.position - across, sway, step.shine * 0.25f),
                      HairVertex(step.position + ridge, sway, step.shine),
                      HairVertex(step.position + across, sway, step.shine * 0.25f)});
-    for (Vertex& vertex : rings.back()) vertex.outline = i == 0 ? 0 : 0.75f;
+    for (Vertex& vertex : rings.back()) vertex.outline = i == 0 ? 0 : 0.6f;
   }
   constexpr int kUnderside = 2;
   AddTube(_mesh, rings,
@@ -73,7 +73,7 @@ void Stylist::Lock(const Fall& fall) {
   const bool hangs = fall.tipY < -0.035f;
   // On the scalp as far as the widest part of the head, or as far as the lock reaches.
   const float lowest = hangs ? 2 : glm::degrees(std::asin((fall.tipY - kScalpCentre.y) / kScalpRadii.y));
-  const std::vector<float> elevations = hangs ? std::vector<float>{84, 56, 30, lowest}
+  const std::vector<float> elevations = hangs ? std::vector<float>{86, 58, 30, lowest}
                                               : std::vector<float>{84, 58, 36, (36 + lowest) / 2, lowest};
   constexpr float kWidths[] = {0.25f, 0.75f, 1, 1, 0};
 
@@ -86,8 +86,8 @@ void Stylist::Lock(const Fall& fall) {
     const float bearing = bearingAt(Scalp(0, elevations[i]).y);
     const bool tip = i == 4;
     const Vec3 position =
-        Scalp(bearing, elevations[i], i == 0 ? 0.002f : fall.volume + (tip ? fall.flick : 0));
-    const float width = fall.width * kWidths[i] * (i == 3 && !hangs ? 0.8f : 1);
+        Scalp(bearing, elevations[i], i == 0 ? 0.009f : fall.volume + (tip ? fall.flick : 0));
+    const float width = fall.width * kWidths[i] * (i == 3 && !hangs ? 0.88f : 1);
     steps.push_back({position, Normalized(position - kScalpCentre), width, i == 2 ? 0.8f : 0});
   }
 
@@ -121,7 +121,7 @@ void Stylist::Fringe(std::initializer_list<Vec3> locks, float width) {
     // The forehead is squarer than the scalp, so the locks toward the temples stand farther out.
     const float volume = 0.004f + 0.005f * Ramp(0, 40, std::abs(lock.x));
     Lock({.bearing = lock.x,
-          .tipY = lock.y,
+          .tipY = lock.y - 0.008f,
           .width = width,
           .sweep = lock.z,
           .flick = -0.003f,

@@ -16,9 +16,9 @@ const Hull& TrunkOf(Figure figure) {
                           {0.86f, 0.128f, 0.082f, -0.086f},
                           {0.96f, 0.104f, 0.072f, -0.070f},
                           {1.06f, 0.113f, 0.084f, -0.072f},
-                          {1.13f, 0.122f, 0.085f, -0.074f},
-                          {1.19f, 0.130f, 0.066f, -0.070f},
-                          {Tailor::kShoulderY, 0.118f, 0.044f, -0.056f},
+                          {1.13f, 0.117f, 0.085f, -0.074f},
+                          {1.19f, 0.122f, 0.066f, -0.070f},
+                          {Tailor::kShoulderY, 0.114f, 0.044f, -0.056f},
                           {1.256f, 0.036f, 0.028f, -0.040f}},
                          2.3f};
   static const Hull boy{{{0.74f, 0.140f, 0.078f, -0.082f},
@@ -98,7 +98,7 @@ void Tailor::Top(const Color& cloth, const Color& yoke, float hemY) {
   const float flare = hemY < kWaistY ? 0.016f : 0;
   Grid rings{TrunkRing(hemY, -0.01f), TrunkRing(hemY, flare)};
   for (const Slice& slice : _trunk.Slices()) {
-    if (slice.y > hemY) rings.push_back(TrunkRing(slice.y, slice.y < kWaistY ? flare / 2 : 0));
+    if (slice.y > hemY) rings.push_back(TrunkRing(slice.y, slice.y < kWaistY ? flare * 0.8f : 0));
   }
   const int yokeRow = static_cast<int>(rings.size()) - 2;
   AddTube(_mesh, rings, [&](int row, int) { return row == yokeRow ? yoke : cloth; });
@@ -123,8 +123,8 @@ void Tailor::Arms(const std::vector<Joint>& joints) {
     Grid rings;
     for (const Joint& joint : joints) {
       // The top of the sleeve leans in to meet the shoulder.
-      const float lean =
-          -0.03f * Ramp(0.03f, -0.03f, joint.at) + 0.06f * (_girth - 1) * Ramp(0.2f, 0, joint.at);
+      const float lean = -0.026f * Ramp(0.035f, -0.03f, joint.at) +
+                         (0.13f * (_girth - 1) - 0.014f) * Ramp(0.22f, 0, joint.at);
       rings.push_back(ArmRing(side, {lean, joint.at, 0}, Vec2{joint.radius * _girth}, kLimbCorners,
                               ArmSkin(side, joint.at)));
     }
@@ -165,11 +165,11 @@ void Tailor::Hand(float side) {
 }
 
 void Tailor::LongSleeves(const Color& cloth, const Color& cuff, float cuffRadius) {
-  const float forearm = std::max(0.036f, cuffRadius * 0.8f);
+  const float forearm = std::max(0.034f, cuffRadius * 0.8f);
   Arms({{-0.03f, 0.012f, cloth},
         {-0.016f, 0.038f, cloth},
-        {0.035f, 0.044f, cloth},
-        {kElbow - 0.04f, 0.037f, cloth},
+        {0.035f, 0.041f, cloth},
+        {kElbow - 0.04f, 0.033f, cloth},
         {kElbow + 0.04f, forearm, cloth},
         {kWrist - 0.05f, cuffRadius, cuff},
         {kWrist - 0.008f, cuffRadius * 0.94f, cuff},
@@ -235,12 +235,12 @@ void Tailor::Trousers(const Color& cloth, const Color& stripe, float hemY) {
 
 void Tailor::Skirt(const Pattern& pattern, bool pleated) {
   constexpr int kColumns = 24;
-  static const Hull bell{{{0.435f, 0.212f, 0.142f, -0.146f},
+  static const Hull bell{{{0.445f, 0.2f, 0.132f, -0.136f},
                           {0.76f, 0.158f, 0.104f, -0.112f},
-                          {0.87f, 0.130f, 0.085f, -0.089f},
-                          {0.96f, 0.107f, 0.075f, -0.073f}},
+                          {0.87f, 0.128f, 0.083f, -0.087f},
+                          {0.96f, 0.096f, 0.064f, -0.062f}},
                          2.3f};
-  constexpr float kHeights[] = {0.96f, 0.87f, 0.76f, 0.62f, 0.49f, 0.47f, 0.435f};
+  constexpr float kHeights[] = {0.96f, 0.87f, 0.76f, 0.62f, 0.495f, 0.477f, 0.445f};
   const auto at = [](const Vec3& point) { return Vertex{.position = point, .skin = SkirtSkin(point)}; };
   Grid rings;
   Grid lining(2);
