@@ -16,6 +16,9 @@ class Canvas final : public Component {
   float Scale() const;
   // Child 0, which takes whatever is pinned to the world, under the rest of the interface.
   Object& Container() const;
+
+  // The ring round the control that has the focus, or lies under the mouse.
+  Color focusColor = kWhite;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ class Dropdown final : public Control {
   Template itemTemplate;
 
  private:
-  void AddItems(Object& list);
+  void AddItems(Object& list, Vec2 itemSize, int rows);
   void Close();
 
   std::vector<Phrase> _options;

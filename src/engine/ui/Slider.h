@@ -26,13 +26,14 @@ class Slider final : public Control {
   float maxValue = 1;
   // Above 0, the player's changes land on multiples of it.
   float step = 0;
-  // A meter only shows its value: it is no control at all. Set before it wakes.
+  // A meter only shows its value: it is no control at all.
   bool isMeter = false;
   Ref<Rect> fill;
   Ref<Rect> handle;
 
  private:
   void SetByPlayer(float value);
+  void Show();
 
   float _value = 0;
 };

@@ -11,7 +11,6 @@ namespace engine {
 class Control;
 class Input;
 class Layout;
-struct PointerEvent;
 
 // Hands a scene's controls what the player does with mouse, fingers, keys and controller.
 //
@@ -43,7 +42,10 @@ class Ui final : public SceneSystem {
   void UpdatePointers(const Input& input);
   void Press(int pointer, Vec2 position);
   void Drag(int pointer, Vec2 position, bool released);
+  bool UpdateTyping(Input& input);
   void UpdateFocus(Input& input);
+  void GoBack(Input& input);
+  void Step(const Layout& layout, const std::vector<Control*>& reachable, glm::ivec2 step);
   void KeepFocusInReach(const std::vector<Control*>& reachable);
   glm::ivec2 ReadStep(const Input& input);
   void Click(Control& control);
