@@ -20,6 +20,8 @@ inline constexpr Color kSky = Rgb(0x8FD0F5);
 inline constexpr Color kMint = Rgb(0x5FD3A8);
 inline constexpr Color kGold = Rgb(0xFFCF5C);
 inline constexpr Color kCrimson = Rgb(0xD8304F);
+// Used for nothing but the ring round the control that is about to be pressed.
+inline constexpr Color kFocus = Rgb(0x38B6FF);
 
 // The gap kept to the screen's edge, and a control that a thumb can hit.
 inline constexpr float kMargin = 24;

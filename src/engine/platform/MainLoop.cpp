@@ -16,6 +16,8 @@
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/SavedValues.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
@@ -44,7 +46,7 @@ void MainLoop::Frame(double realSeconds, bool shown) {
 }
 
 void MainLoop::Simulate(Scene& scene) {
-  // interface input
+  scene.Use<Ui>().Update();
 
   while (_engine.Use<Time>().NextFixedStep()) {
     scene.RunFixedUpdates();
@@ -79,7 +81,7 @@ void MainLoop::Draw() {
   _window().MakeCurrent();
   _engine.Use<Renderer>().Draw(*_engine.Use<SceneLoader>().Active());
 
-  // interface
+  _engine.Use<UiRenderer>().Draw(*_engine.Use<SceneLoader>().Active());
 }
 
 bool MainLoop::SaveDrawn(const std::string& path) {
