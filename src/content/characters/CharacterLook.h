@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/FaceShape.h"
 
 namespace content {
 
@@ -80,17 +81,7 @@ struct CharacterLook {
   Hat hat = Hat::kNone;
 };
 
-// The face's blend shapes, by index. Weights run from 0 to 100.
-enum FaceShape : int {
-  kGentleSmile,
-  kColdGlare,
-  kSerious,
-  kAngry,
-  kGrin,
-  kSad,
-  kShock,
-  kHappy,
-  kFaceShapeCount,
-};
+using game::FaceShape;
+using enum game::FaceShape;
 
 }  // namespace content
