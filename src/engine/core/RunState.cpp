@@ -12,7 +12,14 @@ std::vector<std::function<void()>>& Resets() {
 
 }  // namespace
 
-void RunState::Remember(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void RunState::Remember(std::function<void()> reset) {
+  _resets.push_back(reset);
+  Resets().push_back(std::move(reset));
+}
+
+void RunState::Reset() const {
+  for (const auto& reset : _resets) reset();
+}
 
 void RunState::ResetAll() {
   for (const auto& reset : Resets()) reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -15,10 +16,14 @@ class RunState {
     (Remember([&values, first = values] { values = first; }), ...);
   }
 
+  // Puts only these values back.
+  void Reset() const;
   static void ResetAll();
 
  private:
-  static void Remember(std::function<void()> reset);
+  void Remember(std::function<void()> reset);
+
+  std::vector<std::function<void()>> _resets;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/Game.h"
 
 namespace game {
@@ -12,6 +13,10 @@ constexpr int Stepped(int index, bool next, std::size_t count) {
   const int last = static_cast<int>(count) - 1;
   if (next) return index >= last ? 0 : index + 1;
   return index <= 0 ? last : index - 1;
+}
+
+inline int AnyPlace(RandomStream& random, std::size_t count) {
+  return random.Between(0, static_cast<int>(count) - 1);
 }
 
 // Shows that entry and hides the others. Below 0 it hides them all.
