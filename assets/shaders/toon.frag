@@ -1,5 +1,6 @@
 #include "frame.glsl"
 
+uniform vec4 uKey;
 uniform vec4 uSurface;
 in vec4 vColor;
 in vec3 vLight;
@@ -8,6 +9,11 @@ out vec4 oColor;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 in vec2 vUv;
+#endif
+
+#ifdef GROUND
+uniform sampler2D uGroundShade;
+in vec2 vGround;
 #endif
 
 #ifdef SHADOWED
@@ -38,11 +44,14 @@ void main() {
   if (color.a < 0.5) discard;
 #endif
 
-  float lit = clamp((gl_FrontFacing ? vLight.x : -vLight.x) * 14.0 - 0.9, 0.0, 1.0);
+  float lit = clamp(((gl_FrontFacing ? vLight.x : -vLight.x) - uKey.w) * 16.0, 0.0, 1.0);
 #ifdef SHADOWED
   lit *= sunlight();
 #endif
   vec3 light = mix(uLit, uShade, (1.0 - lit) * uSurface.x) * vLight.y;
+#ifdef GROUND
+  light = mix(light, uShade * 0.86, textureLod(uGroundShade, vGround, 0.0).a);
+#endif
   color.rgb = graded(hazed(color.rgb * mix(light, vec3(1.0), vLight.z), 1.0 / gl_FragCoord.w));
 #ifdef BLENDED
   oColor = vec4(color.rgb, uSurface.w) * color.a;

@@ -4,7 +4,8 @@
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform vec4 uTint;
-uniform vec3 uKey;
+// Toward the light, and how squarely a surface must face it to be lit.
+uniform vec4 uKey;
 // Depth of shade, glow, one over the projection's size, and whether it covers what is behind it.
 uniform vec4 uSurface;
 
@@ -13,6 +14,11 @@ out vec4 vColor;
 out vec3 vLight;
 #ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef GROUND
+// The corner of the shade's picture, and one over its size.
+uniform vec4 uGroundArea;
+out vec2 vGround;
 #endif
 #ifdef SHADOWED
 uniform mat4 uSunView;
@@ -26,8 +32,8 @@ void main() {
   gl_Position = uViewProjection * world;
   vColor = aColor * uTint;
   // Within one tone, floors, ceilings and the two runs of wall still differ a little, so corners can be read.
-  float facet = 0.035 * normal.y + 0.055 * normal.y * normal.y + 0.04 * normal.z * normal.z - 0.09;
-  vLight = vec3(dot(normal, uKey), 1.0 + facet * uSurface.x, max(aTraits.x, uSurface.y));
+  float facet = 0.03 * normal.y + 0.035 * normal.y * normal.y + 0.045 * normal.z * normal.z - 0.06;
+  vLight = vec3(dot(normal, uKey.xyz), 1.0 + facet * uSurface.x, max(aTraits.x, uSurface.y));
 
 #if defined(PROJECTED)
   // The slant keeps a stain from being the same in front and behind, and from smearing along the sides.
@@ -40,6 +46,9 @@ void main() {
   vUv = aUv;
 #endif
 
+#ifdef GROUND
+  vGround = (world.xz - uGroundArea.xy) * uGroundArea.zw;
+#endif
 #ifdef SHADOWED
   // Looking the shadow up from just off the surface keeps it from shadowing itself.
   vShadow = (uSunView * vec4(world.xyz + normal * uShadowTexel * 2.0, 1.0)).xyz;

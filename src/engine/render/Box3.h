@@ -15,12 +15,15 @@ struct Box3 {
     return {centre - size / 2.f, centre + size / 2.f};
   }
 
-  bool IsEmpty() const { return min.x > max.x; }
+  bool IsEmpty() const { return min.x > max.x || min.y > max.y || min.z > max.z; }
   Vec3 Centre() const { return (min + max) / 2.f; }
   Vec3 Size() const { return max - min; }
   // 0 for a point inside.
   float DistanceTo(const Vec3& point) const { return Distance(point, glm::clamp(point, min, max)); }
   bool Contains(const Vec3& point) const { return !IsEmpty() && point == glm::clamp(point, min, max); }
+  bool Touches(const Box3& other) const {
+    return !Box3{glm::max(min, other.min), glm::min(max, other.max)}.IsEmpty();
+  }
 
   void Include(const Vec3& point) { Include(Box3{point, point}); }
   void Include(const Box3& other) {

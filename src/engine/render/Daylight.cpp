@@ -18,7 +18,7 @@ struct Hour {
   Color horizon;
 };
 constexpr Hour kNoon{0.11f, Rgb(0xFFFFFF), Rgb(0xC2CCEB), Rgb(0x2F86EA), Rgb(0xBDE6FF)};
-constexpr Hour kMorning{0.22f, Rgb(0xFFFAF0), Rgb(0xCBC6E8), Rgb(0x6FB2F2), Rgb(0xFDEBE6)};
+constexpr Hour kMorning{0.22f, Rgb(0xFFFDFA), Rgb(0xCBC6E8), Rgb(0x6FB2F2), Rgb(0xFDEBE6)};
 constexpr Hour kEvening{0.4f, Rgb(0xFFE4C8), Rgb(0xCDB2D2), Rgb(0x7C7BD0), Rgb(0xFFC08F)};
 
 constexpr Color kUsualSunColor{1, 0.93f, 0.78f, 1};
@@ -26,7 +26,7 @@ constexpr Vec3 kUsualSunAngles{50, -30, 0};
 // The most that the shading light rises for each metre along the ground.
 constexpr float kSteepestKey = 0.9f;
 // How much of the sun's own colour shows, beyond the hour that it implies.
-constexpr float kSunTint = 0.15f;
+constexpr float kSunTint = 0.1f;
 
 Hour HourOf(const Color& sun) {
   const float warmth = sun.r - sun.b;

@@ -1,6 +1,7 @@
 #include "engine/render/StaticBatches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -12,7 +13,19 @@ namespace engine {
 namespace {
 
 // Metres. Smaller cells leave out more that is off screen, at the price of more draw calls.
-constexpr Vec3 kCellSize{16, 64, 16};
+constexpr float kCellSize = 16;
+// Metres within which floors count as level, and as being at one height.
+constexpr float kLevelTolerance = 0.25f;
+// The storey of everything that is not a floor.
+constexpr int kAnyStorey = std::numeric_limits<int>::min();
+
+// Floors are merged by height, so that each batch of them can take one picture of shade.
+int StoreyOf(const Renderable& renderer, const Box3& bounds) {
+  const Material& material = *renderer.MaterialAt(0);
+  const bool isFloor = material.mainTexture && material.mapping == Material::Mapping::kWorld &&
+                       bounds.Size().y < kLevelTolerance;
+  return isFloor ? static_cast<int>(std::round(bounds.max.y / kLevelTolerance)) : kAnyStorey;
+}
 
 struct Piece {
   const MeshRenderer* renderer;
@@ -52,7 +65,7 @@ const std::vector<StaticBatches::Batch>& StaticBatches::All() {
 }
 
 void StaticBatches::Merge() {
-  // A cell, and the distance at which things in it hand over to their stand-ins.
+  // A cell's x, storey and z, and the distance at which things in it hand over to their stand-ins.
   using Patch = std::tuple<int, int, int, float>;
   std::map<Patch, Box3> patchBounds;
   std::map<std::tuple<Patch, const Material*, const VisibilityZone*, int, bool, float>, std::size_t> batchOf;
@@ -62,8 +75,8 @@ void StaticBatches::Merge() {
   for (const MeshRenderer* renderer : GetScene().FindAll<MeshRenderer>()) {
     if (!renderer->IsLive() || !renderer->mesh || !Merges(*renderer)) continue;
     const Box3 bounds = renderer->WorldBounds();
-    const glm::ivec3 cell{glm::floor(bounds.Centre() / kCellSize + Vec3{0, 0.5f, 0})};
-    const Patch patch{cell.x, cell.y, cell.z, std::max(renderer->drawDistance, renderer->standInDistance)};
+    const glm::ivec3 cell{glm::floor(bounds.Centre() / kCellSize)};
+    const Patch patch{cell.x, StoreyOf(*renderer, bounds), cell.z, std::max(renderer->drawDistance, renderer->standInDistance)};
     patchBounds[patch].Include(bounds);
 
     Batch batch{.zone = renderer->Owner().GetInParents<VisibilityZone>(),
@@ -85,8 +98,11 @@ void StaticBatches::Merge() {
     }
   }
   for (const auto& [key, index] : batchOf) {
-    _batches[index].mesh = MergeWhenSeen(std::move(pieces[index]));
-    _batches[index].patchBounds = patchBounds[std::get<Patch>(key)];
+    const Patch& patch = std::get<Patch>(key);
+    Batch& batch = _batches[index];
+    batch.mesh = MergeWhenSeen(std::move(pieces[index]));
+    batch.patchBounds = patchBounds[patch];
+    if (std::get<1>(patch) != kAnyStorey) batch.shade = GroundShade::For(GetScene(), batch.bounds);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Service.h"
+#include "engine/render/GroundShade.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ class StaticBatches final : public SceneSystem {
     bool castsShadow;
     float drawDistance;
     float standInDistance;
+    // Only level floors with a tiled material have a picture.
+    GroundShade shade;
   };
 
   using SceneSystem::SceneSystem;

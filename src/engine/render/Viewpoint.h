@@ -9,6 +9,7 @@
 
 namespace engine {
 
+struct GroundShade;
 class Camera;
 class Object;
 class Renderable;
@@ -26,6 +27,7 @@ struct DrawItem {
   const SkinnedMeshRenderer* skinned;
   // Metres from the eye to the nearest part of it.
   float distance;
+  const GroundShade* shade = nullptr;
 };
 
 // Decides what is worth drawing for a camera. It needs no GL context.

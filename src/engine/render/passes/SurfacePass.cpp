@@ -7,6 +7,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
+#include "engine/render/GroundShade.h"
 #include "engine/render/passes/GpuStore.h"
 #include "engine/render/passes/ShadowPass.h"
 
@@ -17,7 +18,11 @@ using Blend = Material::Blend;
 using Lighting = Material::Lighting;
 
 // People are lit partly from the camera, so that a face is never lost against the sun.
-constexpr float kPortraitLight = 1.1f;
+constexpr float kPortraitLight = 1.4f;
+// How squarely a surface must face the light to be lit. People keep a broad band of shade for their shape.
+constexpr float kSceneryThreshold = 0.06f;
+constexpr float kPortraitThreshold = 0.3f;
+constexpr int kGroundShadeUnit = 3;
 constexpr int kRippleTextureSize = 128;
 
 bool IsSeeThrough(const Material& material) {
@@ -28,6 +33,12 @@ const TexturePtr& Ripples() {
   static const TexturePtr ripples =
       Texture::FromSvgAsset("art/sky/ripples.svg", kRippleTextureSize, kRippleTextureSize, TextureWrap::kRepeat);
   return ripples;
+}
+
+Vec4 KeyLightFor(const FrameView& frame, const DrawItem& item) {
+  if (!item.skinned && item.material->outline == 0) return {frame.daylight.key, kSceneryThreshold};
+  const Vec3 towardCamera = -frame.camera.Owner().Forward();
+  return {glm::normalize(frame.daylight.key + towardCamera * kPortraitLight), kPortraitThreshold};
 }
 
 const char* MappingDefine(Material::Mapping mapping) {
@@ -84,8 +95,9 @@ Shader& SurfacePass::UseShader(const FrameView& frame, std::string_view name, co
   return shader;
 }
 
-std::string SurfacePass::DefinesFor(const Material& material) const {
-  std::string defines;
+std::string SurfacePass::DefinesFor(const DrawItem& item) const {
+  const Material& material = *item.material;
+  std::string defines = item.shade ? "#define GROUND\n" : "";
   if (material.mainTexture) defines.append("#define TEXTURED\n").append(MappingDefine(material.mapping));
   if (material.blend == Blend::kCutout) defines += "#define CUTOUT\n";
   if (IsSeeThrough(material)) defines += "#define BLENDED\n";
@@ -96,12 +108,16 @@ std::string SurfacePass::DefinesFor(const Material& material) const {
 void SurfacePass::DrawSurface(const FrameView& frame, const DrawItem& item) {
   const Material& material = *item.material;
   const bool isWater = material.lighting == Lighting::kWater;
-  Shader& shader = isWater ? UseShader(frame, "water", "") : UseShader(frame, "toon", DefinesFor(material));
+  Shader& shader = isWater ? UseShader(frame, "water", "") : UseShader(frame, "toon", DefinesFor(item));
   if (const TexturePtr& texture = isWater ? Ripples() : material.mainTexture) _store.BindTexture(0, texture);
 
-  const bool isFigure = item.skinned || material.outline > 0;
-  const Vec3 fromCamera = isFigure ? -frame.camera.Owner().Forward() * kPortraitLight : Vec3{0};
-  shader.Set("uKey", glm::normalize(frame.daylight.key + fromCamera));
+  if (item.shade) {
+    _store.BindTexture(kGroundShadeUnit, item.shade->picture);
+    shader.Set("uGroundShade", kGroundShadeUnit);
+    shader.Set("uGroundArea", Vec4{item.shade->corner, 1.f / item.shade->size});
+  }
+
+  shader.Set("uKey", KeyLightFor(frame, item));
   shader.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
   shader.Set("uSurface", Vec4{material.shade, material.lighting == Lighting::kUnlit, 1 / material.projectionSize,
                               material.blend != Blend::kAdditive});

@@ -23,7 +23,7 @@ class SurfacePass {
 
  private:
   Shader& UseShader(const FrameView& frame, std::string_view name, const std::string& defines);
-  std::string DefinesFor(const Material& material) const;
+  std::string DefinesFor(const DrawItem& item) const;
   void DrawSurface(const FrameView& frame, const DrawItem& item);
   void DrawOutline(const FrameView& frame, const DrawItem& item);
   void Submit(Shader& shader, const DrawItem& item);
