@@ -134,6 +134,21 @@ TEST_F(Drawing, TheSunCastsShadowsOnlyWhenAskedTo) {
   EXPECT_LT(Seen(below).r, Seen(beside).r - 0.1f);
 }
 
+TEST_F(Drawing, AFloorIsShadedUnderFurnitureButNotUnderAnUpperStorey) {
+  const TexturePtr white = Texture::FromPainter(1, 1, [] { return Pixels{1, 1, kWhite}; });
+  Object& room = scene.Create("Room", {0, -2, 8});
+  AddMesh(room, "Floor", MeshBuilder{}.Floor(Vec3{0}, Vec2{14}).Build(),
+          Material::Make({.mainTexture = white, .mapping = Material::Mapping::kWorld}))
+      .isStatic = true;
+  const MeshPtr slab = MeshBuilder{}.Box(Vec3{0}, {2, 0.1f, 2}).Build();
+  AddMesh(room, "Table", slab, nullptr, {-3, 1, 0}).isStatic = true;
+  AddMesh(room, "Balcony", slab, nullptr, {3, 4.2f, 0}).isStatic = true;
+
+  const Color open = Seen({0, -2, 8});
+  EXPECT_LT(Seen({-3, -2, 8}).r, open.r - 0.1f);
+  EXPECT_EQ(Seen({3, -2, 8}), open);
+}
+
 TEST_F(Drawing, ABurstOfParticlesShowsAndThenTakesItsObjectAway) {
   const Ref<Object> puff = scene.Create("Puff", kAhead);
   puff->Add<ParticleSystem>(
