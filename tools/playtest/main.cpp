@@ -16,18 +16,20 @@ int main(int argc, char** argv) {
   parser.add_flag("--authoring", launch.authoring, "Honour the development switches");
 
   return app::RunProgram(parser, argc, argv, [&] {
-    playtest::Driver driver{{.dataDir = launch.dataDir,
-                             .scene = launch.scene,
-                             .chapter = launch.chapter,
-                             .locale = launch.locale,
-                             .seed = launch.seed,
-                             .fps = fps,
-                             .width = launch.width,
-                             .height = launch.height,
-                             .hands = launch.mobile ? playtest::Hands::kTouch : playtest::Hands::kKeyboardAndMouse,
-                             .authoring = launch.authoring}};
+    playtest::Driver driver{
+        {.dataDir = launch.dataDir,
+         .scene = launch.scene,
+         .chapter = launch.chapter,
+         .locale = launch.locale,
+         .seed = launch.seed,
+         .fps = fps,
+         .width = launch.width,
+         .height = launch.height,
+         .hands = launch.mobile ? playtest::Hands::kTouch : playtest::Hands::kKeyboardAndMouse,
+         .authoring = launch.authoring}};
     for (std::string line; std::getline(std::cin, line);) {
-      if (line.find_first_not_of(" \t\r") != line.npos) std::cout << playtest::Execute(driver, line) << std::endl;
+      if (line.find_first_not_of(" \t\r") != line.npos)
+        std::cout << playtest::Execute(driver, line) << std::endl;
     }
   });
 }

@@ -39,7 +39,8 @@ AudioClipPtr Birds() {
     const float gap = random.Range(0.1f, 0.17f);
     const float level = random.Range(0.3f, 1);
     for (int chirp = random.Between(2, 5); chirp > 0; --chirp) {
-      layers.push_back({kSine, start + gap * static_cast<float>(chirp), 0.08f, hz, hz * bend, level, 0.02f, 45, 0.04f});
+      layers.push_back(
+          {kSine, start + gap * static_cast<float>(chirp), 0.08f, hz, hz * bend, level, 0.02f, 45, 0.04f});
     }
   }
   return Layered("Birds", 0.25f, layers, kLoopSeconds);
@@ -68,7 +69,8 @@ AudioClipPtr Night() {
   // Two crickets, out of step with each other.
   for (const auto& [hz, period] : {std::pair{4300.0f, 0.7f}, std::pair{3750.0f, 1.75f}}) {
     for (float start = 0; start < kLoopSeconds - period / 2; start += period) {
-      for (const float pulse : {0.0f, 0.05f, 0.1f}) layers.push_back({kSine, start + pulse, 0.035f, hz, hz, 0.3f, 0.01f});
+      for (const float pulse : {0.0f, 0.05f, 0.1f})
+        layers.push_back({kSine, start + pulse, 0.035f, hz, hz, 0.3f, 0.01f});
     }
   }
   return Layered("Night", 0.2f, layers, kLoopSeconds);

@@ -1,4 +1,5 @@
-// The one-off effects. Each layer reads: wave, start, length, first and last frequency, level, attack, wobble.
+// The one-off effects. Each layer reads: wave, start, length, first and last frequency, level, attack,
+// wobble.
 #include <map>
 
 #include "content/sounds/Sounds.h"
@@ -15,7 +16,8 @@ using enum synth::Wave;
 // Bell notes one after another, `gap` seconds apart, each ringing for `ring`.
 std::vector<Layer> Chime(std::initializer_list<float> notesHz, float gap, float ring) {
   std::vector<Layer> layers;
-  for (const float hz : notesHz) layers.push_back({kBell, gap * static_cast<float>(layers.size()), ring, hz, hz});
+  for (const float hz : notesHz)
+    layers.push_back({kBell, gap * static_cast<float>(layers.size()), ring, hz, hz});
   return layers;
 }
 

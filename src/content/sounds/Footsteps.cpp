@@ -27,7 +27,8 @@ AudioClipPtr Step(Ground ground, RandomStream& random) {
                      {{kSine, 0, 0.14f, 175 * tone, 130 * tone},
                       {kNarrowNoise, 0, 0.1f, 480 * tone, 420 * tone, 0.8f},
                       {kNarrowNoise, toe, 0.07f, 820 * tone, 700 * tone, 0.4f}});
-    case Ground::kHard: break;
+    case Ground::kHard:
+      break;
   }
   return Layered("HardStep", 0.65f,
                  {{kSine, 0, 0.06f, 150 * tone, 80, 0.7f},

@@ -25,10 +25,17 @@ constexpr float kTailSeconds = 0.05f;
 void AddOnset(Samples& samples, const Syllable& syllable) {
   const float start = syllable.start;
   switch (syllable.onset) {
-    case Onset::kHiss: Add(samples, {Wave::kNarrowNoise, start, 0.04f, 5600, 5000, 0.04f, 0.012f}); break;
-    case Onset::kTap: Add(samples, {Wave::kWideNoise, start, 0.015f, 2600, 1800, 0.08f}); break;
-    case Onset::kBreath: Add(samples, {Wave::kWideNoise, start, 0.05f, 1400, 1200, 0.07f, 0.015f}); break;
-    case Onset::kSmooth: break;
+    case Onset::kHiss:
+      Add(samples, {Wave::kNarrowNoise, start, 0.04f, 5600, 5000, 0.04f, 0.012f});
+      break;
+    case Onset::kTap:
+      Add(samples, {Wave::kWideNoise, start, 0.015f, 2600, 1800, 0.08f});
+      break;
+    case Onset::kBreath:
+      Add(samples, {Wave::kWideNoise, start, 0.05f, 1400, 1200, 0.07f, 0.015f});
+      break;
+    case Onset::kSmooth:
+      break;
   }
 }
 

@@ -77,11 +77,19 @@ void Add(Samples& samples, const Layer& layer) {
     const float envelope = Envelope(layer, time);
     float value = 0;
     switch (layer.wave) {
-      case Wave::kSine: value = std::sin(kTurn * phase); break;
-      case Wave::kSaw: value = Sawtooth(phase, step); break;
-      case Wave::kBell: value = Bell(cycles, envelope); break;
+      case Wave::kSine:
+        value = std::sin(kTurn * phase);
+        break;
+      case Wave::kSaw:
+        value = Sawtooth(phase, step);
+        break;
+      case Wave::kBell:
+        value = Bell(cycles, envelope);
+        break;
       case Wave::kWideNoise:
-      case Wave::kNarrowNoise: value = noiseGain * filter(noise.Range(-1, 1)); break;
+      case Wave::kNarrowNoise:
+        value = noiseGain * filter(noise.Range(-1, 1));
+        break;
     }
     samples[(first + i) % samples.size()] += layer.level * envelope * value;
   }

@@ -15,12 +15,12 @@ struct Lead {
 };
 
 constexpr Lead kLeads[] = {
-    {"Roviz", {262, 1.08f, 1.8f, 0.16f, 9}},    // low, level and a little too calm
+    {"Roviz", {262, 1.08f, 1.8f, 0.16f, 9}},      // low, level and a little too calm
     {"Haruto", {147, 0.92f, 2.5f, 0.08f, 8.5f}},  // warm and unhurried
-    {"Sakura", {349, 1.2f, 4, 0.08f, 10.5f}},   // bright and sing-song
-    {"Dav", {233, 1.02f, 4.5f, 0.04f, 11.5f}},  // brisk
-    {"Arisu", {311, 1.16f, 2, 0.26f, 8.5f}},    // a library whisper
-    {"Rina", {392, 1.24f, 4.5f, 0.1f, 12}},     // a chatterbox
+    {"Sakura", {349, 1.2f, 4, 0.08f, 10.5f}},     // bright and sing-song
+    {"Dav", {233, 1.02f, 4.5f, 0.04f, 11.5f}},    // brisk
+    {"Arisu", {311, 1.16f, 2, 0.26f, 8.5f}},      // a library whisper
+    {"Rina", {392, 1.24f, 4.5f, 0.1f, 12}},       // a chatterbox
 };
 
 constexpr float kSecondsPerCharacter = 0.035f;
@@ -46,7 +46,9 @@ std::string Letters(std::string_view line) {
 }
 
 Onset OnsetOf(char letter) {
-  const auto among = [letter](std::string_view letters) { return letters.find(letter) != std::string_view::npos; };
+  const auto among = [letter](std::string_view letters) {
+    return letters.find(letter) != std::string_view::npos;
+  };
   if (among("szxfj")) return Onset::kHiss;
   if (among("tkpcqdbg")) return Onset::kTap;
   return letter == 'h' ? Onset::kBreath : Onset::kSmooth;
@@ -57,11 +59,14 @@ Syllable SyllableAt(std::string_view text) {
   constexpr std::string_view kVowelLetters = "aeiou";
   const std::size_t at = text.find_first_of(kVowelLetters);
   if (at == std::string_view::npos) return {.vowel = Vowel::kU};
-  return {.vowel = static_cast<Vowel>(kVowelLetters.find(text[at])), .onset = OnsetOf(at > 0 ? text[at - 1] : ' ')};
+  return {.vowel = static_cast<Vowel>(kVowelLetters.find(text[at])),
+          .onset = OnsetOf(at > 0 ? text[at - 1] : ' ')};
 }
 
-// A phrase starts high and sinks; its last syllable is drawn out, rising for a question and falling for a stop.
-void AddPhrase(std::vector<Syllable>& syllables, const Timbre& timbre, std::string_view phrase, char mark, float start) {
+// A phrase starts high and sinks; its last syllable is drawn out, rising for a question and falling for a
+// stop.
+void AddPhrase(std::vector<Syllable>& syllables, const Timbre& timbre, std::string_view phrase, char mark,
+               float start) {
   RandomStream random{SeedOf(phrase)};
   const float seconds = static_cast<float>(phrase.size()) * kSecondsPerCharacter;
   const int count = std::max(1, static_cast<int>(seconds * timbre.syllablesPerSecond));
@@ -71,7 +76,8 @@ void AddPhrase(std::vector<Syllable>& syllables, const Timbre& timbre, std::stri
     Syllable syllable = SyllableAt(phrase.substr(phrase.size() * i / count));
     syllable.start = start + beat * (static_cast<float>(i) + random.Range(0, 0.15f));
     syllable.seconds = beat * random.Range(0.75f, 1);
-    syllable.fromSemitones = timbre.liveliness * (0.5f - progress + random.Range(-0.6f, 0.6f) + (mark == '!' ? 0.8f : 0));
+    syllable.fromSemitones =
+        timbre.liveliness * (0.5f - progress + random.Range(-0.6f, 0.6f) + (mark == '!' ? 0.8f : 0));
     syllable.toSemitones = syllable.fromSemitones + random.Range(-1, 0.6f);
     syllable.level = random.Range(0.65f, 1);
     syllables.push_back(syllable);
@@ -111,11 +117,14 @@ AudioClipPtr VoiceLine(const Timbre& timbre, std::string_view line) {
 
 std::vector<AudioClipPtr> Screams(const Timbre& timbre) {
   using enum Vowel;
-  const auto cry = [&](std::vector<Syllable> syllables) { return Utterance("Scream", timbre, std::move(syllables), 0.6f); };
+  const auto cry = [&](std::vector<Syllable> syllables) {
+    return Utterance("Scream", timbre, std::move(syllables), 0.6f);
+  };
   return {
       cry({{0, 0.12f, kI, Onset::kTap, 8, 15}, {0.09f, 0.9f, kA, Onset::kSmooth, 16, 12, 1, 0.6f}}),
       cry({{0, 0.16f, kA, Onset::kBreath, 6, 10, 0.7f}, {0.24f, 0.75f, kA, Onset::kBreath, 15, 9, 1, 0.8f}}),
-      cry({{0, 0.7f, kI, Onset::kBreath, 12, 17, 1, 0.5f}, {0.6f, 0.3f, kE, Onset::kSmooth, 16, 8, 0.7f, 0.5f}}),
+      cry({{0, 0.7f, kI, Onset::kBreath, 12, 17, 1, 0.5f},
+           {0.6f, 0.3f, kE, Onset::kSmooth, 16, 8, 0.7f, 0.5f}}),
   };
 }
 
@@ -125,8 +134,8 @@ AudioClipPtr Laughter(const Timbre& timbre) {
   for (int i = 0; i < kGiggles; ++i) {
     const auto step = static_cast<float>(i);
     const float semitones = 10 - 0.9f * step;
-    giggles.push_back({0.16f * step, 0.11f, i < 2 ? Vowel::kU : Vowel::kA, Onset::kBreath, semitones, semitones - 2,
-                       1 - 0.06f * step});
+    giggles.push_back({0.16f * step, 0.11f, i < 2 ? Vowel::kU : Vowel::kA, Onset::kBreath, semitones,
+                       semitones - 2, 1 - 0.06f * step});
   }
   return Utterance("Laughter", timbre, std::move(giggles), kSpeechPeak);
 }

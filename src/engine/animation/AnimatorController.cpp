@@ -19,7 +19,8 @@ AnimatorController::Motion Resolve(const BlendPoint& point, const std::vector<st
                                    std::vector<Channel>& channels) {
   AnimatorController::Motion motion{point.clip.get(), point.at, {}};
   for (const Track& track : point.clip->tracks) {
-    const bool allowed = mask.empty() || std::find(mask.begin(), mask.end(), track.channel.path) != mask.end();
+    const bool allowed =
+        mask.empty() || std::find(mask.begin(), mask.end(), track.channel.path) != mask.end();
     motion.slots.push_back(allowed ? Intern(channels, track.channel) : -1);
   }
   return motion;

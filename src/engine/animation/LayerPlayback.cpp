@@ -15,7 +15,9 @@ constexpr float kShortestClip = 0.01f;
 // The two neighbours of a blend that its parameter falls between; both the same for a single clip.
 struct Neighbours {
   const Motion& Leading() const { return towardHigh < 0.5f ? *low : *high; }
-  float Length() const { return std::max(Lerp(low->clip->length, high->clip->length, towardHigh), kShortestClip); }
+  float Length() const {
+    return std::max(Lerp(low->clip->length, high->clip->length, towardHigh), kShortestClip);
+  }
 
   const Motion* low;
   const Motion* high;

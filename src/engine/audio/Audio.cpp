@@ -16,7 +16,8 @@ constexpr float kWidestPan = 0.75f;
 void PlaceInSpace(Cue& cue, const AudioSource& source, const Transform& listener) {
   const Vec3 offset = glm::conjugate(listener.rotation) * (source.Owner().Position() - listener.position);
   const float distance = glm::length(offset);
-  const float closeness = Clamp01((source.farDistance - distance) / (source.farDistance - source.nearDistance));
+  const float closeness =
+      Clamp01((source.farDistance - distance) / (source.farDistance - source.nearDistance));
   cue.gain *= closeness * closeness;
   // Close by, a sound drifts to the middle rather than leaping from ear to ear as the listener passes it.
   cue.pan = kWidestPan * offset.x / std::max(distance, source.nearDistance);
@@ -32,7 +33,8 @@ Audio::Audio(Engine& engine) : Service(engine) {
 Audio::~Audio() = default;
 
 void Audio::PlayOnce(AudioClipPtr clip, float volume) {
-  if (_mixer && clip) _oneShots.push_back({.take = ++_lastTake, .clip = std::move(clip), .gain = volume, .ending = true});
+  if (_mixer && clip)
+    _oneShots.push_back({.take = ++_lastTake, .clip = std::move(clip), .gain = volume, .ending = true});
 }
 
 std::vector<float> Audio::TakeMix() { return _mixer ? _mixer->TakeMix() : std::vector<float>{}; }

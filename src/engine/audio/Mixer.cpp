@@ -24,7 +24,8 @@ constexpr ALCint kLoopbackSettings[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
 
 std::unique_ptr<Mixer> Mixer::Open(bool loopback) {
   ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-  ALCcontext* context = device ? alcCreateContext(device, loopback ? kLoopbackSettings : kDeviceSettings) : nullptr;
+  ALCcontext* context =
+      device ? alcCreateContext(device, loopback ? kLoopbackSettings : kDeviceSettings) : nullptr;
   if (context) return std::unique_ptr<Mixer>{new Mixer(device, context, loopback)};
   if (device) alcCloseDevice(device);
   LogWarning("No sound device: playing in silence");
@@ -70,8 +71,8 @@ unsigned Mixer::BufferOf(const AudioClipPtr& clip) {
   const std::vector<float> samples = clip->MakeSamples();
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
-               kSampleRate);
+  alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(float)), kSampleRate);
   return _buffers[clip] = buffer;
 }
 

@@ -29,7 +29,8 @@ float Cross(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
 // Depths of shade, with positions in pixels.
 class ShadeMap {
  public:
-  explicit ShadeMap(const glm::ivec2& size) : _size(size), _depths(static_cast<std::size_t>(size.x) * size.y) {}
+  explicit ShadeMap(const glm::ivec2& size)
+      : _size(size), _depths(static_cast<std::size_t>(size.x) * size.y) {}
 
   void MarkTriangle(const Vec2& a, const Vec2& b, const Vec2& c, float depth) {
     const glm::ivec2 low = glm::max(glm::floor(glm::min(a, glm::min(b, c))), 0.f);
@@ -44,7 +45,8 @@ class ShadeMap {
       for (int x = low.x; x <= high.x; ++x) {
         const Vec2 point = Vec2{x, y} + 0.5f;
         float& marked = _depths[IndexOf({x, y})];
-        if (marked < depth && within(a, b, point) && within(b, c, point) && within(c, a, point)) marked = depth;
+        if (marked < depth && within(a, b, point) && within(b, c, point) && within(c, a, point))
+          marked = depth;
       }
     }
   }
@@ -72,7 +74,9 @@ class ShadeMap {
   }
 
  private:
-  std::size_t IndexOf(const glm::ivec2& pixel) const { return static_cast<std::size_t>(pixel.y) * _size.x + pixel.x; }
+  std::size_t IndexOf(const glm::ivec2& pixel) const {
+    return static_cast<std::size_t>(pixel.y) * _size.x + pixel.x;
+  }
 
   glm::ivec2 _size;
   std::vector<float> _depths;
@@ -82,14 +86,17 @@ class ShadeMap {
 void MarkScenery(ShadeMap& map, const MeshRenderer& scenery, const Box3& room, float pixel) {
   const MeshData& mesh = scenery.mesh->Data();
   std::vector<Vec3> points;
-  for (const Vertex& vertex : mesh.vertices) points.push_back(scenery.Owner().World().Apply(vertex.position) - room.min);
+  for (const Vertex& vertex : mesh.vertices)
+    points.push_back(scenery.Owner().World().Apply(vertex.position) - room.min);
 
   const auto onMap = [pixel](const Vec3& point) { return Vec2{point.x, point.z} / pixel; };
   for (std::size_t at = 0; at < mesh.indices.size(); at += 3) {
-    const Vec3 &a = points[mesh.indices[at]], &b = points[mesh.indices[at + 1]], &c = points[mesh.indices[at + 2]];
+    const Vec3 &a = points[mesh.indices[at]], &b = points[mesh.indices[at + 1]],
+               &c = points[mesh.indices[at + 2]];
     const auto [bottom, top] = std::minmax({a.y, b.y, c.y});
     if (top < kLowestCaster || bottom > kHighestCaster) continue;
-    map.MarkTriangle(onMap(a), onMap(b), onMap(c), bottom < kStandingHeight ? kStandingDepth : kOverheadDepth);
+    map.MarkTriangle(onMap(a), onMap(b), onMap(c),
+                     bottom < kStandingHeight ? kStandingDepth : kOverheadDepth);
   }
 }
 

@@ -113,7 +113,8 @@ Pixels Renderer::ReadScreen() const {
 
   // GL counts rows from the bottom, and its alpha is whatever blending left behind.
   const auto row = [&pixels](int y) { return pixels.bytes.begin() + std::ptrdiff_t{4} * pixels.width * y; };
-  for (int y = 0; y < pixels.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
+  for (int y = 0; y < pixels.height / 2; ++y)
+    std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
   for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += 4) pixels.bytes[alpha] = 255;
   return pixels;
 }

@@ -76,7 +76,8 @@ void StaticBatches::Merge() {
     if (!renderer->IsLive() || !renderer->mesh || !Merges(*renderer)) continue;
     const Box3 bounds = renderer->WorldBounds();
     const glm::ivec3 cell{glm::floor(bounds.Centre() / kCellSize)};
-    const Patch patch{cell.x, StoreyOf(*renderer, bounds), cell.z, std::max(renderer->drawDistance, renderer->standInDistance)};
+    const Patch patch{cell.x, StoreyOf(*renderer, bounds), cell.z,
+                      std::max(renderer->drawDistance, renderer->standInDistance)};
     patchBounds[patch].Include(bounds);
 
     Batch batch{.zone = renderer->Owner().GetInParents<VisibilityZone>(),

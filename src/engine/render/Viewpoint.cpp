@@ -50,7 +50,8 @@ std::vector<DrawItem> Viewpoint::Gather(Scene& scene, const Frustum& frustum, Pu
       continue;
     }
     for (const MeshData::Section& section : batch.mesh->Data().sections) {
-      items.push_back({batch.mesh, section, batch.material.get(), Mat4{1}, kWhite, nullptr, distance, batch.shade.picture ? &batch.shade : nullptr});
+      items.push_back({batch.mesh, section, batch.material.get(), Mat4{1}, kWhite, nullptr, distance,
+                       batch.shade.picture ? &batch.shade : nullptr});
     }
   }
 

@@ -59,7 +59,8 @@ void Dropdown::OnClick() {
   const int count = static_cast<int>(_options.size());
   const int columns = (count + kMostRows - 1) / kMostRows;
   const int rows = (count + columns - 1) / columns;
-  const Vec2 item{std::min(node->frame.size.x, room.x / static_cast<float>(columns)) - 2 * kPadding, kItemHeight};
+  const Vec2 item{std::min(node->frame.size.x, room.x / static_cast<float>(columns)) - 2 * kPadding,
+                  kItemHeight};
   const Vec2 size = item * Vec2{columns, rows} + 2 * kPadding;
   const Vec2 below = node->frame.origin / canvas.Scale() - Vec2{0, size.y};
 

@@ -37,7 +37,8 @@ Frame Moved(const Frame& frame, Vec2 pivot, const Transform& local) {
     return frame.right * direction.x + frame.up * direction.y;
   };
   Frame moved{Vec2{0}, turned(kRight), turned(kUp), frame.size};
-  moved.origin = frame.ToScreen(frame.size * pivot + Vec2{local.position}) - moved.ToScreen(frame.size * pivot);
+  moved.origin =
+      frame.ToScreen(frame.size * pivot + Vec2{local.position}) - moved.ToScreen(frame.size * pivot);
   return moved;
 }
 

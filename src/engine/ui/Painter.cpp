@@ -48,7 +48,8 @@ Painter::Painter(Renderer& renderer) : _renderer(renderer) {
   std::size_t offset = 0;
   for (const int floats : {2, 2, 4, 4, 4, 1}) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
     offset += floats * sizeof(float);
   }
 }
@@ -105,12 +106,13 @@ void Painter::AddRoundedQuad(const Frame& frame, const Shape& shape, const Color
   }
 }
 
-void Painter::AddTexturedQuad(const Frame& frame, unsigned texture, Vec2 topLeft, Vec2 span, const Color& color) {
+void Painter::AddTexturedQuad(const Frame& frame, unsigned texture, Vec2 topLeft, Vec2 span,
+                              const Color& color) {
   if (texture != _texture) Flush();
   _texture = texture;
   for (const Vec2& corner : kCorners) {
-    _vertices.push_back(
-        {frame.ToScreen(frame.size * corner), topLeft + span * Vec2{corner.x, 1 - corner.y}, Premultiplied(color)});
+    _vertices.push_back({frame.ToScreen(frame.size * corner), topLeft + span * Vec2{corner.x, 1 - corner.y},
+                         Premultiplied(color)});
   }
 }
 
@@ -195,7 +197,8 @@ void Painter::AddLetters(const Frame& frame, const Label& label, float grow, con
     }
     for (const char32_t letter : line.letters) {
       const auto paint = [&] { return font.Paint(letter, quarterSize / 4.0f, quarterGrow / 4.0f); };
-      const Atlas::Entry entry = FromAtlas({letter, style.bold ? -quarterSize : quarterSize, quarterGrow, {}}, paint);
+      const Atlas::Entry entry =
+          FromAtlas({letter, style.bold ? -quarterSize : quarterSize, quarterGrow, {}}, paint);
       Frame box{frame.ToScreen(pen), frame.right, frame.up, entry.size / scale};
       // A baseline on a whole pixel keeps small text crisp.
       if (frame.right.y == 0) box.origin.y = std::round(box.origin.y);

@@ -17,7 +17,9 @@ void Slider::OnEnable() {
   Show();
 }
 
-void Slider::OnPointerDrag(const PointerEvent& event) { SetByPlayer(Lerp(minValue, maxValue, event.within.x)); }
+void Slider::OnPointerDrag(const PointerEvent& event) {
+  SetByPlayer(Lerp(minValue, maxValue, event.within.x));
+}
 
 bool Slider::OnStep(int x, int /*y*/) {
   if (x == 0) return false;

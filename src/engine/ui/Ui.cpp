@@ -1,9 +1,9 @@
 #include "engine/ui/Ui.h"
 
 #include <algorithm>
-#include <utility>
 #include <limits>
 #include <ranges>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -50,7 +50,8 @@ Control* Neighbour(const Layout& layout, const std::vector<Control*>& reachable,
     const bool liesBeside = gap[along] < -std::min(from.HalfSpan()[along], to.HalfSpan()[along]);
     const bool behind = offset[along] * static_cast<float>(step[along]) < 0;
     if (liesBeside || (behind && along == 0)) continue;
-    const std::pair cost{behind, (behind ? -gap[along] : gap[along]) + kSidewaysCost * std::max(gap[across], 0.0f) +
+    const std::pair cost{behind, (behind ? -gap[along] : gap[along]) +
+                                     kSidewaysCost * std::max(gap[across], 0.0f) +
                                      kOffCentreCost * std::abs(offset[across])};
     if (cost < bestCost) std::tie(best, bestCost) = std::pair{control, cost};
   }
@@ -158,7 +159,8 @@ void Ui::GoBack(Input& input) {
   if (!input.Direct(Key::kEscape).down && !input.Direct(PadButton::kB).down) return;
   const Layout layout{GetScene()};
   for (const UiNode& node : layout.Nodes() | std::views::reverse) {
-    if (!node.control || !node.control->isBack || !node.control->interactable || !layout.IsInReach(node)) continue;
+    if (!node.control || !node.control->isBack || !node.control->interactable || !layout.IsInReach(node))
+      continue;
     Take(input, Key::kEscape);
     Take(input, PadButton::kB);
     return Click(*node.control);
@@ -187,7 +189,9 @@ void Ui::UpdateFocus(Input& input) {
 }
 
 void Ui::KeepFocusInReach(const std::vector<Control*>& reachable) {
-  const auto inReach = [&](const Ref<Control>& control) { return std::ranges::count(reachable, control.Get()) > 0; };
+  const auto inReach = [&](const Ref<Control>& control) {
+    return std::ranges::count(reachable, control.Get()) > 0;
+  };
   if (inReach(_selected)) return;
   if (_selected && _selected->IsLive()) _covered.push_back(_selected);
   const auto uncovered = std::ranges::find_if(_covered, inReach);
@@ -212,8 +216,9 @@ glm::ivec2 Ui::ReadStep(const Input& input) {
     pressed |= input.Direct(key).down || input.Direct(button).down;
     return input.Direct(key).held || input.Direct(button).held || tilt > kStickStep;
   };
-  glm::ivec2 step{held(Key::kRight, PadButton::kDpadRight, stick.x) - held(Key::kLeft, PadButton::kDpadLeft, -stick.x),
-                  held(Key::kUp, PadButton::kDpadUp, stick.y) - held(Key::kDown, PadButton::kDpadDown, -stick.y)};
+  glm::ivec2 step{
+      held(Key::kRight, PadButton::kDpadRight, stick.x) - held(Key::kLeft, PadButton::kDpadLeft, -stick.x),
+      held(Key::kUp, PadButton::kDpadUp, stick.y) - held(Key::kDown, PadButton::kDpadDown, -stick.y)};
   if (step.y != 0) step.x = 0;
 
   const bool fresh = std::exchange(_heldStep, step) != step || pressed;

@@ -33,7 +33,8 @@ void DrawRing(Painter& painter, const UiNode& node, float width, const Color& co
   ring.origin = ring.ToScreen(Vec2{-width + 1});
   ring.size += 2 * (width - 1);
   const float radius = (node.image ? node.image->shape.radius : 0) + width;
-  painter.DrawShape(ring, {.radius = radius, .outline = color, .outlineWidth = width}, {1, 1, 1, node.opacity});
+  painter.DrawShape(ring, {.radius = radius, .outline = color, .outlineWidth = width},
+                    {1, 1, 1, node.opacity});
 }
 
 }  // namespace

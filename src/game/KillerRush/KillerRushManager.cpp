@@ -23,8 +23,8 @@ namespace {
 
 using Manager = KillerRushManager;
 
-const RunState kRunState{Manager::KillCount, Manager::DoAnim, Manager::LevelScene, Manager::secondsToSpawnEnemy,
-                         Manager::isGameOver};
+const RunState kRunState{Manager::KillCount, Manager::DoAnim, Manager::LevelScene,
+                         Manager::secondsToSpawnEnemy, Manager::isGameOver};
 
 struct Map {
   std::string_view name;
@@ -34,9 +34,10 @@ struct Map {
   // Those who lie knocked out count too.
   std::size_t mostStudents;
 };
-constexpr Map kMaps[] = {{"Rooftop", &Manager::PlayerSpawnPointRooftop, &Manager::rooftopSpawnPoints, 2, 30},
-                         {"Gym", &Manager::PlayerSpawnPointGym, &Manager::GymSpawnPoints, 2, 40},
-                         {"Entrance", &Manager::PlayerSpawnPointEntrance, &Manager::EntranceSpawnPoints, 1, 60}};
+constexpr Map kMaps[] = {
+    {"Rooftop", &Manager::PlayerSpawnPointRooftop, &Manager::rooftopSpawnPoints, 2, 30},
+    {"Gym", &Manager::PlayerSpawnPointGym, &Manager::GymSpawnPoints, 2, 40},
+    {"Entrance", &Manager::PlayerSpawnPointEntrance, &Manager::EntranceSpawnPoints, 1, 60}};
 
 constexpr int kFirstStudents = 5;
 constexpr Color kChosenColor{0, 1, 0, 1};
@@ -129,7 +130,8 @@ void KillerRushManager::ShowMatchObjects(bool shown) {
 }
 
 void KillerRushManager::Spawn(const std::vector<Ref<Object>>& points) {
-  GetScene().Instantiate(NpcKillerRush, Use<Random>().Pick(points)->Position(), kNoRotation, NpcsParent.Get());
+  GetScene().Instantiate(NpcKillerRush, Use<Random>().Pick(points)->Position(), kNoRotation,
+                         NpcsParent.Get());
 }
 
 void KillerRushManager::AnswerPauseButton() {

@@ -54,7 +54,9 @@ void NpcKillerRush::Flee() {
   }
 }
 
-Object& NpcKillerRush::SpawnAtHips(const Template& effect) { return GetScene().Instantiate(effect, hips->Position()); }
+Object& NpcKillerRush::SpawnAtHips(const Template& effect) {
+  return GetScene().Instantiate(effect, hips->Position());
+}
 
 Sequence NpcKillerRush::KnockOut() {
   isDead = true;

@@ -25,13 +25,13 @@ Sequence PoliceManager::PoliceIE() {
   text->Owner().SetActive(true);
 
   if (PoliceSchool::bodiesInSchool > 0) {
-    Show(kBodiesFound, Localised("Police discover") + " " + std::to_string(PoliceSchool::bodiesInSchool) + " " +
-                           Localised("bodies scattered around the school"));
+    Show(kBodiesFound, Localised("Police discover") + " " + std::to_string(PoliceSchool::bodiesInSchool) +
+                           " " + Localised("bodies scattered around the school"));
     co_await Seconds{kTableauSeconds};
   }
   if (PoliceSchool::BodiesInWater > 0) {
-    Show(kStudentsVanished,
-         std::to_string(PoliceSchool::BodiesInWater) + " " + Localised("students have vanished without a trace"));
+    Show(kStudentsVanished, std::to_string(PoliceSchool::BodiesInWater) + " " +
+                                Localised("students have vanished without a trace"));
     co_await Seconds{kTableauSeconds};
   }
 
@@ -70,7 +70,9 @@ void PoliceManager::Show(Tableau tableau, const std::string& line) {
   text->SetText(line);
 }
 
-void PoliceManager::PoseRoviz(std::string_view flag, bool on) { Player->Require<Animator>().SetBool(flag, on); }
+void PoliceManager::PoseRoviz(std::string_view flag, bool on) {
+  Player->Require<Animator>().SetBool(flag, on);
+}
 
 const std::string& PoliceManager::Localised(std::string_view entry) const {
   return Use<Localization>().Get("PoliceTable", entry);

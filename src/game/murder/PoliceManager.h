@@ -14,7 +14,15 @@ namespace game {
 // Tells her, one tableau at a time, what the police found. Blood on her means arrest; nothing else does.
 class PoliceManager final : public Component {
  public:
-  enum Tableau { kArrival, kBodiesFound, kStudentsVanished, kFingerprints, kNoWeapon, kArrest, kTableauCount };
+  enum Tableau {
+    kArrival,
+    kBodiesFound,
+    kStudentsVanished,
+    kFingerprints,
+    kNoWeapon,
+    kArrest,
+    kTableauCount
+  };
 
   void Start() override;
 

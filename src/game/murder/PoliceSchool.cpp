@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kBlackSeconds = 2;
 
-const RunState kRunState{PoliceSchool::RovizTotalKill, PoliceSchool::BodiesInWater, PoliceSchool::bodiesInSchool,
-                         PoliceSchool::PlayerWithBlood};
+const RunState kRunState{PoliceSchool::RovizTotalKill, PoliceSchool::BodiesInWater,
+                         PoliceSchool::bodiesInSchool, PoliceSchool::PlayerWithBlood};
 
 }  // namespace
 

@@ -20,7 +20,8 @@ float EnclosedVolume(const MeshData& mesh) {
 bool NormalsFollowFaces(const MeshData& mesh) {
   for (std::size_t at = 0; at < mesh.indices.size(); at += 3) {
     const auto corner = [&](int index) { return mesh.vertices[mesh.indices[at + index]]; };
-    const Vec3 face = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+    const Vec3 face =
+        glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
     if (glm::dot(face, corner(0).normal + corner(1).normal + corner(2).normal) <= 0) return false;
   }
   return true;
@@ -36,16 +37,52 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardEvenInAMirror) {
     std::function<void(MeshBuilder&)> draw;
     float volume;
   } solids[] = {
-      {"box", [](MeshBuilder& mesh) { mesh.Box({1, 2, 3}, {1, 2, 3}); }, 6},
-      {"bevelled box", [](MeshBuilder& mesh) { mesh.BevelledBox({1, 2, 3}, Vec3{2}, 0.1f); }, 7.885f},
-      {"four-sided cylinder", [](MeshBuilder& mesh) { mesh.Cylinder({1, 2, 3}, 1, 2, 4); }, 4},
-      {"three-sided cone", [](MeshBuilder& mesh) { mesh.Cone({1, 2, 3}, 1, 0, 3, 3); }, 1.299f},
-      {"sphere", [](MeshBuilder& mesh) { mesh.Sphere({1, 2, 3}, 1, 96, 48); }, 4.18f},
+      {"box",
+       [](MeshBuilder& mesh) {
+         mesh.Box({1, 2, 3}, {1, 2, 3});
+       },
+       6},
+      {"bevelled box",
+       [](MeshBuilder& mesh) {
+         mesh.BevelledBox({1, 2, 3}, Vec3{2}, 0.1f);
+       },
+       7.885f},
+      {"four-sided cylinder",
+       [](MeshBuilder& mesh) {
+         mesh.Cylinder({1, 2, 3}, 1, 2, 4);
+       },
+       4},
+      {"three-sided cone",
+       [](MeshBuilder& mesh) {
+         mesh.Cone({1, 2, 3}, 1, 0, 3, 3);
+       },
+       1.299f},
+      {"sphere",
+       [](MeshBuilder& mesh) {
+         mesh.Sphere({1, 2, 3}, 1, 96, 48);
+       },
+       4.18f},
       {"concave prism", [&](MeshBuilder& mesh) { mesh.Extrude(ell, 1, 3); }, 6},
-      {"concave gable", [&](MeshBuilder& mesh) { mesh.ExtrudeZ({ell.rbegin(), ell.rend()}, 1, 2); }, 3},
-      {"rising loft", [&](MeshBuilder& mesh) { mesh.Loft({Square(1), Square(3)}, capped); }, 2},
-      {"falling loft", [&](MeshBuilder& mesh) { mesh.Loft({Square(3), Square(1)}, capped); }, 2},
-      {"tube", [](MeshBuilder& mesh) { mesh.Tube({{1, 1, 1}, {1, 1, 2}, {1, 1, 4}}, {1}, 4); }, 6},
+      {"concave gable",
+       [&](MeshBuilder& mesh) {
+         mesh.ExtrudeZ({ell.rbegin(), ell.rend()}, 1, 2);
+       },
+       3},
+      {"rising loft",
+       [&](MeshBuilder& mesh) {
+         mesh.Loft({Square(1), Square(3)}, capped);
+       },
+       2},
+      {"falling loft",
+       [&](MeshBuilder& mesh) {
+         mesh.Loft({Square(3), Square(1)}, capped);
+       },
+       2},
+      {"tube",
+       [](MeshBuilder& mesh) {
+         mesh.Tube({{1, 1, 1}, {1, 1, 2}, {1, 1, 4}}, {1}, 4);
+       },
+       6},
   };
   for (const auto& solid : solids) {
     for (const float mirror : {1.f, -1.f}) {

@@ -43,7 +43,9 @@ void DrawBuntingSpan(MeshBuilder& mesh, const Vec3& from, const Vec3& to) {
   };
   for (int flag = 0; flag < kFlagsPerSpan && from != to; ++flag) {
     const Vec3 left = onLine(flag), right = onLine(flag + 1), tip = (left + right) / 2.f - kUp * kFlagLength;
-    mesh.Paint(kFlagColors[flag % std::size(kFlagColors)]).Triangle(left, right, tip).Triangle(right, left, tip);
+    mesh.Paint(kFlagColors[flag % std::size(kFlagColors)])
+        .Triangle(left, right, tip)
+        .Triangle(right, left, tip);
   }
 }
 
@@ -102,7 +104,8 @@ void OpenMap(Scene& scene, const RushMap& map) {
   constexpr float kBelowFloor = 1, kHeadroom = 2.5f;
   const Area& area = map.arena->area;
   const float floor = map.podium.position.y;
-  scene.Use<NavMesh>().Bake({area.west, floor - kBelowFloor, area.south}, {area.east, floor + kHeadroom, area.north});
+  scene.Use<NavMesh>().Bake({area.west, floor - kBelowFloor, area.south},
+                            {area.east, floor + kHeadroom, area.north});
 }
 
 }  // namespace content

@@ -24,7 +24,11 @@ struct RushMap {
 };
 
 inline constexpr std::array<RushMap, 3> kRushMaps{{
-    {"Rooftop", "sun", &spots::kRooftopArena, {-8, plan::kRoofLevel + 3.6f, -6}, {{6, plan::kRoofLevel, 0}, -90}},
+    {"Rooftop",
+     "sun",
+     &spots::kRooftopArena,
+     {-8, plan::kRoofLevel + 3.6f, -6},
+     {{6, plan::kRoofLevel, 0}, -90}},
     {"Gym", "trophy", &spots::kGymArena, {10, 3.6f, 16}, {{22, 0, 22}, -90}},
     {"Entrance", "door", &spots::kEntranceArena, {6, 3.6f, -26.5f}, {{-4, 0, -18}, 180}},
 }};

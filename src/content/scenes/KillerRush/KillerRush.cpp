@@ -82,7 +82,8 @@ void AddMapChoice(Object& canvas, Ref<game::KillerRushManager> match, Ref<Object
     StageMap(*match, *wanderCentre, map);
   };
   const auto start = [match] {
-    OpenMap(match->GetScene(), *std::ranges::find(kRushMaps, game::KillerRushManager::LevelScene, &RushMap::name));
+    OpenMap(match->GetScene(),
+            *std::ranges::find(kRushMaps, game::KillerRushManager::LevelScene, &RushMap::name));
     match->StartGame();
   };
   AddRushMapChoice(canvas, *match, choose, start);

@@ -24,7 +24,9 @@ Action ToMainMenu(Match match) {
 }
 
 ControllerPtr CounterPulse() {
-  const auto sized = [](float scale) { return AnimationClip{"Size", 1}.Scale("", {{0, Vec3{scale}}}).Share(); };
+  const auto sized = [](float scale) {
+    return AnimationClip{"Size", 1}.Scale("", {{0, Vec3{scale}}}).Share();
+  };
   return PlayByFlag("Anim", sized(1), sized(1.6f), 0.08f);
 }
 
@@ -53,16 +55,20 @@ Label& AddMapTile(Object& row, const RushMap& map, Action choose) {
 
 void AddRushHud(Object& canvas, game::KillerRushManager& match) {
   Object& hud = AddGroup(canvas, "MatchHud");
-  match.Require<game::Timer>().text = AddReadout(hud, "Clock", "clock", At(anchor::kTop, {0, -kMargin}, {220, 72}));
-  match.killCountText = AddReadout(hud, "Counter", "pan", At(anchor::kTopLeft, {kMargin, -kMargin}, {170, 72}));
+  match.Require<game::Timer>().text =
+      AddReadout(hud, "Clock", "clock", At(anchor::kTop, {0, -kMargin}, {220, 72}));
+  match.killCountText =
+      AddReadout(hud, "Counter", "pan", At(anchor::kTopLeft, {kMargin, -kMargin}, {170, 72}));
   match.killCountText->Owner().Add<Animator>(CounterPulse());
-  AddHudButton(hud, "Escape", Icon("pause"), [match = Match{match}] { match->Pause(true); },
-               At(anchor::kTopRight, {-kMargin, -kMargin}, {72, 72}));
+  AddHudButton(
+      hud, "Escape", Icon("pause"), [match = Match{match}] { match->Pause(true); },
+      At(anchor::kTopRight, {-kMargin, -kMargin}, {72, 72}));
   if (!match.Use<Application>().IsMobile()) AddSwingHint(hud);
 
   const Ref<game::PlayerKillerRush> pan = match.Player->Require<game::PlayerKillerRush>();
-  AddHudButton(*match.MobileObject, "Interact", Icon("pan"), [pan] { pan->Attack(); },
-               At(anchor::kBottomRight, {-70, 70}, {170, 170}));
+  AddHudButton(
+      *match.MobileObject, "Interact", Icon("pan"), [pan] { pan->Attack(); },
+      At(anchor::kBottomRight, {-70, 70}, {170, 170}));
   match.DisableObjects = {hud, match.MobileObject};
 }
 
@@ -88,8 +94,9 @@ void AddRushMapChoice(Object& canvas, game::KillerRushManager& match,
 
 void AddRushPause(Object& canvas, game::KillerRushManager& match) {
   const Dialog pause = AddDialog(canvas, Text("Paused"), {460, 270});
-  AddButton(pause.body, Text("Resume"), [match = Match{match}] { match->Pause(false); }, kLine, Look::kPrimary,
-            Icon("play"));
+  AddButton(
+      pause.body, Text("Resume"), [match = Match{match}] { match->Pause(false); }, kLine, Look::kPrimary,
+      Icon("play"));
   AddButton(pause.body, Text("MainMenu"), ToMainMenu(match), kLine, Look::kPlain, Icon("home"));
   pause.root.SetActive(false);
   match.PauseMenu = pause.root;

@@ -45,18 +45,12 @@ struct Beat {
 
 // One for each line, and the last for the close.
 constexpr Beat kBeats[KTAFinal::kLineCount + 1] = {
-    {{"Shy", kGentleSmile}, {"Idle", kSad}},
-    {{"Listen", kGentleSmile}, {"Explain", kSad}},
-    {{"Talk", kHappy}, {"Idle", kSerious}},
-    {{"Idle", kColdGlare}, {"Ask", kSerious}},
-    {{"HandOnChest", kSad}, {"Idle", kSerious}},
-    {{"Idle", kColdGlare}, {"Surprised", kShock}},
-    {{"Menace", kGrin}, {"Surprised", kShock}},
-    {{"Listen", kColdGlare}, {"ShakeHead", kSad}},
-    {{"Ask", kGentleSmile}, {"Sad", kSad}},
-    {{"Listen", kHappy}, {"HandOnChest", kSad}},
-    {{"Plead", kHappy}, {"Idle", kGentleSmile}},
-    {{"Kiss", kHappy}, {"Kiss", kGentleSmile}},
+    {{"Shy", kGentleSmile}, {"Idle", kSad}},     {{"Listen", kGentleSmile}, {"Explain", kSad}},
+    {{"Talk", kHappy}, {"Idle", kSerious}},      {{"Idle", kColdGlare}, {"Ask", kSerious}},
+    {{"HandOnChest", kSad}, {"Idle", kSerious}}, {{"Idle", kColdGlare}, {"Surprised", kShock}},
+    {{"Menace", kGrin}, {"Surprised", kShock}},  {{"Listen", kColdGlare}, {"ShakeHead", kSad}},
+    {{"Ask", kGentleSmile}, {"Sad", kSad}},      {{"Listen", kHappy}, {"HandOnChest", kSad}},
+    {{"Plead", kHappy}, {"Idle", kGentleSmile}}, {{"Kiss", kHappy}, {"Kiss", kGentleSmile}},
 };
 
 // One of the two in the closing scene.
@@ -70,7 +64,8 @@ class Actor {
     _animator->SetBool(_gesture, false);
     _gesture = acting.gesture;
     _animator->SetBool(_gesture, true);
-    for (int shape = 0; shape < kFaceShapeCount; ++shape) _face->SetBlendShapeWeight(shape, shape == acting.face ? 100 : 0);
+    for (int shape = 0; shape < kFaceShapeCount; ++shape)
+      _face->SetBlendShapeWeight(shape, shape == acting.face ? 100 : 0);
   }
 
  private:
@@ -96,7 +91,8 @@ Character AddStandIn(Object& set) {
 }
 
 // Looks out to sea past the two of them, and moves in a straight line for so many seconds.
-Object& AddShot(Object& parent, std::string name, const Vec3& from, const Vec3& to, float seconds, int depth) {
+Object& AddShot(Object& parent, std::string name, const Vec3& from, const Vec3& to, float seconds,
+                int depth) {
   const Vec3 subject = kSenpaiSpot.At({0, 1.1f, kTalkingGap / 2});
   Object& eye = parent.AddChild(std::move(name), from);
   eye.LookAt(subject);
@@ -115,7 +111,8 @@ void AddVoices(KTAFinal& finale) {
     const bool hers = line % 2 == 0;
     const std::string& text = texts.Get(KTAFinal::kTable, std::to_string(line + 1));
     // The speaker's name before the colon is read, not spoken.
-    const AudioClipPtr voice = VoiceLine(TimbreOf(hers ? "Roviz" : "Haruto", !hers), text.substr(text.find(':') + 1));
+    const AudioClipPtr voice =
+        VoiceLine(TimbreOf(hers ? "Roviz" : "Haruto", !hers), text.substr(text.find(':') + 1));
     (hers ? finale._rovizVoiceLines : finale._senpaiVoiceLines).push_back(voice);
   }
   finale.AvAudioSource = finale.Owner().Add<AudioSource>();
@@ -125,8 +122,9 @@ Object& AddEndCard(Object& canvas, Ref<KTAFinal> finale) {
   Object& card = ui::AddGroup(canvas, "EndCard");
   card.SetActive(false);
   ui::AddTitle(card, Tr(KTAFinal::kTable, "Title"));
-  ui::AddButton(card, Tr(KTAFinal::kTable, "Main menu"), [finale] { finale->Menu(); },
-                At(anchor::kBottom, {0, 48}, {300, ui::kControlHeight}), ui::Look::kPrimary);
+  ui::AddButton(
+      card, Tr(KTAFinal::kTable, "Main menu"), [finale] { finale->Menu(); },
+      At(anchor::kBottom, {0, 48}, {300, ui::kControlHeight}), ui::Look::kPrimary);
   card.Add<game::SetCursorPC>();
   auto& achievement = card.Add<game::SetAchievement>();
   achievement.AchievementName = "KillThemAllACH";

@@ -38,7 +38,8 @@ void AddShot(Object& tableau, const Vec3& from, const Vec3& to, const Vec3& subj
   eye.Add<Animator>(PlayOnShow(drift.Share()));
 }
 
-void AddActor(Object& tableau, const Person& person, const Spot& spot, std::string_view gesture, FaceShape face) {
+void AddActor(Object& tableau, const Person& person, const Spot& spot, std::string_view gesture,
+              FaceShape face) {
   Object& root = tableau.AddChild(std::string{person.name}, spot.position);
   const Character body = BuildCharacter(root, person.look);
   if (person.look.outfit == Outfit::kSchoolUniform) WearSchoolUniform(body, person.look);
@@ -82,21 +83,25 @@ void AddWaitingCar(Object& tableau) { AddPatrolCar(tableau, {kVerdict.At({0.6f, 
 
 void StageFingerprints(Object& tableau) {
   AddWaitingCar(tableau);
-  AddOfficers(tableau, {kVerdict.At({1.15f, 0, 0.25f}), 80}, "Point", {kVerdict.At({-1.1f, 0, -0.3f}), 235}, "ArmsCrossed");
+  AddOfficers(tableau, {kVerdict.At({1.15f, 0, 0.25f}), 80}, "Point", {kVerdict.At({-1.1f, 0, -0.3f}), 235},
+              "ArmsCrossed");
   AddShot(tableau, kVerdict.At({0, 1.25f, 3.6f}), kVerdict.At({0, 1.25f, 2.6f}), kVerdict.At({0, 1, 0}));
   AddSound(tableau, Sfx::kSting, 0.6f).playOnAwake = true;
 }
 
 void StageNoWeapon(Object& tableau) {
   AddWaitingCar(tableau);
-  AddOfficers(tableau, {kVerdict.At({1.9f, 0, -1.7f}), 110}, "Shrug", {kVerdict.At({0.9f, 0, -1.9f}), 255}, "ShakeHead");
-  AddShot(tableau, kVerdict.At({-0.5f, 1.3f, 2.9f}), kVerdict.At({-0.3f, 1.3f, 2.1f}), kVerdict.At({0.1f, 1.1f, 0}));
+  AddOfficers(tableau, {kVerdict.At({1.9f, 0, -1.7f}), 110}, "Shrug", {kVerdict.At({0.9f, 0, -1.9f}), 255},
+              "ShakeHead");
+  AddShot(tableau, kVerdict.At({-0.5f, 1.3f, 2.9f}), kVerdict.At({-0.3f, 1.3f, 2.1f}),
+          kVerdict.At({0.1f, 1.1f, 0}));
 }
 
 // Seen from above, by the scene's own camera.
 void StageArrest(Object& tableau) {
   AddWaitingCar(tableau);
-  AddOfficers(tableau, {kVerdict.At({0.85f, 0, -0.35f}), 140}, "HandsOnHips", {kVerdict.At({-0.85f, 0, -0.35f}), 220}, "TakeNotes");
+  AddOfficers(tableau, {kVerdict.At({0.85f, 0, -0.35f}), 140}, "HandsOnHips",
+              {kVerdict.At({-0.85f, 0, -0.35f}), 220}, "TakeNotes");
 }
 
 void AddTableaus(Scene& scene, PoliceManager& manager) {
@@ -130,14 +135,16 @@ void AddInterface(Scene& scene, PoliceManager& manager) {
   Object& canvas = ui::AddCanvas(scene);
   manager.header = ui::AddTitle(canvas, Tr(kTable, "The police have arrived")).Owner();
 
-  Label& findings = ui::AddLabel(canvas, {}, At(anchor::kBottom, {0, 36}, {1120, 96}), ui::Resized(ui::kCaption, 36));
+  Label& findings =
+      ui::AddLabel(canvas, {}, At(anchor::kBottom, {0, 36}, {1120, 96}), ui::Resized(ui::kCaption, 36));
   findings.Owner().SetActive(false);
   manager.text = findings;
 
   const Ref<PoliceManager> police = manager;
   const auto toMenu = [police] { police->BackMainMenu(); };
   Object& cleared = AddChoices(canvas, "ContinueScreen");
-  ui::AddButton(cleared, Tr(kTable, "Continue"), [police] { police->ContinueButton(); }, ui::kLine, ui::Look::kPrimary);
+  ui::AddButton(
+      cleared, Tr(kTable, "Continue"), [police] { police->ContinueButton(); }, ui::kLine, ui::Look::kPrimary);
   ui::AddButton(cleared, Tr(kTable, "Main menu"), toMenu);
   manager.ContinueScreen = cleared.Parent();
 

@@ -15,7 +15,8 @@ namespace {
 constexpr float kCountdownSeconds = 120;
 
 game::Countdown& AddCountdown(Object& canvas) {
-  constexpr Shape kAlarm{.fill = ui::Faded(ui::kCrimson, 0.88f), .radius = 18, .outline = ui::kBlush, .outlineWidth = 2};
+  constexpr Shape kAlarm{
+      .fill = ui::Faded(ui::kCrimson, 0.88f), .radius = 18, .outline = ui::kBlush, .outlineWidth = 2};
   // Not under the rest of the display: the clock must keep running while the phone's camera hides that.
   Object& panel = ui::AddShape(canvas, ui::kCountdownPlace, kAlarm).Owner();
   panel.SetName("Countdown");

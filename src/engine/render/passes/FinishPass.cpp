@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-// Blur radii as shares of the screen's height: at f/1 focused at one metre, the most, and the least worth a pass.
+// Blur radii as shares of the screen's height: at f/1 focused at one metre, the most, and the least worth a
+// pass.
 constexpr float kWideOpenBlur = 0.1f;
 constexpr float kMostBlur = 0.009f;
 constexpr float kLeastBlur = 0.0025f;

@@ -10,7 +10,8 @@ namespace engine {
 class GpuStore;
 struct DepthOfField;
 
-// Smooths edges and blurs what is out of focus. When a frame needs neither, it is drawn straight to the screen.
+// Smooths edges and blurs what is out of focus. When a frame needs neither, it is drawn straight to the
+// screen.
 class FinishPass {
  public:
   explicit FinishPass(GpuStore& store) : _store(store) {}

@@ -32,7 +32,8 @@ PackedVertex Pack(const Vertex& vertex) {
 
 void Point(Attribute attribute, GLint size, GLenum type, GLsizei stride, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, stride,
+                        reinterpret_cast<const void*>(offset));
 }
 
 void PointAtRestPose() {
@@ -49,7 +50,8 @@ GLsizeiptr ByteCount(const std::vector<T>& values) {
 void Premultiply(Pixels& pixels) {
   for (std::size_t at = 0; at < pixels.bytes.size(); at += 4) {
     for (std::size_t channel = at; channel < at + 3; ++channel) {
-      pixels.bytes[channel] = static_cast<std::uint8_t>((pixels.bytes[channel] * pixels.bytes[at + 3] + 127) / 255);
+      pixels.bytes[channel] =
+          static_cast<std::uint8_t>((pixels.bytes[channel] * pixels.bytes[at + 3] + 127) / 255);
     }
   }
 }

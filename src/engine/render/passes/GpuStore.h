@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// The graphics card's copies of meshes and textures. Each is made on first use and freed once its original is gone.
+// The graphics card's copies of meshes and textures. Each is made on first use and freed once its original is
+// gone.
 class GpuStore {
  public:
   explicit GpuStore(DrawStats& stats) : _stats(stats) {}

@@ -69,7 +69,8 @@ void ShadowPass::Draw(const FrameView& frame) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_CULL_FACE);
   _shader->Use();
-  for (const DrawItem& item : frame.viewpoint.Gather(frame.scene, Frustum{_sunView}, Viewpoint::Purpose::kShadows)) {
+  for (const DrawItem& item :
+       frame.viewpoint.Gather(frame.scene, Frustum{_sunView}, Viewpoint::Purpose::kShadows)) {
     _shader->Set("uToMap", _sunView * item.model);
     _store.Draw(item);
   }

@@ -30,8 +30,8 @@ bool IsSeeThrough(const Material& material) {
 }
 
 const TexturePtr& Ripples() {
-  static const TexturePtr ripples =
-      Texture::FromSvgAsset("art/sky/ripples.svg", kRippleTextureSize, kRippleTextureSize, TextureWrap::kRepeat);
+  static const TexturePtr ripples = Texture::FromSvgAsset("art/sky/ripples.svg", kRippleTextureSize,
+                                                          kRippleTextureSize, TextureWrap::kRepeat);
   return ripples;
 }
 
@@ -119,8 +119,8 @@ void SurfacePass::DrawSurface(const FrameView& frame, const DrawItem& item) {
 
   shader.Set("uKey", KeyLightFor(frame, item));
   shader.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
-  shader.Set("uSurface", Vec4{material.shade, material.lighting == Lighting::kUnlit, 1 / material.projectionSize,
-                              material.blend != Blend::kAdditive});
+  shader.Set("uSurface", Vec4{material.shade, material.lighting == Lighting::kUnlit,
+                              1 / material.projectionSize, material.blend != Blend::kAdditive});
   (material.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
   SetOnSurface(material.onSurface);
   Submit(shader, item);
