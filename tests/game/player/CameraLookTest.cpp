@@ -26,7 +26,8 @@ namespace yard = support::yard;
 // Positive pitch looks down.
 float Pitch(const Object& eye) { return EulerAngles(eye.Rotation()).x; }
 
-// Nothing solid is within a near plane's reach of the lens, and nothing stands between it and her.
+// Nothing solid is within a near plane's reach of the lens, nothing stands between it and her, and what it
+// looks at of her is in the picture.
 testing::AssertionResult SeesHerFromTheOpen(YardStage& stage) {
   constexpr float kLensReach = 0.1f;
   auto& physics = stage.Use<Physics>();
@@ -39,6 +40,10 @@ testing::AssertionResult SeesHerFromTheOpen(YardStage& stage) {
   if (auto hit = physics.Raycast(her, eye - her, Distance(her, eye), game::layer::kSightMask)) {
     return testing::AssertionFailure() << "the camera at " << eye.x << ", " << eye.y << ", " << eye.z
                                        << " is behind " << hit->collider->Owner().Name();
+  }
+  const Vec3 seen = Camera::Main(stage.GetScene())->WorldToViewport(her);
+  if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) {
+    return testing::AssertionFailure() << "she is out of the picture, at " << seen.x << ", " << seen.y;
   }
   return testing::AssertionSuccess();
 }
