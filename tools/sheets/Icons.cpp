@@ -76,7 +76,7 @@ void AddCell(Object& page, const Group& group, const std::string& name, Vec2 top
   const float glassWidth = RowWidth(group, std::size(kSizes)), cardWidth = RowWidth(group, kCardSizes);
   Object& cell =
       AddGroup(page, name, At(anchor::kTopLeft, topLeft, {glassWidth + kGap + cardWidth, kCellHeight}));
-  AddLabel(cell, name, At(anchor::kTopLeft, {4, 0}, {glassWidth, kLabelHeight}), Left(Tinted(kStrong, kInk)));
+  AddLabel(cell, name, At(anchor::kTopLeft, {4, 0}, {glassWidth, kLabelHeight}), Left(kStrong));
 
   const Sprite sprite{group.folder + "/" + name};
   Object& glass = AddShape(cell, At(anchor::kBottomLeft, {0, 0}, {glassWidth, kPanelHeight}),
@@ -93,8 +93,7 @@ void SnapPage(Sheet& sheet, const Group& group, std::span<const std::string> nam
   sheet.Stage([&](Scene& scene) {
     Object& canvas = AddCanvas(scene);
     AddLabel(canvas, group.title + " (" + std::to_string(page + 1) + ")",
-             At(anchor::kTopLeft, {kGap * 2, -kGap}, {kPageWidth - 4 * kGap, kHeaderHeight}),
-             Left(Tinted(kHeading, kRose)));
+             At(anchor::kTopLeft, {kGap * 2, -kGap}, {kPageWidth - 4 * kGap, kHeaderHeight}), Left(kHeading));
     const int columns = Columns(group);
     for (std::size_t at = 0; at < names.size(); ++at) {
       const int column = static_cast<int>(at) % columns, row = static_cast<int>(at) / columns;
@@ -104,6 +103,7 @@ void SnapPage(Sheet& sheet, const Group& group, std::span<const std::string> nam
     }
   });
   sheet.driver.Frame();
+  // The camera sees only the pale blue behind the canvas.
   sheet.Snap(Vec3{0}, {0, 0, 1}, 40);
 }
 

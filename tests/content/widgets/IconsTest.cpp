@@ -51,12 +51,8 @@ bool Exists(const Sprite& sprite) { return fs::exists(AssetPath("art/" + sprite.
 
 // The view box as the interface reads it: "0 0 width height".
 Vec2 ViewBoxSize(const std::string& svg) {
-  const std::smatch found = [&] {
-    std::smatch match;
-    std::regex_search(svg, match, std::regex{R"re(viewBox="0 0 ([0-9.]+) ([0-9.]+)")re"});
-    return match;
-  }();
-  if (found.empty()) return Vec2{0};
+  std::smatch found;
+  if (!std::regex_search(svg, found, std::regex{R"re(viewBox="0 0 ([0-9.]+) ([0-9.]+)")re"})) return Vec2{0};
   return {std::stof(found[1]), std::stof(found[2])};
 }
 
@@ -114,33 +110,41 @@ TEST(Pictures, EachIsDrawnWholeCentredAndInTheColoursItIsUsedIn) {
   }
 }
 
-// Every literal name handed to the pictures' makers anywhere in the game's sources.
-std::set<std::string> NamedInTheSources() {
+// Every match of `pattern` in the game's sources, each as `format` spells it ("$1/$2").
+std::set<std::string> FoundInTheSources(const std::regex& pattern, const std::string& format) {
   const fs::path sources = fs::canonical(AssetPath("")).parent_path() / "src";
-  const std::regex call{R"re(\b(Icon|KeyPicture|PadPicture|Flag)\("([^"]+)"\))re"};
-  const std::map<std::string, std::string> folders{
-      {"Icon", "icons"}, {"KeyPicture", "keys"}, {"PadPicture", "pad"}, {"Flag", "flags"}};
-  std::set<std::string> named;
+  std::set<std::string> found;
   for (const auto& entry : fs::recursive_directory_iterator(sources)) {
     if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
     std::ifstream file{entry.path()};
     const std::string text{std::istreambuf_iterator<char>(file), {}};
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), call); match != std::sregex_iterator();
-         ++match) {
-      named.insert(folders.at((*match)[1]) + "/" + (*match)[2].str());
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern);
+         match != std::sregex_iterator(); ++match) {
+      found.insert(match->format(format));
     }
   }
-  return named;
+  return found;
 }
 
-TEST(Pictures, EveryOneThatTheSourcesNameIsCatalogued) {
+TEST(Pictures, EveryOneThatTheSourcesNameIsCataloguedOrExists) {
   std::set<std::string> catalogued;
   for (const Catalogue& catalogue : Catalogues()) {
     for (const std::string& name : catalogue.names) catalogued.insert(catalogue.folder + "/" + name);
   }
-  const std::set<std::string> named = NamedInTheSources();
-  EXPECT_THAT(named, testing::Contains("icons/blossom")) << "the search for names finds nothing";
-  for (const std::string& art : named) EXPECT_TRUE(catalogued.contains(art)) << art;
+  const std::map<std::string, std::string> folders{
+      {"Icon", "icons"}, {"KeyPicture", "keys"}, {"PadPicture", "pad"}, {"Flag", "flags"}};
+  const std::set<std::string> calls =
+      FoundInTheSources(std::regex{R"re(\b(Icon|KeyPicture|PadPicture|Flag)\("([^"]+)"\))re"}, "$1 $2");
+  EXPECT_THAT(calls, testing::Contains("Icon blossom")) << "the search for names finds nothing";
+  for (const std::string& call : calls) {
+    const std::size_t space = call.find(' ');
+    EXPECT_TRUE(catalogued.contains(folders.at(call.substr(0, space)) + "/" + call.substr(space + 1)))
+        << call;
+  }
+
+  const std::set<std::string> files = FoundInTheSources(std::regex{R"re("(art/[^"]+\.svg)")re"}, "$1");
+  EXPECT_THAT(files, testing::Contains("art/sky/clouds.svg"));
+  for (const std::string& file : files) EXPECT_TRUE(fs::exists(AssetPath(file))) << file;
 }
 
 // The widgets that pick pictures from tables of their own, built whole, hidden parts included.
