@@ -8,6 +8,7 @@
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/PostProcessVolume.h"
 #include "game/customisation/CheckPostProcessAndroid.h"
+#include "game/customisation/SetCursorPC.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/DayCycle.h"
 #include "game/player/Cine.h"
@@ -32,6 +33,8 @@ void AddManagers(Walkable& walkable) {
   walkable.config = &managers.Add<game::ConfigGame>();
   walkable.dayCycle = &managers.Add<game::DayCycle>();
   walkable.config->_dayCycle = walkable.dayCycle;
+  // The mouse looks around, so the cursor is held in the window until a menu frees it.
+  managers.Add<game::SetCursorPC>().isMouseVisible = false;
 
   Object& sun = scene.Create("Sun");
   walkable.sun = &sun.Add<Light>();

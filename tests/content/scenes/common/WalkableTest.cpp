@@ -12,6 +12,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessLayer.h"
 #include "engine/ui/Canvas.h"
@@ -105,6 +106,8 @@ TEST(Walkable, HoldsWhatEverySceneSheWalksInNeeds) {
   EXPECT_EQ(controller._cineFreelook.Get(), &rig);
   EXPECT_EQ(controller.cam.Get(), &camera->Owner());
   EXPECT_EQ(stage.The<game::CineTouch>().cineCam.Get(), &rig);
+  // The mouse looks around from the start.
+  EXPECT_TRUE(stage.GetEngine().Use<Application>().cursorLocked);
 }
 
 // The touch controls are a phone's alone.
