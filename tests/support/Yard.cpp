@@ -84,10 +84,21 @@ void YardStage::Reload() {
   Frame();
 }
 
+void YardStage::Forward(bool held) {
+  switch (GetHands()) {
+    case playtest::Hands::kKeyboardAndMouse:
+      return Key("W", held);
+    case playtest::Hands::kController:
+      return Stick(engine::Stick::kLeft, held ? engine::Vec2{0, 1} : engine::Vec2{0});
+    case playtest::Hands::kTouch:
+      return Touch(yard::kJoystickFinger, yard::kJoystickMiddle + yard::kSlightPush, held);
+  }
+}
+
 void YardStage::Walk(double seconds) {
-  Key("W", true);
+  Forward(true);
   Wait(seconds);
-  Key("W", false);
+  Forward(false);
   Frame();
 }
 

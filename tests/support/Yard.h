@@ -54,6 +54,13 @@ inline constexpr float kLandingEnd = kLandingStart + 4;
 // Standing room under the landing, where the ceiling is low.
 inline constexpr engine::Vec3 kUnderLanding{kStairsLane, 0, kLandingStart + 2};
 
+// Screen pixels, at 1280 by 720, of the phone's joystick: its middle, and where a finger above it reads as a
+// slight push and as a full one.
+inline constexpr engine::Vec2 kJoystickMiddle{166, 158};
+inline constexpr engine::Vec2 kSlightPush{0, 40};
+inline constexpr engine::Vec2 kFullPush{0, 105};
+inline constexpr int kJoystickFinger = 3;
+
 // Metres a second, as the controller is set up.
 inline constexpr float kWalkSpeed = 1.5f;
 inline constexpr float kRunSpeed = 6;
@@ -77,7 +84,8 @@ class YardStage : public Stage {
   float Travel(const std::function<void(bool held)>& move, double seconds);
   // Builds the yard afresh, as when the scene is loaded again.
   void Reload();
-  // Holds W for that long.
+  // Walks her ahead, as the camera sees it, by whatever the player holds: W, the left stick or the joystick.
+  void Forward(bool held);
   void Walk(double seconds);
 };
 

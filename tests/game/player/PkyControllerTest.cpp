@@ -16,14 +16,9 @@ using playtest::Hands;
 using support::YardStage;
 namespace yard = support::yard;
 
-// Screen pixels of the phone's joystick at 1280 by 720: its middle, and how far up it reads as a slight and
-// as a full push.
-constexpr Vec2 kJoystickMiddle{166, 158};
-constexpr Vec2 kSlightPush{0, 40};
-constexpr Vec2 kFullPush{0, 105};
-// The phone's crouch button.
+// The phone's crouch button, in screen pixels.
 constexpr Vec2 kCrouchButton{990, 54};
-constexpr int kFinger = 3;
+constexpr int kFinger = yard::kJoystickFinger;
 
 constexpr float kLift = 0.05f;
 constexpr float kStandingHeight = 1.56f;
@@ -57,8 +52,12 @@ void PushStickAndTrigger(YardStage& yard, bool held) {
   PushStick(yard, held);
   yard.Pad("righttrigger", held);
 }
-void NudgeJoystick(YardStage& yard, bool held) { yard.Touch(kFinger, kJoystickMiddle + kSlightPush, held); }
-void PushJoystick(YardStage& yard, bool held) { yard.Touch(kFinger, kJoystickMiddle + kFullPush, held); }
+void NudgeJoystick(YardStage& yard, bool held) {
+  yard.Touch(kFinger, yard::kJoystickMiddle + yard::kSlightPush, held);
+}
+void PushJoystick(YardStage& yard, bool held) {
+  yard.Touch(kFinger, yard::kJoystickMiddle + yard::kFullPush, held);
+}
 
 void PrintTo(const Pace& pace, std::ostream* out) { *out << pace.how; }
 
@@ -193,12 +192,24 @@ struct Climb {
 
 void PrintTo(const Climb& climb, std::ostream* out) { *out << climb.what; }
 
-class Climbs : public PlayerControl, public testing::WithParamInterface<Climb> {};
+const char* NameOf(Hands hands) {
+  switch (hands) {
+    case Hands::kKeyboardAndMouse:
+      return "keys";
+    case Hands::kController:
+      return "stick";
+    case Hands::kTouch:
+      return "joystick";
+  }
+  return "";
+}
 
-// Walking on, she goes up what is low enough to step on, at her usual pace, and stands on top.
+class Climbs : public PlayerControl, public testing::WithParamInterface<std::tuple<Climb, Hands>> {};
+
+// Walking on, by any hand, she goes up what is low enough to step on at her usual pace, and stands on top.
 TEST_P(Climbs, SheWalksUpOntoIt) {
-  const Climb& climb = GetParam();
-  YardStage yard{{}, {climb.start, 0}};
+  const auto& [climb, hands] = GetParam();
+  YardStage yard{{.hands = hands}, {climb.start, 0}};
   yard.Walk(climb.seconds);
   yard.Wait(0.3);
   const Vec3 at = yard.Player().Position();
@@ -209,9 +220,12 @@ TEST_P(Climbs, SheWalksUpOntoIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     StepAndStairs, Climbs,
-    testing::Values(Climb{"the low step", {yard::kStepLane, 0, 0.5f}, 2.5, yard::kStepHeight},
-                    Climb{"the stairs", {yard::kStairsLane, 0, 0.5f}, 5, yard::kLandingHeight}),
-    [](const testing::TestParamInfo<Climb>& info) { return std::to_string(info.index); });
+    testing::Combine(testing::Values(Climb{"step", {yard::kStepLane, 0, 0.5f}, 2.5, yard::kStepHeight},
+                                     Climb{"stairs", {yard::kStairsLane, 0, 0.5f}, 5, yard::kLandingHeight}),
+                     testing::Values(Hands::kKeyboardAndMouse, Hands::kController, Hands::kTouch)),
+    [](const testing::TestParamInfo<std::tuple<Climb, Hands>>& info) {
+      return std::string{std::get<0>(info.param).what} + "By" + NameOf(std::get<1>(info.param));
+    });
 
 // She falls ever faster up to her top speed, and stops on the floor.
 TEST_F(PlayerControl, FallsAndLandsOnTheFloor) {
