@@ -28,7 +28,6 @@ constexpr float kLeastInput = 0.1f;
 constexpr float kBurdenedSpeed = 1;
 // How far a phone's joystick must be pushed, on either axis, for her to run.
 constexpr float kRunDeflection = 0.55f;
-constexpr Vec3 kDown{0, -1, 0};
 
 bool SenpaiIsNear(const Animator* animator) { return animator && animator->GetBool("Shy"); }
 
@@ -54,7 +53,7 @@ void PkyController::Update() {
   ChoosePace();
   UpdateCrouch();
   ReadRunRequest();
-  controller->Move(kDown * -currentGravity * DeltaTime());
+  controller->Move(kUp * currentGravity * DeltaTime());
   if (_skirt) _skirt->SetEnabled(Options::_skirtPhysics);
 }
 
