@@ -4,14 +4,12 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
-#include "game/ADS/InterstitialAds.h"
 #include "game/chapters/ArisuScript.h"
 #include "game/frame/ChapterManager.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/MainMenu.h"
 #include "game/murder/PoliceSchool.h"
-#include "game/murder/WeaponInventory.h"
 #include "game/player/PkyController.h"
 
 namespace game {
@@ -77,11 +75,9 @@ void PlayerDesk::SetSeated(bool seated) {
       animator->SetBool("Walk", false);
       animator->SetBool("Run", false);
     }
-    PutAwayWeapon(*_player);
   } else {
     if (capsule) capsule->SetEnabled(true);
     if (controller) controller->SetEnabled(true);
-    if (_ad) _ad->LoadAd();
   }
   if (animator) animator->SetBool("Sit", seated);
 }
