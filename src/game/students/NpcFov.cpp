@@ -89,9 +89,11 @@ void NpcFov::Update() {
   if (LookAtPlayer && _player) Face(Owner(), _player->Position());
 }
 
+// The dead look no more, even when a kill has switched their eyes off before they noticed.
 Sequence NpcFov::ScanLoop() {
-  while (true) {
+  while (!_student->IsDead()) {
     co_await Seconds{kScanSeconds};
+    if (_student->IsDead()) co_return;
     canSeePlayer = FirstInSight(targetPlayerMask) != nullptr;
     Object* body = FirstInSight(targetBodyMask);
     canSeeBody = body != nullptr;
