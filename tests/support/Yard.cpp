@@ -3,6 +3,7 @@
 #include "content/Palette.h"
 #include "content/characters/Character.h"
 #include "content/clips/Controllers.h"
+#include "content/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/camera/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Label.h"
 #include "game/Tags.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/DayCycle.h"
@@ -78,6 +80,7 @@ void AddManagers(Scene& scene, Yard& yard) {
   countdown.SetActive(false);
   auto& clock = countdown.Add<game::Countdown>();
   clock.remainingTime = 120;
+  clock.countdownText = countdown.Add<Label>();
   clock._policeSchool = yard.police;
   yard.police->_countdown = clock;
 }
@@ -94,6 +97,7 @@ Yard BuildYard(Scene& scene) {
   eye.LookAt({0, 0, -4});
   eye.Add<Camera>().fieldOfView = 50;
 
+  content::ui::AddCanvas(scene);
   yard.player = &AddPlayer(scene, yard);
   yard.setting.player = yard.player;
   yard.setting.exit = &scene.Create("Gate", Yard::kExit);

@@ -68,7 +68,7 @@ constexpr float kKilograms = 45;
 constexpr float kFirstPace = 1.2f;
 constexpr float kAcceleration = 6;
 // Metres short of a stop where she comes to rest.
-constexpr float kStoppingDistance = 0.2f;
+constexpr float kStoppingDistance = 0.05f;
 constexpr float kScreamVolume = 0.8f;
 
 // The gate is wide, so those who go home spread along it rather than queue for one spot.
