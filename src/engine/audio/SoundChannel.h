@@ -10,13 +10,13 @@ namespace engine {
 class SoundFile;
 
 // One sound on its way through OpenAL, from a buffer that holds all of it or streamed from its file.
-class Channel {
+class SoundChannel {
  public:
   // `buffer` is unused for a streamed clip.
-  Channel(const Cue& cue, unsigned buffer);
-  Channel(const Channel&) = delete;
-  Channel& operator=(const Channel&) = delete;
-  ~Channel();
+  SoundChannel(const Cue& cue, unsigned buffer);
+  SoundChannel(const SoundChannel&) = delete;
+  SoundChannel& operator=(const SoundChannel&) = delete;
+  ~SoundChannel();
 
   void Follow(const Cue& cue);
   // Starts, holds or resumes the sound, and keeps a stream supplied.

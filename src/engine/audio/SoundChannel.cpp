@@ -1,4 +1,4 @@
-#include "engine/audio/Channel.h"
+#include "engine/audio/SoundChannel.h"
 
 #include <AL/al.h>
 
@@ -16,7 +16,7 @@ constexpr float kLowestPitch = 0.01f;
 
 }  // namespace
 
-Channel::Channel(const Cue& cue, unsigned buffer) {
+SoundChannel::SoundChannel(const Cue& cue, unsigned buffer) {
   alGenSources(1, &_source);
   alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
   if (cue.clip->IsStreamed()) _stream = std::make_unique<SoundFile>(cue.clip->Path());
@@ -29,12 +29,12 @@ Channel::Channel(const Cue& cue, unsigned buffer) {
   for (const unsigned streamBuffer : _streamBuffers) Queue(streamBuffer);
 }
 
-Channel::~Channel() {
+SoundChannel::~SoundChannel() {
   alDeleteSources(1, &_source);
   if (_stream) alDeleteBuffers(static_cast<ALsizei>(_streamBuffers.size()), _streamBuffers.data());
 }
 
-void Channel::Follow(const Cue& cue) {
+void SoundChannel::Follow(const Cue& cue) {
   _cue = cue;
   alSourcef(_source, AL_GAIN, cue.gain);
   alSourcef(_source, AL_PITCH, std::max(cue.pitch, kLowestPitch));
@@ -42,7 +42,7 @@ void Channel::Follow(const Cue& cue) {
   alSourcei(_source, AL_LOOPING, cue.loop && !_stream);
 }
 
-void Channel::Run(bool suspended) {
+void SoundChannel::Run(bool suspended) {
   const int state = State();
   if (suspended) {
     if (state == AL_PLAYING) alSourcePause(_source);
@@ -54,15 +54,17 @@ void Channel::Run(bool suspended) {
   if (state == AL_INITIAL || state == AL_PAUSED || ranDry) alSourcePlay(_source);
 }
 
-bool Channel::IsOver(bool stillCued) const { return !stillCued && (!_cue.ending || State() == AL_STOPPED); }
+bool SoundChannel::IsOver(bool stillCued) const {
+  return !stillCued && (!_cue.ending || State() == AL_STOPPED);
+}
 
-int Channel::State() const {
+int SoundChannel::State() const {
   ALint state = AL_STOPPED;
   alGetSourcei(_source, AL_SOURCE_STATE, &state);
   return state;
 }
 
-void Channel::Queue(unsigned buffer) {
+void SoundChannel::Queue(unsigned buffer) {
   const std::vector<std::int16_t> samples = _stream->Read(kStreamBufferSeconds, _cue.loop);
   if (samples.empty()) return;
   alBufferData(buffer, _stream->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
@@ -70,7 +72,7 @@ void Channel::Queue(unsigned buffer) {
   alSourceQueueBuffers(_source, 1, &buffer);
 }
 
-void Channel::Refill() {
+void SoundChannel::Refill() {
   ALint played = 0;
   alGetSourcei(_source, AL_BUFFERS_PROCESSED, &played);
   for (; played > 0; --played) {
