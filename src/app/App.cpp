@@ -18,13 +18,12 @@ namespace app {
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 // Where a display doesn't pace the frames, this keeps an uncapped screen from spinning.
 constexpr int kFastestFrameRate = 240;
 
-std::unique_ptr<Window> OpenWindow(const Screen& screen, bool offscreen) {
+std::unique_ptr<Window> MakeWindow(const Screen& screen, bool offscreen) {
   return std::make_unique<Window>(Window::Options{"Vantrel", screen.Width(), screen.Height(), offscreen});
 }
 
@@ -57,30 +56,38 @@ App::~App() = default;
 void App::StartHeadless() { _engine.Use<SceneLoader>().Advance(); }
 
 Window& App::WindowToDrawIn() {
-  if (!_window) _window = OpenWindow(_engine.Use<Screen>(), true);
+  if (!_window) _window = MakeWindow(_engine.Use<Screen>(), true);
   return *_window;
 }
 
 void App::Play() {
-  _window = OpenWindow(_engine.Use<Screen>(), false);
-  _window->Introduce(_engine);
-  auto& loader = _engine.Use<SceneLoader>();
-  loader.Advance();
-
-  const auto& application = _engine.Use<Application>();
-  auto previous = Clock::now();
-  while (!application.IsQuitting()) {
-    const int frameRate = application.frameRateCap > 0 ? application.frameRateCap : kFastestFrameRate;
-    std::this_thread::sleep_until(previous + Duration(1.0 / frameRate));
-    const auto now = Clock::now();
-    const int loadCount = loader.LoadCount();
-
-    _window->Exchange(_engine);
-    _loop.Frame(Duration(now - previous).count(), true);
-    _window->Present();
-    // The time that a scene took to load is not time that has passed in it.
-    previous = loader.LoadCount() == loadCount ? now : Clock::now();
+  OpenWindow();
+  while (PlayFrame()) {
   }
+}
+
+void App::OpenWindow() {
+  _window = MakeWindow(_engine.Use<Screen>(), false);
+  _window->Introduce(_engine);
+  _engine.Use<SceneLoader>().Advance();
+  _previousFrame = std::chrono::steady_clock::now();
+}
+
+bool App::PlayFrame() {
+  const auto& application = _engine.Use<Application>();
+  if (application.IsQuitting()) return false;
+  auto& loader = _engine.Use<SceneLoader>();
+  const int frameRate = application.frameRateCap > 0 ? application.frameRateCap : kFastestFrameRate;
+  std::this_thread::sleep_until(_previousFrame + Duration(1.0 / frameRate));
+  const auto now = std::chrono::steady_clock::now();
+  const int loadCount = loader.LoadCount();
+
+  _window->Exchange(_engine);
+  _loop.Frame(Duration(now - _previousFrame).count(), true);
+  _window->Present();
+  // The time that a scene took to load is not time that has passed in it.
+  _previousFrame = loader.LoadCount() == loadCount ? now : std::chrono::steady_clock::now();
+  return !application.IsQuitting();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,10 @@ class App {
 
   // Opens a window, shows the first scene and plays in real time until the player quits.
   void Play();
+  // The same a frame at a time, for a test that drives the real window from outside. PlayFrame waits for the
+  // frame's turn, and is false once the player has quit.
+  void OpenWindow();
+  bool PlayFrame();
   // Enters the first scene with no window: frames are then run from outside, and drawn off screen.
   void StartHeadless();
 
@@ -47,6 +52,7 @@ class App {
   std::unique_ptr<engine::Window> _window;
   engine::Engine _engine;
   engine::MainLoop _loop;
+  std::chrono::steady_clock::time_point _previousFrame;
 };
 
 }  // namespace app

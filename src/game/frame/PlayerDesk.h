@@ -37,6 +37,7 @@ class PlayerDesk final : public Component {
   void SetSeated(bool seated);
   void EndClass();
   void EndSchoolDay();
+  void ShowDesk(bool shown);
 };
 
 }  // namespace game

@@ -1,0 +1,20 @@
+#include "content/scenes/common/Volumes.h"
+
+#include "engine/physics/Collider.h"
+#include "game/Tags.h"
+
+namespace content {
+
+Object& AddTriggerVolume(Scene& scene, std::string name, const Vec3& pivot, const Volume& volume) {
+  Object& object = scene.Create(std::move(name), pivot);
+  AddTrigger(object, volume.size, volume.centre - pivot);
+  return object;
+}
+
+void AddTrigger(Object& object, const Vec3& size, const Vec3& centre) {
+  object.SetLayer(game::layer::kVolume);
+  auto& box = object.Add<BoxCollider>(size, centre);
+  box.isTrigger = true;
+}
+
+}  // namespace content

@@ -1,0 +1,74 @@
+#include "content/scenes/school/Day.h"
+
+#include "content/campus/Spots.h"
+#include "content/effects/Effects.h"
+#include "content/scenes/common/Volumes.h"
+#include "content/widgets/Hud.h"
+#include "engine/physics/Collider.h"
+#include "game/frame/ClockSchool.h"
+#include "game/frame/ConfigGame.h"
+#include "game/frame/DayCycle.h"
+#include "game/frame/DoorColliderAfterSchool.h"
+#include "game/frame/GoToHome.h"
+#include "game/frame/PlayerDesk.h"
+#include "game/frame/TimeNow.h"
+
+namespace content {
+namespace {
+
+// The morning bell is at half past eight, and a clock minute passes in two seconds of play.
+constexpr int kFirstHour = 8;
+constexpr int kFirstMinutesTens = 0;
+constexpr float kSecondsInMinute = 2;
+// The gate's marker hovers over the way out, at head height and above.
+constexpr Vec3 kGateMarker{0, 2.4f, 0};
+
+void AddClocks(School& school) {
+  const ui::ClockDisplay clock = ui::AddClock(ui::HudRoot(*school.canvas));
+  auto& shown = clock.time.Owner().Add<game::TimeNow>();
+  shown.HourInt = kFirstHour;
+  shown.FirstMinSlot = kFirstMinutesTens;
+  shown.SecondsInMin = kSecondsInMinute;
+  shown.textTime = clock.time;
+  school.dayCycle->_textTime = clock.phase;
+
+  // The dials are read along their hands' local +z, so the hours run toward a negative roll.
+  for (const Ref<Object>& hand : school.campus.hourHands) {
+    auto& wallClock = hand->GetScene().Create("WallClock").Add<game::ClockSchool>();
+    wallClock._hourHand = hand;
+    wallClock.invert = true;
+  }
+}
+
+void AddDesk(School& school) {
+  Scene& scene = *school.scene;
+  Object& seat = AddTriggerVolume(scene, "Desk", spots::kPlayerSeat.position, spots::kPlayerDeskVolume);
+  auto& desk = seat.Add<game::PlayerDesk>();
+  desk._player = school.player.root;
+  desk._dayCycle = school.dayCycle;
+  desk.PlayerPos = scene.Create("DeskSeat", spots::kPlayerSeat.position);
+  desk.PlayerLook = scene.Create("DeskLook", spots::kPlayerSeatLook);
+  desk._effect = AddDeskHighlight(seat);
+  desk._interactPrompt = desk._effect->FindBelow("Marker");
+  desk._blackScreen = ui::AddBlackScreen(*school.canvas);
+  school.desk = &desk;
+}
+
+void AddGate(School& school) {
+  Object& gate = AddTriggerVolume(*school.scene, "Exit", spots::kExit, spots::kExitVolume);
+  gate.Add<game::GoToHome>();
+  // Its first child is the marker that shows the way home after school.
+  AddGlimmer(gate, kGateMarker);
+  if (school.campus.afterSchoolBarriers)
+    school.campus.afterSchoolBarriers->Add<game::DoorColliderAfterSchool>();
+}
+
+}  // namespace
+
+void AddSchoolDay(School& school) {
+  AddClocks(school);
+  AddDesk(school);
+  AddGate(school);
+}
+
+}  // namespace content

@@ -1,0 +1,44 @@
+#include "content/scenes/school/School.h"
+
+#include "content/campus/Spots.h"
+#include "content/scenes/school/Day.h"
+#include "content/sounds/Soundscape.h"
+#include "engine/navigation/NavMesh.h"
+
+namespace content {
+namespace {
+
+// The navigation mesh covers the grounds and the boardwalk, from the water's edge to above the rooftop.
+constexpr float kBelowSea = 1;
+constexpr float kAboveRoof = 3;
+
+void BakeNavigation(Scene& scene) {
+  const Area grounds{plan::kGrounds.west, plan::kGrounds.south, plan::kBoardwalk.east, plan::kGrounds.north};
+  scene.Use<NavMesh>().Bake({grounds.west, plan::kSeaLevel - kBelowSea, grounds.south},
+                            {grounds.east, plan::kRoofLevel + kAboveRoof, grounds.north});
+}
+
+}  // namespace
+
+std::vector<Student*> School::Everyone() {
+  std::vector<Student*> everyone{&senpai, &femaleSenpai, &sakura, &dav, &arisu, &customRival};
+  for (Student& classmate : classmates) everyone.push_back(&classmate);
+  std::erase_if(everyone, [](const Student* student) { return student->root == nullptr; });
+  return everyone;
+}
+
+SceneBuild BuildSchool(Scene& scene) {
+  School school;
+  static_cast<Walkable&>(school) = AddWalkable(scene, spots::kPlayerStart, ui::TouchLayout::kSchool);
+  co_yield 0.2f;
+
+  school.campus = AddCampus(scene);
+  co_yield 0.6f;
+  BakeNavigation(scene);
+  co_yield 0.8f;
+
+  school.music = &AddSchoolMusic(scene);
+  AddSchoolDay(school);
+}
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#include "game/frame/TimeScript.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Label.h"
+
+namespace game {
+namespace {
+
+// Game seconds to a minute on the clock.
+constexpr float kSecondsPerMinute = 15;
+constexpr int kNoon = 12;
+
+}  // namespace
+
+void TimeScript::Update() {
+  Seconds += DeltaTime();
+  if (Seconds > kSecondsPerMinute) {
+    Seconds = 0;
+    AddMinute();
+  }
+  if (HourText) HourText->SetText(fmt::format("{}:{:02} {}", Hours, Minutes, AMPM));
+}
+
+// A morning clock: noon reads 12:00 PM, and the afternoon goes on from 1:00 PM.
+void TimeScript::AddMinute() {
+  if (++Minutes < 60) return;
+  Minutes = 0;
+  ++Hours;
+  if (Hours == kNoon) AMPM = "PM";
+  if (Hours > kNoon) Hours = 1;
+}
+
+}  // namespace game
