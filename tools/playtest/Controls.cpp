@@ -123,6 +123,8 @@ constexpr Step kSteps[] = {{{0, 1}, "dpup"}, {{0, -1}, "dpdown"}, {{-1, 0}, "dpl
 // that wrap round, or that lead past it, are found in the end.
 void SteerFocusTo(Driver& driver, const std::string& label) {
   std::set<std::string> taken;
+  // The interface gives the focus its first place in a frame.
+  if (std::ranges::none_of(InspectUi(driver.GetScene()).controls, &ControlReport::focused)) driver.Frame();
   for (int presses = 0; presses < kMostFocusSteps; ++presses) {
     const UiReport ui = InspectUi(driver.GetScene());
     const ControlReport* target = FindControl(ui, label);

@@ -35,8 +35,6 @@ constexpr float kGoalMovedMetres = 0.5f;
 constexpr float kProgressMetres = 0.3f;
 constexpr double kStuckSeconds = 2.5;
 constexpr double kLostSeconds = 30;
-// For her to come to a stop once she has let go.
-constexpr double kSettleSeconds = 0.1;
 
 // The fingers that walk and look, apart from those that tap and hold buttons.
 constexpr int kJoystickFinger = 1;
@@ -332,7 +330,8 @@ void Driver::Walk(const std::function<Vec3()>& goal, const std::string& what, fl
       Frame();
     }
   }
-  Wait(kSettleSeconds);
+  // The game hears that she has let go.
+  Frame();
 }
 
 }  // namespace playtest
