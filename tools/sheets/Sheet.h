@@ -35,6 +35,7 @@ void WriteCast(const std::string& path);
 void WriteCrowd(const std::string& path);
 void WriteFaces(const std::string& path);
 void WriteHairs(const std::string& path);
+void WriteIcons(const std::string& path);
 void WriteOutfits(const std::string& path);
 
 }  // namespace sheets

@@ -12,8 +12,8 @@ struct Entry {
 };
 
 const Entry kSheets[] = {
-    {"cast", sheets::WriteCast},   {"crowd", sheets::WriteCrowd},     {"faces", sheets::WriteFaces},
-    {"hairs", sheets::WriteHairs}, {"outfits", sheets::WriteOutfits},
+    {"cast", sheets::WriteCast},   {"crowd", sheets::WriteCrowd}, {"faces", sheets::WriteFaces},
+    {"hairs", sheets::WriteHairs}, {"icons", sheets::WriteIcons}, {"outfits", sheets::WriteOutfits},
 };
 
 }  // namespace
