@@ -87,6 +87,38 @@ TEST(Clicking, RefusesWhatAPlayerCouldNotPress) {
   EXPECT_TRUE(menu.presses.empty());
 }
 
+// Shows an ad's card a moment after the scene starts.
+class LateCard final : public Component {
+ public:
+  void Start() override { StartSequence(Show()); }
+
+  Ref<Object> card;
+
+ private:
+  Sequence Show() {
+    co_await RealSeconds{1};
+    card->SetActive(true);
+  }
+};
+
+TEST(Clicking, WaitsForAnAdThatIsOnItsWayAndClosesIt) {
+  for (const Hands hands : kAllHands) {
+    int closed = 0;
+    Stage stage{[&](Scene& scene) {
+                  Object& card = ui::AddPanel(ui::AddCanvas(scene), "Ad", Fill());
+                  Button& close = ui::AddIconButton(card, "CloseAd", {}, [&closed] { ++closed; });
+                  close.Owner().Require<Rect>().place = At(anchor::kTopRight, {-20, -20}, {64, 64});
+                  card.SetActive(false);
+                  scene.Create("Timer").Add<LateCard>().card = &card;
+                },
+                {.hands = hands}};
+    stage.CloseAd();
+    EXPECT_EQ(closed, 1) << NameOf(hands);
+  }
+  Stage quiet{[](Scene&) {}};
+  EXPECT_THROW(quiet.CloseAd(), Error);
+}
+
 // Counts the frames in which it finds each of the game's actions held, reading them as the rules do.
 class ActionWatch final : public Component {
  public:
