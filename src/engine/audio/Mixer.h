@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/SoundChannel.h"
+#include "engine/audio/Channel.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ class Mixer {
   ALCcontext* _context;
   bool _loopback;
   // By take.
-  std::map<std::uint64_t, SoundChannel> _channels;
+  std::map<std::uint64_t, audio::Channel> _channels;
   std::map<AudioClipPtr, unsigned> _buffers;
   std::vector<float> _mix;
   double _unrenderedFrames = 0;

@@ -1,4 +1,4 @@
-#include "engine/audio/SoundChannel.h"
+#include "engine/audio/Channel.h"
 
 #include <AL/al.h>
 
@@ -16,7 +16,9 @@ constexpr float kLowestPitch = 0.01f;
 
 }  // namespace
 
-SoundChannel::SoundChannel(const Cue& cue, unsigned buffer) {
+namespace audio {
+
+Channel::Channel(const Cue& cue, unsigned buffer) {
   alGenSources(1, &_source);
   alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
   if (cue.clip->IsStreamed()) _stream = std::make_unique<SoundFile>(cue.clip->Path());
@@ -29,12 +31,12 @@ SoundChannel::SoundChannel(const Cue& cue, unsigned buffer) {
   for (const unsigned streamBuffer : _streamBuffers) Queue(streamBuffer);
 }
 
-SoundChannel::~SoundChannel() {
+Channel::~Channel() {
   alDeleteSources(1, &_source);
   if (_stream) alDeleteBuffers(static_cast<ALsizei>(_streamBuffers.size()), _streamBuffers.data());
 }
 
-void SoundChannel::Follow(const Cue& cue) {
+void Channel::Follow(const Cue& cue) {
   _cue = cue;
   alSourcef(_source, AL_GAIN, cue.gain);
   alSourcef(_source, AL_PITCH, std::max(cue.pitch, kLowestPitch));
@@ -42,7 +44,7 @@ void SoundChannel::Follow(const Cue& cue) {
   alSourcei(_source, AL_LOOPING, cue.loop && !_stream);
 }
 
-void SoundChannel::Run(bool suspended) {
+void Channel::Run(bool suspended) {
   const int state = State();
   if (suspended) {
     if (state == AL_PLAYING) alSourcePause(_source);
@@ -54,17 +56,15 @@ void SoundChannel::Run(bool suspended) {
   if (state == AL_INITIAL || state == AL_PAUSED || ranDry) alSourcePlay(_source);
 }
 
-bool SoundChannel::IsOver(bool stillCued) const {
-  return !stillCued && (!_cue.ending || State() == AL_STOPPED);
-}
+bool Channel::IsOver(bool stillCued) const { return !stillCued && (!_cue.ending || State() == AL_STOPPED); }
 
-int SoundChannel::State() const {
+int Channel::State() const {
   ALint state = AL_STOPPED;
   alGetSourcei(_source, AL_SOURCE_STATE, &state);
   return state;
 }
 
-void SoundChannel::Queue(unsigned buffer) {
+void Channel::Queue(unsigned buffer) {
   const std::vector<std::int16_t> samples = _stream->Read(kStreamBufferSeconds, _cue.loop);
   if (samples.empty()) return;
   alBufferData(buffer, _stream->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
@@ -72,7 +72,7 @@ void SoundChannel::Queue(unsigned buffer) {
   alSourceQueueBuffers(_source, 1, &buffer);
 }
 
-void SoundChannel::Refill() {
+void Channel::Refill() {
   ALint played = 0;
   alGetSourcei(_source, AL_BUFFERS_PROCESSED, &played);
   for (; played > 0; --played) {
@@ -82,4 +82,5 @@ void SoundChannel::Refill() {
   }
 }
 
+}  // namespace audio
 }  // namespace engine

@@ -9,14 +9,17 @@ namespace engine {
 
 class SoundFile;
 
+// Apart from the animation channels of the same name.
+namespace audio {
+
 // One sound on its way through OpenAL, from a buffer that holds all of it or streamed from its file.
-class SoundChannel {
+class Channel {
  public:
   // `buffer` is unused for a streamed clip.
-  SoundChannel(const Cue& cue, unsigned buffer);
-  SoundChannel(const SoundChannel&) = delete;
-  SoundChannel& operator=(const SoundChannel&) = delete;
-  ~SoundChannel();
+  Channel(const Cue& cue, unsigned buffer);
+  Channel(const Channel&) = delete;
+  Channel& operator=(const Channel&) = delete;
+  ~Channel();
 
   void Follow(const Cue& cue);
   // Starts, holds or resumes the sound, and keeps a stream supplied.
@@ -35,4 +38,5 @@ class SoundChannel {
   std::array<unsigned, 8> _streamBuffers{};
 };
 
+}  // namespace audio
 }  // namespace engine
