@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Rect.h"
 #include "game/Buttons.h"
+#include "support/Hands.h"
 #include "support/Stage.h"
 
 namespace playtest {
@@ -16,16 +17,10 @@ namespace {
 
 using namespace engine;
 namespace ui = content::ui;
+using support::kAllHands;
+using support::NameOf;
 using support::Stage;
 using testing::HasSubstr;
-
-constexpr Hands kAllHands[] = {Hands::kKeyboardAndMouse, Hands::kController, Hands::kTouch};
-
-const char* NameOf(Hands hands) {
-  return hands == Hands::kKeyboardAndMouse ? "keyboard"
-         : hands == Hands::kController     ? "controller"
-                                           : "touch";
-}
 
 // A column of buttons that count their presses, one of them locked, a button off the screen, and a card that
 // covers everything once it is shown.

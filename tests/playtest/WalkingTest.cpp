@@ -1,24 +1,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "content/widgets/TouchControls.h"
-#include "content/widgets/Widgets.h"
+#include "content/Palette.h"
+#include "content/scenes/common/Walkable.h"
 #include "engine/camera/Camera.h"
-#include "engine/camera/CameraBrain.h"
-#include "engine/camera/OrbitRig.h"
 #include "engine/core/SceneLoader.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Buttons.h"
-#include "game/Tags.h"
+#include "game/frame/ConfigGame.h"
+#include "game/player/PkyController.h"
+#include "support/Hands.h"
 #include "support/Stage.h"
 
 namespace playtest {
 namespace {
 
 using namespace engine;
+using support::kAllHands;
+using support::NameOf;
 using support::Stage;
 using testing::HasSubstr;
 
@@ -27,30 +30,8 @@ constexpr Vec3 kStart{0, 0, -5};
 constexpr Vec3 kBench{0, 0, 5};
 constexpr float kWallHalfLength = 4;
 constexpr float kReach = 0.6f;
-
-// Walks as her controller does: toward the stick, or the keys, relative to the camera, at a walk or a run.
-class Strider final : public Component {
- public:
-  static constexpr float kWalkSpeed = 1.5f;
-  static constexpr float kRunSpeed = 6;
-  static constexpr float kPhoneRunTilt = 0.55f;
-
-  void Update() override {
-    const auto& input = Use<Input>();
-    Vec2 move{input.Axis(game::axis::kHorizontal), input.Axis(game::axis::kVertical)};
-    bool run = input.Virtual(game::button::kRun).held;
-    if (joystick && (joystick->Horizontal() != 0 || joystick->Vertical() != 0)) {
-      move = {joystick->Horizontal(), joystick->Vertical()};
-      run = std::abs(move.x) > kPhoneRunTilt || std::abs(move.y) > kPhoneRunTilt;
-    }
-    if (glm::length(move) < 1e-5f) return;
-    const float yaw = YawOf({move.x, 0, move.y}) + Camera::Main(GetScene())->Owner().Yaw();
-    Owner().SetRotation(Euler(0, yaw, 0));
-    Require<CharacterController>().Move(Owner().Forward() * (run ? kRunSpeed : kWalkSpeed) * DeltaTime());
-  }
-
-  Ref<Joystick> joystick;
-};
+// Metres a second, as her controller is set up.
+constexpr float kWalkSpeed = 1.5f;
 
 // Remembers where she crossed the line of the wall.
 class Trail final : public Component {
@@ -83,6 +64,26 @@ class Pacer final : public Component {
   float _heading = 1;
 };
 
+// Stops the game's time as soon as the scene has started, as a photo does.
+class Pause final : public Component {
+ public:
+  void Start() override { game::ConfigGame::GlobalTimeScale = 0; }
+};
+
+// Takes her over a moment after she sets off, as a conversation would.
+class Hold final : public Component {
+ public:
+  void Start() override { StartSequence(TakeOver()); }
+
+  Ref<game::PkyController> controller;
+
+ private:
+  Sequence TakeOver() {
+    co_await Seconds{1};
+    controller->SetEnabled(false);
+  }
+};
+
 // Sends the game to another scene once she has come round the wall.
 class Gate final : public Component {
  public:
@@ -93,109 +94,78 @@ class Gate final : public Component {
   Ref<Object> player;
 };
 
+// A solid, drawn box.
 Object& AddBlock(Scene& scene, std::string name, const Vec3& centre, const Vec3& size) {
   Object& block = scene.Create(std::move(name), centre);
   block.Add<BoxCollider>(size);
+  block.Add<MeshRenderer>(MeshBuilder{}.Paint(content::palette::kPlaster).Box(Vec3{0}, size).Build());
   return block;
 }
 
-// A walled yard with a wall across the middle, her, and the camera that follows her. The navigation mesh is
-// baked at the first walk, so that a test can add to the yard first.
-struct Yard {
+// A fenced courtyard with a wall across the middle, and her on one side of it with all that she walks with.
+// The navigation mesh is baked at the first walk, so that a test can add to the courtyard first.
+struct Courtyard {
   Object* player;
-  Strider* strider;
-  OrbitRig* rig;
+  game::PkyController* controller;
 };
 
-Yard AddYard(Scene& scene) {
-  AddBlock(scene, "Floor", {0, -0.1f, 0}, {16, 0.2f, 16});
+Courtyard AddCourtyard(Scene& scene) {
+  AddBlock(scene, "Floor", {0, -0.5f, 0}, {16, 1, 16});
   for (const float side : {-8.0f, 8.0f}) {
     AddBlock(scene, "Fence", {side, 1, 0}, {0.2f, 2, 16});
     AddBlock(scene, "Fence", {0, 1, side}, {16, 2, 0.2f});
   }
   AddBlock(scene, "Wall", {0, 1, 0}, {2 * kWallHalfLength, 2, 0.3f});
   scene.Create("Bench", kBench);
-
-  Object& player = scene.Create("Roviz", kStart);
-  player.SetTag(game::tag::kPlayer);
-  player.Add<CharacterController>(0.23f, 1.56f, Vec3{0, 0.83f, 0});
-  auto& strider = player.Add<Strider>();
-  Object& chest = player.AddChild("Chest", {0, 1.2f, 0});
-
-  Object& camera = scene.Create("Camera");
-  camera.Add<Camera>();
-  camera.Add<CameraBrain>();
-  auto& rig = scene.Create("Rig").Add<OrbitRig>();
-  rig.follow = &player;
-  rig.lookAt = &chest;
-
-  Object& canvas = content::ui::AddCanvas(scene);
-  strider.joystick = &content::ui::AddTouchControls(canvas, content::ui::TouchLayout::kSchool).joystick;
-  return {&player, &strider, &rig};
-}
-
-struct Walk {
-  Hands hands;
-  // The look axis of the camera with those hands, or none where the hands do not turn it.
-  const char* look;
-};
-
-constexpr Walk kWalks[] = {
-    {Hands::kKeyboardAndMouse, "Mouse X"}, {Hands::kController, "Mouse X Joystick"}, {Hands::kTouch, ""}};
-
-const char* NameOf(Hands hands) {
-  return hands == Hands::kKeyboardAndMouse ? "keyboard"
-         : hands == Hands::kController     ? "controller"
-                                           : "touch";
+  const content::Walkable walkable =
+      content::AddWalkable(scene, {kStart, 0}, content::ui::TouchLayout::kSchool);
+  return {walkable.player.root, walkable.player.controller};
 }
 
 TEST(Walking, GoesRoundAWallAndStopsWithinReachWithEveryHand) {
-  for (const Walk& walk : kWalks) {
-    Yard yard{};
-    Stage stage{[&](Scene& scene) { yard = AddYard(scene); }, {.hands = walk.hands}};
-    yard.rig->xAxis.inputName = walk.look;
+  for (const Hands hands : kAllHands) {
+    Courtyard yard{};
+    Stage stage{[&](Scene& scene) { yard = AddCourtyard(scene); }, {.hands = hands}};
 
     const double started = stage.Now();
     const auto& trail = yard.player->Add<Trail>();
     stage.GoTo("Bench");
-    ASSERT_TRUE(trail.crossedAt) << NameOf(walk.hands);
-    EXPECT_GT(std::abs(*trail.crossedAt), kWallHalfLength) << NameOf(walk.hands) << ": round the wall";
+    ASSERT_TRUE(trail.crossedAt) << NameOf(hands);
+    EXPECT_GT(std::abs(*trail.crossedAt), kWallHalfLength) << NameOf(hands) << ": round the wall";
     const Vec3 at = yard.player->Position();
-    EXPECT_LE(Distance(at, kBench), kReach) << NameOf(walk.hands);
+    EXPECT_LE(Distance(at, kBench), kReach) << NameOf(hands);
     // Round the wall's end is a little more than the 10 m straight through it, at 1.5 m/s.
     const double seconds = stage.Now() - started;
-    EXPECT_GT(seconds, 10 / Strider::kWalkSpeed) << NameOf(walk.hands);
-    EXPECT_LT(seconds, 16 / Strider::kWalkSpeed) << NameOf(walk.hands);
-    if (*walk.look) {
-      EXPECT_LT(std::abs(DeltaAngle(yard.player->Yaw(), Camera::Main(stage.GetScene())->Owner().Yaw())), 30)
-          << NameOf(walk.hands) << ": the camera is behind her";
-    }
+    EXPECT_GT(seconds, 10 / kWalkSpeed) << NameOf(hands);
+    EXPECT_LT(seconds, 16 / kWalkSpeed) << NameOf(hands);
+    EXPECT_LT(std::abs(DeltaAngle(yard.player->Yaw(), Camera::Main(stage.GetScene())->Owner().Yaw())), 30)
+        << NameOf(hands) << ": the camera is behind her";
 
     // Nothing is left held once she is there.
     stage.Wait(1);
-    EXPECT_LT(Distance(yard.player->Position(), at), 0.01f) << NameOf(walk.hands);
+    EXPECT_LT(Distance(yard.player->Position(), at), 0.01f) << NameOf(hands);
   }
 }
 
 TEST(Walking, RunsAndFollowsWhatMoves) {
-  for (const Walk& walk : kWalks) {
-    Yard yard{};
+  for (const Hands hands : kAllHands) {
+    Courtyard yard{};
     Stage stage{[&](Scene& scene) {
-                  yard = AddYard(scene);
+                  yard = AddCourtyard(scene);
                   scene.Create("Kite", {-Pacer::kHalfWidth, 0, 6}).Add<Pacer>();
                 },
-                {.hands = walk.hands}};
+                {.hands = hands}};
 
     const double started = stage.Now();
     stage.RunTo("Kite", 1);
     // The kite has gone on for the frame in which she let go.
-    EXPECT_LE(Distance(yard.player->Position(), stage.Find("Kite").Position()), 1.05f) << NameOf(walk.hands);
-    EXPECT_LT(stage.Now() - started, 16 / Strider::kWalkSpeed / 2) << NameOf(walk.hands) << " runs";
+    EXPECT_LE(Distance(yard.player->Position(), stage.Find("Kite").Position()), 1.05f) << NameOf(hands);
+    EXPECT_LT(stage.Now() - started, 16 / kWalkSpeed / 2) << NameOf(hands) << " runs";
   }
 }
 
 TEST(Walking, EndsWellWhenTheSceneChanges) {
-  Stage stage{[](Scene& scene) { scene.Create("Gate").Add<Gate>().player = AddYard(scene).player; }};
+  Stage stage{[](Scene& scene) { scene.Create("Gate").Add<Gate>().player = AddCourtyard(scene).player; }};
   stage.GetEngine().Use<SceneLoader>().Register("Beyond", [](Scene&) -> SceneBuild { co_return; });
   stage.GoTo("Bench");
   EXPECT_EQ(stage.SceneName(), "Beyond");
@@ -207,22 +177,26 @@ TEST(Walking, EndsWellWhenTheSceneChanges) {
 TEST(Walking, FailsWhereSheCannotGetThrough) {
   struct Case {
     const char* what;
-    std::function<void(Scene&, Yard&)> spoil;
+    std::function<void(Scene&, Courtyard&)> spoil;
     const char* error;
   };
   const Case cases[] = {
       {"a bench on a pillar",
-       [](Scene& scene, Yard&) {
+       [](Scene& scene, Courtyard&) {
          AddBlock(scene, "Pillar", kBench + Vec3{0, 1.5f, 0}, {1.6f, 3, 1.6f});
        },
        "no nearer to Bench"},
-      {"a frozen game", [](Scene& scene, Yard&) { scene.GetEngine().Use<Time>().scale = 0; }, "stuck"},
-      {"feet that don't answer", [](Scene&, Yard& yard) { yard.strider->SetEnabled(false); }, "stuck"},
+      {"a paused game", [](Scene& scene, Courtyard&) { scene.Create("Pause").Add<Pause>(); }, "stuck"},
+      {"a controller switched off", [](Scene&, Courtyard& yard) { yard.controller->SetEnabled(false); },
+       "held still"},
+      {"a controller switched off after she set off",
+       [](Scene& scene, Courtyard& yard) { scene.Create("Hold").Add<Hold>().controller = yard.controller; },
+       "stuck"},
   };
   for (const Case& check : cases) {
-    Yard yard{};
+    Courtyard yard{};
     Stage stage{[&](Scene& scene) {
-      yard = AddYard(scene);
+      yard = AddCourtyard(scene);
       check.spoil(scene, yard);
     }};
     try {
