@@ -8,9 +8,11 @@
 #include "game/frame/DayCycle.h"
 #include "game/frame/MainMenu.h"
 #include "game/murder/BloodManager.h"
+#include "game/murder/KillScriptSolo.h"
 #include "game/murder/WeaponInventory.h"
 #include "playtest/Commands.h"
 #include "playtest/State.h"
+#include "support/ClassYard.h"
 #include "support/Stage.h"
 
 namespace playtest {
@@ -108,6 +110,37 @@ TEST_F(State, AnswersEveryLineWithOneLineOfJson) {
   }
   EXPECT_EQ(stage.Find("Roviz").Position(), (Vec3{3, 0, 4}));
   EXPECT_NEAR(DeltaAngle(stage.Find("Roviz").Yaw(), 180), 0, 0.01f);
+}
+
+TEST(Students, AreToldApartAndFoundByTheNamesThatThePlayerSees) {
+  support::ClassYard yard;
+  content::Student standing;
+  content::Student fallen;
+  Stage stage{[&](Scene& scene) {
+    yard = support::BuildClassYard(scene);
+    standing = support::AddStander(yard, support::Classmate(0), {4, 0, -8}, {4, 0, -6});
+    fallen = support::AddStander(yard, support::Classmate(1), {-4, 0, -8}, {-4, 0, -6});
+  }};
+  stage.Wait(0.5);
+  fallen.root->Require<game::KillScriptSolo>().isDead = true;
+  // The names of their objects are not the ones that count.
+  standing.root->SetName("Student A");
+  fallen.root->SetName("Student B");
+
+  const Json students = StateOf(stage)["students"];
+  ASSERT_EQ(students.size(), 2u);
+  for (const auto& [student, dead] : {std::pair{&standing, false}, std::pair{&fallen, true}}) {
+    const std::string name{student->person->name};
+    const auto reported =
+        std::ranges::find(students, Json(name), [](const Json& entry) { return entry["name"]; });
+    ASSERT_NE(reported, students.end()) << name;
+    EXPECT_EQ((*reported)["dead"], dead) << name;
+    EXPECT_EQ((*reported)["leaving"], false) << name;
+    EXPECT_EQ((*reported)["senpai"], false) << name;
+    const std::vector<float> position = (*reported)["position"];
+    EXPECT_LT(Distance({position[0], position[1], position[2]}, student->root->Position()), 0.01f) << name;
+    EXPECT_EQ(&stage.Find(name), student->root) << name;
+  }
 }
 
 }  // namespace

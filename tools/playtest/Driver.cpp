@@ -10,7 +10,6 @@
 #include "engine/ui/Inspection.h"
 #include "game/Tags.h"
 #include "game/students/NpcMain.h"
-#include "playtest/Peek.h"
 
 namespace playtest {
 
@@ -133,9 +132,8 @@ void Driver::Shot(const std::string& pngPath) {
 Scene& Driver::GetScene() { return *GetEngine().Use<SceneLoader>().Active(); }
 
 Object& Driver::Find(const std::string& name) {
-  for (const Ref<Object>& student : GetScene().FindAllWithTag(game::tag::kStudent)) {
-    const auto* npc = Peek<game::NpcMain>(*student, "NpcMain");
-    if (npc && npc->_name == name) return *student;
+  for (const game::NpcMain* student : GetScene().FindAll<game::NpcMain>()) {
+    if (student->_name == name) return student->Owner();
   }
   Object* found = GetScene().FindNamed(name);
   if (!found) throw Error("nothing is named " + name);

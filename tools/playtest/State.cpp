@@ -11,13 +11,11 @@
 #include "game/frame/MainMenu.h"
 #include "game/frame/RivalScript.h"
 #include "game/murder/BloodManager.h"
-#include "game/murder/KillScriptSolo.h"
 #include "game/murder/WeaponInventory.h"
 #include "game/player/PkyController.h"
 #include "game/students/NpcMain.h"
 #include "game/students/Senpai.h"
 #include "playtest/Driver.h"
-#include "playtest/Peek.h"
 
 namespace playtest {
 
@@ -63,7 +61,7 @@ Json SavedOf(Driver& driver) {
 Json PlayerOf(Driver& driver) {
   const Object* player = driver.GetScene().FindWithTag(game::tag::kPlayer);
   if (!player) return nullptr;
-  const auto* controller = Peek<game::PkyController>(*player, "PkyController");
+  const auto* controller = player->Get<game::PkyController>();
   Json state = PlaceOf(*player);
   state.update({{"frozen", !controller || !controller->IsLive()},
                 {"busy", game::ConfigGame::isInteracting},
@@ -84,19 +82,17 @@ Json Student(const Object& object, const std::string& name, bool dead) {
 
 Json StudentsOf(Driver& driver) {
   Json students = Json::array();
-  for (const Ref<Object>& object : driver.GetScene().FindAllWithTag(game::tag::kStudent)) {
-    const auto* npc = Peek<game::NpcMain>(*object, "NpcMain");
-    if (!npc) continue;
-    const auto* victim = Peek<game::KillScriptSolo>(*object, "KillScriptSolo");
-    Json student = Student(*object, npc->_name, victim && victim->isDead);
+  for (const game::NpcMain* npc : driver.GetScene().FindAll<game::NpcMain>()) {
+    const Object& object = npc->Owner();
+    Json student = Student(object, npc->_name, npc->IsDead());
     student.update({{"leaving", npc->_goAway},
                     {"following", npc->isFollowPlayer},
-                    {"senpai", Peek<game::Senpai>(*object, "Senpai") != nullptr},
-                    {"rival", Peek<game::RivalScript>(*object, "RivalScript") != nullptr}});
+                    {"senpai", object.Get<game::Senpai>() != nullptr},
+                    {"rival", object.Get<game::RivalScript>() != nullptr}});
     students.push_back(student);
   }
   // Killer Rush's crowd go by their own names, and a knocked-out one counts as dead.
-  for (const auto* npc : PeekAll<game::NpcKillerRush>(driver.GetScene(), "NpcKillerRush")) {
+  for (const game::NpcKillerRush* npc : driver.GetScene().FindAll<game::NpcKillerRush>()) {
     students.push_back(Student(npc->Owner(), npc->Owner().Name(), npc->isDead));
   }
   return students;

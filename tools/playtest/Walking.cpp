@@ -17,7 +17,6 @@
 #include "game/Buttons.h"
 #include "game/player/PkyController.h"
 #include "playtest/Driver.h"
-#include "playtest/Peek.h"
 
 namespace playtest {
 
@@ -238,7 +237,7 @@ class Eyes {
 
 // What she steers by: the camera that her controller follows, or else the main one.
 float CameraYaw(Driver& driver, const Object& player) {
-  const auto* controller = Peek<game::PkyController>(player, "PkyController");
+  const auto* controller = player.Get<game::PkyController>();
   if (controller && controller->cam) return controller->cam->Yaw();
   const Camera* camera = Camera::Main(driver.GetScene());
   return camera ? camera->Owner().Yaw() : 0;
@@ -276,7 +275,7 @@ void Driver::Walk(const std::function<Vec3()>& goal, const std::string& what, fl
   const auto& loader = GetEngine().Use<SceneLoader>();
   const int loads = loader.LoadCount();
   const Ref<Object> player = &Player();
-  const auto* controller = Peek<game::PkyController>(*player, "PkyController");
+  const auto* controller = player->Get<game::PkyController>();
   if (controller && !controller->IsLive()) throw Error("she is held still, so she cannot walk to " + what);
 
   const auto sceneChanged = [&] { return loader.LoadCount() != loads || !player; };
