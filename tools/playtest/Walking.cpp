@@ -245,17 +245,77 @@ float CameraYaw(Driver& driver, const Object& player) {
 
 float FlatDistance(const Vec3& a, const Vec3& b) { return Distance(Flat(a), Flat(b)); }
 
-float LengthAhead(const Vec3& from, const std::vector<Vec3>& corners) {
-  float length = FlatDistance(from, corners.front());
-  for (std::size_t corner = 1; corner < corners.size(); ++corner) {
-    length += Distance(corners[corner - 1], corners[corner]);
-  }
-  return length;
-}
-
 std::string Where(const Vec3& point) {
   return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
 }
+
+// The way to a goal that may move: found again every so often, and whenever the goal has moved.
+class Route {
+ public:
+  Route(NavMesh& mesh, std::string what) : _mesh(mesh), _what(std::move(what)) {}
+
+  // The corner to head for next. Fails when she has come as near as the mesh allows and is still too far.
+  Vec3 Ahead(const Vec3& at, const Vec3& goal, double now) {
+    if (now - _plannedAt >= kReplanSeconds || Distance(goal, _plannedGoal) > kGoalMovedMetres)
+      Plan(at, goal, now);
+    if (IsOver(at) && _plannedAt != now) Plan(at, goal, now);
+    if (IsOver(at)) {
+      throw Error(fmt::format("she can get no nearer to {} than {:.2f} m", _what, Distance(at, goal)));
+    }
+    return _corners.front();
+  }
+
+  // Metres still to go, along the way and then straight on to the goal.
+  float LengthAhead(const Vec3& at, const Vec3& goal) const {
+    float length = FlatDistance(at, _corners.front()) + Distance(_corners.back(), goal);
+    for (std::size_t corner = 1; corner < _corners.size(); ++corner) {
+      length += Distance(_corners[corner - 1], _corners[corner]);
+    }
+    return length;
+  }
+
+ private:
+  void Plan(const Vec3& at, const Vec3& goal, double now) {
+    _corners = _mesh.FindPath(at, goal).corners;
+    if (_corners.empty()) throw Error("there is no way from " + Where(at) + " to " + _what);
+    _plannedAt = now;
+    _plannedGoal = goal;
+  }
+
+  // Drops the corners that she has reached, and tells whether the last of them is among them.
+  bool IsOver(const Vec3& at) {
+    while (_corners.size() > 1 && FlatDistance(at, _corners.front()) < kCornerMetres)
+      _corners.erase(_corners.begin());
+    return FlatDistance(at, _corners.front()) < kCornerMetres;
+  }
+
+  NavMesh& _mesh;
+  std::string _what;
+  std::vector<Vec3> _corners;
+  Vec3 _plannedGoal{0};
+  double _plannedAt = -std::numeric_limits<double>::infinity();
+};
+
+// Notices when she stops getting anywhere: when she stands in one place, and when she comes no nearer.
+class Progress {
+ public:
+  Progress(const Vec3& at, double now) : _lastMoved(at), _lastMovedAt(now), _nearestAt(now) {}
+
+  void Check(const Vec3& at, float ahead, double now, const std::string& what) {
+    if (ahead < _nearest - kProgressMetres) std::tie(_nearest, _nearestAt) = std::pair{ahead, now};
+    if (Distance(at, _lastMoved) > kProgressMetres) std::tie(_lastMoved, _lastMovedAt) = std::pair{at, now};
+    if (now - _lastMovedAt > kStuckSeconds) {
+      throw Error(fmt::format("she is stuck at {}, {:.1f} m short of {}", Where(at), ahead, what));
+    }
+    if (now - _nearestAt > kLostSeconds) throw Error("she comes no nearer to " + what);
+  }
+
+ private:
+  Vec3 _lastMoved;
+  double _lastMovedAt;
+  float _nearest = std::numeric_limits<float>::infinity();
+  double _nearestAt;
+};
 
 }  // namespace
 
@@ -277,56 +337,25 @@ void Driver::Walk(const std::function<Vec3()>& goal, const std::string& what, fl
   const Ref<Object> player = &Player();
   const auto* controller = player->Get<game::PkyController>();
   if (controller && !controller->IsLive()) throw Error("she is held still, so she cannot walk to " + what);
-
   const auto sceneChanged = [&] { return loader.LoadCount() != loads || !player; };
+
   {
     Legs legs{*this, run};
     Eyes eyes{*this};
-    NavPath way;
-    Vec3 plannedGoal{0};
-    double plannedAt = -std::numeric_limits<double>::infinity();
-    Vec3 lastMoved = player->Position();
-    double lastMovedAt = Now();
-    float nearest = std::numeric_limits<float>::infinity();
-    double nearestAt = Now();
-
+    Route route{GetScene().Use<NavMesh>(), what};
+    Progress progress{player->Position(), Now()};
     for (;;) {
-      if (sceneChanged()) return;
-      const Vec3 target = goal();
       const Vec3 at = player->Position();
+      const Vec3 target = goal();
       if (Distance(at, target) <= metres) break;
-
-      if (Now() - plannedAt >= kReplanSeconds || Distance(target, plannedGoal) > kGoalMovedMetres) {
-        way = GetScene().Use<NavMesh>().FindPath(at, target);
-        plannedAt = Now();
-        plannedGoal = target;
-        if (way.corners.empty()) throw Error("there is no way from " + Where(at) + " to " + what);
-      }
-      const bool fresh = plannedAt == Now();
-      std::vector<Vec3>& corners = way.corners;
-      while (corners.size() > 1 && FlatDistance(at, corners.front()) < kCornerMetres)
-        corners.erase(corners.begin());
-      if (FlatDistance(at, corners.front()) < kCornerMetres) {
-        // At the end of the way: perhaps the goal has moved, or else it is out of reach.
-        if (fresh)
-          throw Error(fmt::format("she can get no nearer to {} than {:.2f} m", what, Distance(at, target)));
-        plannedAt = -std::numeric_limits<double>::infinity();
-        continue;
-      }
-
-      const float ahead = LengthAhead(at, corners) + Distance(corners.back(), target);
-      if (ahead < nearest - kProgressMetres) std::tie(nearest, nearestAt) = std::pair{ahead, Now()};
-      if (Distance(at, lastMoved) > kProgressMetres) std::tie(lastMoved, lastMovedAt) = std::pair{at, Now()};
-      if (Now() - lastMovedAt > kStuckSeconds) {
-        throw Error(fmt::format("she is stuck at {}, {:.1f} m short of {}", Where(at), ahead, what));
-      }
-      if (Now() - nearestAt > kLostSeconds) throw Error("she comes no nearer to " + what);
-
-      const float heading = YawOf(corners.front() - at);
+      const Vec3 corner = route.Ahead(at, target, Now());
+      progress.Check(at, route.LengthAhead(at, target), Now(), what);
+      const float heading = YawOf(corner - at);
       const float cameraYaw = CameraYaw(*this, *player);
       eyes.Toward(cameraYaw, heading);
       legs.Toward(DeltaAngle(cameraYaw, heading));
       Frame();
+      if (sceneChanged()) return;
     }
   }
   // The game hears that she has let go.
