@@ -36,5 +36,6 @@ void WriteCrowd(const std::string& path);
 void WriteFaces(const std::string& path);
 void WriteHairs(const std::string& path);
 void WriteOutfits(const std::string& path);
+void WritePlaces(const std::string& path);
 
 }  // namespace sheets

@@ -13,7 +13,7 @@ struct Entry {
 
 const Entry kSheets[] = {
     {"cast", sheets::WriteCast},   {"crowd", sheets::WriteCrowd},     {"faces", sheets::WriteFaces},
-    {"hairs", sheets::WriteHairs}, {"outfits", sheets::WriteOutfits},
+    {"hairs", sheets::WriteHairs}, {"outfits", sheets::WriteOutfits}, {"places", sheets::WritePlaces},
 };
 
 }  // namespace

@@ -53,6 +53,7 @@ void AddGround(Object& grounds) {
   std::vector<Area> holes{plan::kMainBuilding, plan::kGym, plan::kCookingClub, plan::kShed};
   for (const Area& paved : Without(plan::kGrounds, holes)) AddFloor(grounds, paved, 0, Surface::kPaving);
   for (const Area& lawn : kLawns) AddLawn(grounds, lawn);
+  AddFountain(grounds, plan::kFountain);
   // A ring of darker stones round the fountain, and a line of them up the avenue.
   AddScenery(grounds, "Patterns", [](MeshBuilder& mesh) {
     mesh.Paint(Rgb(0xD6C7B4)).Disc(plan::kFountain + kUp * 0.008f, 4.4f, 24);

@@ -133,8 +133,9 @@ void DrawHoop(MeshBuilder& mesh, float wallX, float facing) {
   mesh.Paint(kSnow).Cone(board + Vec3{facing * 0.28f, -0.85f, 0}, 0.15f, 0.22f, 0.42f, 8);
 }
 
-void AddInside(Object& gym, CampusFittings& fittings) {
-  AddFloor(gym, kFloor, 0, Surface::kGymFloor, game::tag::kWood);
+void AddInside(Object& building, CampusFittings& fittings) {
+  AddFloor(building, kFloor, 0, Surface::kGymFloor, game::tag::kWood);
+  Object& gym = AddContents(building, {SeenAround(kHall, 8, kWalls + 0.5f)});
   AddScenery(
       gym, "Court",
       [](MeshBuilder& mesh) {

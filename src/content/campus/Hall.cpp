@@ -47,10 +47,11 @@ void AddWelcome(Object& hall, CampusFittings& fittings) {
 void AddHall(Object& building, CampusFittings& fittings) {
   Object& hall = building.AddChild("Hall");
   AddFloor(hall, kRoom, 0, Surface::kHallTiles);
-  AddWardrobes(hall, fittings);
-  AddShoeRows(hall);
-  AddWelcome(hall, fittings);
-  AddCeilingLights(hall, kRoom, kCeiling, 3, 3);
+  Object& contents = AddContents(hall, {NearTheBuilding()});
+  AddWardrobes(contents, fittings);
+  AddShoeRows(contents);
+  AddWelcome(contents, fittings);
+  AddCeilingLights(contents, kRoom, kCeiling, 3, 3);
 }
 
 }  // namespace content::campus

@@ -43,12 +43,6 @@ std::vector<Opening> Join(std::vector<std::vector<Opening>> parts) {
   return all;
 }
 
-Opening Shifted(Opening opening, float by) {
-  opening.bottom += by;
-  opening.top += by;
-  return opening;
-}
-
 void AddSouthFace(Object& building) {
   const std::vector<Opening> classroom = Row(AlongSouth(-31.6f), AlongSouth(-16.4f), 5, 2.4f, 0.85f, 2.85f);
   const std::vector<Opening> library = Row(AlongSouth(2.4f), AlongSouth(15.6f), 5, 2.2f, 0.85f, 2.85f);
@@ -71,7 +65,7 @@ void AddSouthFace(Object& building) {
   AddWall(building, ground);
 
   std::vector<Opening> upper;
-  for (const Opening& window : Join({classroom, library})) upper.push_back(Shifted(window, kStorey));
+  for (const Opening& window : Join({classroom, library})) upper.push_back(window);
   for (Opening& window : upper) window.kind = Kind::kBlind;
   upper.push_back({AlongSouth(-14.6f), AlongSouth(-11.4f), 0.8f, 2.8f});
   upper.push_back({AlongSouth(-9.6f), AlongSouth(-7.4f), 0.9f, 2.9f, Kind::kBlind});
@@ -103,7 +97,7 @@ void AddNorthFace(Object& building) {
   AddWall(building, ground);
   std::vector<Opening> upper;
   for (const Opening& window : Join({east, west})) {
-    Opening blind = Shifted(window, kStorey);
+    Opening blind = window;
     blind.kind = Kind::kBlind;
     upper.push_back(blind);
   }
@@ -164,7 +158,7 @@ void AddCeiling(Object& building) {
   const Area east{plan::kStairwell.east, kInside.south, kInside.east, kInside.north};
   const Area underTower{plan::kStairwell.west, plan::kStairwell.north, plan::kStairwell.east, kInside.north};
   AddScenery(building, "Ceiling", [=](MeshBuilder& mesh) {
-    mesh.Paint(kSnow);
+    mesh.Paint(kSnow).Glow(kIndoorGlow);
     for (const Area& area : {west, east, underTower}) {
       const auto flipped = mesh.At(Vec3{0, 2 * kCeiling, 0}, kNoRotation, {1, -1, 1});
       mesh.Floor(area.Centre(kCeiling), {area.Width(), area.Depth()});
@@ -266,10 +260,10 @@ void AddDownpipes(Object& building) {
 
 }  // namespace
 
-std::vector<Band> RoomBands(float face) {
-  return {{0, 0.8f, kWainscot, face, 0.015f},
-          {0, 0.1f, kWoodDark, face, 0.025f},
-          {0.8f, 0.84f, kWood, face, 0.03f}};
+std::vector<Band> RoomBands(float face, float height) {
+  return {{kRail + 0.05f, height, kIndoorWall, face, 0.005f, kIndoorGlow},
+          {0, kRail, kWainscot, face, 0.015f, kIndoorGlow / 2},
+          {kRail, kRail + 0.05f, kWood, face, 0.03f}};
 }
 
 }  // namespace campus

@@ -184,7 +184,7 @@ void AddWalls(Object& stairs) {
     if (west) {
       wall.openings.push_back({1.0f, 2.4f, plan::kStorey, plan::kStorey + kDoorHeight, Kind::kBlind});
     }
-    for (const Band& band : RoomBands(-1)) wall.bands.push_back(band);
+    for (const Band& band : RoomBands(-1, kTopLanding)) wall.bands.push_back(band);
     AddWall(stairs, wall);
   }
   // Between the stairwell and the first floor's corridor, under the top landing.
@@ -237,7 +237,8 @@ void AddTower(Object& stairs, CampusFittings& fittings) {
     mesh.Paint(kSnow).Cone(tank + kUp * 2.52f, 1.1f, 0.2f, 0.35f, 12);
   });
   AddSolid(stairs, tower.Centre(kTowerTop + 0.15f), {tower.Width(), 0.3f, tower.Depth()});
-  AddCeilingLights(stairs, tower.Grown(-1.5f), kTowerTop, 2, 1);
+  AddCeilingLights(AddContents(stairs, {NearTheBuilding(), SeenAround(tower, 0, kTowerTop)}),
+                   tower.Grown(-1.5f), kTowerTop, 2, 1);
 }
 
 }  // namespace
