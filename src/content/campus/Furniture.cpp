@@ -244,8 +244,8 @@ void AddShoeLockers(Object& parent, const Spot& spot, float width) {
       parent, "ShoeLockers",
       [=](MeshBuilder& mesh) {
         const auto in = In(mesh, spot);
-        mesh.Paint(kLockerSteel)
-            .Box({0, kHeight / 2, 0}, {width, kHeight, kDepth - 0.04f}, side::kAll & ~side::kBottom);
+        mesh.Paint(kWood).Box({0, kHeight / 2, 0}, {width, kHeight, kDepth - 0.04f},
+                              side::kAll & ~side::kBottom);
         const int columns = static_cast<int>(width / kCubby), rows = 5;
         // Little doors on both faces, each with its name card: front faces only, for they are many.
         for (const float face : {-1.f, 1.f}) {
@@ -254,14 +254,15 @@ void AddShoeLockers(Object& parent, const Spot& spot, float width) {
             for (int column = 0; column < columns; ++column) {
               const float x = -width / 2 + kCubby * (static_cast<float>(column) + 0.5f);
               const float y = 0.2f + 0.3f * static_cast<float>(row);
-              mesh.Paint(Shaded(kLockerSteel, 0.93f))
-                  .Box({x, y + 0.13f, face * (kDepth / 2 - 0.01f)}, {kCubby - 0.02f, 0.26f, 0.02f}, shown);
-              mesh.Paint(kSteel).Box({x, y + 0.21f, face * (kDepth / 2 + 0.006f)}, {0.1f, 0.03f, 0.012f},
-                                     shown);
+              mesh.Paint((row + column) % 2 ? kWoodLight : Rgb(0xEFD2A4))
+                  .Box({x, y + 0.13f, face * (kDepth / 2 - 0.01f)}, {kCubby - 0.03f, 0.26f, 0.02f}, shown);
+              mesh.Paint(kSnow).Box({x, y + 0.21f, face * (kDepth / 2 + 0.006f)}, {0.1f, 0.035f, 0.012f},
+                                    shown);
             }
           }
         }
-        mesh.Paint(kSteel).Box({0, 0.05f, 0}, {width, 0.1f, kDepth}, side::kWalls | side::kTop);
+        mesh.Paint(kWoodDark).Box({0, 0.05f, 0}, {width, 0.1f, kDepth}, side::kWalls | side::kTop);
+        mesh.Box({0, kHeight + 0.02f, 0}, {width + 0.04f, 0.04f, kDepth}, side::kAll & ~side::kBottom);
       },
       nullptr, kIndoorsDistance);
   AddSolid(parent, spot, {0, kHeight / 2, 0}, {width, kHeight, kDepth});

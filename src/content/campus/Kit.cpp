@@ -27,6 +27,12 @@ MeshRenderer& AddScenery(Object& parent, std::string name, Draw draw, MaterialPt
   return renderer;
 }
 
+MeshRenderer& AddOverhead(Object& parent, std::string name, Draw draw, MaterialPtr material) {
+  MeshRenderer& renderer = AddScenery(parent, std::move(name), std::move(draw), std::move(material));
+  renderer.castsShadow = false;
+  return renderer;
+}
+
 Object& AddContents(Object& parent, std::vector<Box3> seenFrom) {
   Object& contents = parent.AddChild("Contents");
   contents.Add<VisibilityZone>().seenFrom = std::move(seenFrom);

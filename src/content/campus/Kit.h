@@ -35,6 +35,9 @@ Object& AddContents(Object& parent, std::vector<Box3> seenFrom);
 // Where a building's contents can be seen from: inside it and around it, up to a height.
 Box3 SeenAround(const Area& area, float reach, float height);
 
+// Ceilings and roofs cast no shadow from the sun: the rooms under them are lit by their lamps and windows.
+MeshRenderer& AddOverhead(Object& parent, std::string name, Draw draw, MaterialPtr material = nullptr);
+
 // A near piece and the far one that takes its place beyond `distance`.
 void AddWithStandIn(Object& parent, std::string name, Draw near, Draw far, float distance);
 

@@ -157,7 +157,7 @@ void AddCeiling(Object& building) {
   const Area west{kInside.west, kInside.south, plan::kStairwell.west, kInside.north};
   const Area east{plan::kStairwell.east, kInside.south, kInside.east, kInside.north};
   const Area underTower{plan::kStairwell.west, plan::kStairwell.north, plan::kStairwell.east, kInside.north};
-  AddScenery(building, "Ceiling", [=](MeshBuilder& mesh) {
+  AddOverhead(building, "Ceiling", [=](MeshBuilder& mesh) {
     mesh.Paint(kSnow).Glow(kIndoorGlow);
     for (const Area& area : {west, east, underTower}) {
       const auto flipped = mesh.At(Vec3{0, 2 * kCeiling, 0}, kNoRotation, {1, -1, 1});
@@ -176,14 +176,14 @@ void AddRoof(Object& building) {
   const float rise = (kRidge - plan::kRoofLevel) / (plan::kMainBuilding.Depth() / 2);
   const float eaves = plan::kRoofLevel - rise * kEaves;
   const float middle = plan::kMainBuilding.Centre().z;
-  AddScenery(
+  AddOverhead(
       building, "Roof",
       [=](MeshBuilder& mesh) {
         mesh.Quad({west, eaves, south}, {west, kRidge, middle}, {east, kRidge, middle}, {east, eaves, south});
         mesh.Quad({east, eaves, north}, {east, kRidge, middle}, {west, kRidge, middle}, {west, eaves, north});
       },
       SurfaceMaterial(Surface::kRoofTiles));
-  AddScenery(building, "RoofTrim", [=](MeshBuilder& mesh) {
+  AddOverhead(building, "RoofTrim", [=](MeshBuilder& mesh) {
     // The boards along the eaves and the verge, the ridge's cap and the underside.
     mesh.Paint(kSnow);
     for (const float z : {south, north})
@@ -260,8 +260,8 @@ void AddDownpipes(Object& building) {
 
 }  // namespace
 
-std::vector<Band> RoomBands(float face, float height) {
-  return {{kRail + 0.05f, height, kIndoorWall, face, 0.005f, kIndoorGlow},
+std::vector<Band> RoomBands(float face, float height, const Color& walls) {
+  return {{kRail + 0.05f, height, walls, face, 0.005f, kIndoorGlow},
           {0, kRail, kWainscot, face, 0.015f, kIndoorGlow / 2},
           {kRail, kRail + 0.05f, kWood, face, 0.03f}};
 }

@@ -54,7 +54,7 @@ void AddHut(Object& parent, const Hut& hut) {
               north = a.north + kEaves;
   const float middle = a.Centre().z, drop = (hut.ridge - hut.height) * kEaves / (a.Depth() / 2);
   const float eaves = hut.height - drop;
-  AddScenery(
+  AddOverhead(
       parent, "HutRoof",
       [=](MeshBuilder& mesh) {
         mesh.Quad({west, eaves, south}, {west, hut.ridge, middle}, {east, hut.ridge, middle},
@@ -63,7 +63,7 @@ void AddHut(Object& parent, const Hut& hut) {
                   {west, eaves, north});
       },
       SurfaceMaterial(hut.roof));
-  AddScenery(parent, "HutTrim", [=](MeshBuilder& mesh) {
+  AddOverhead(parent, "HutTrim", [=](MeshBuilder& mesh) {
     mesh.Paint(kSnow);
     for (const float z : {south, north})
       mesh.Box({(west + east) / 2, eaves - 0.06f, z}, {east - west, 0.12f, 0.05f});
@@ -77,7 +77,7 @@ void AddHut(Object& parent, const Hut& hut) {
     mesh.Triangle({a.east, hut.height, a.south}, {a.east, hut.ridge, middle}, {a.east, hut.height, a.north});
   });
   // A flat ceiling inside, under the roof.
-  AddScenery(parent, "HutCeiling", [a, hut](MeshBuilder& mesh) {
+  AddOverhead(parent, "HutCeiling", [a, hut](MeshBuilder& mesh) {
     const auto flipped = mesh.At(Vec3{0, 2 * hut.height, 0}, kNoRotation, {1, -1, 1});
     mesh.Paint(kSnow).Glow(0.35f).Floor(a.Centre(hut.height), {a.Width(), a.Depth()});
   });

@@ -47,14 +47,24 @@ std::vector<Vec3> DrawTrunk(MeshBuilder& mesh, const Vec3& foot, float size, Ran
   return tips;
 }
 
-// Soft round clumps, one at each tip, the top one lighter where the sun is.
+// A crown of soft round clumps in a dome over the branches' tips, lighter on top where the sun falls.
 void DrawCrown(MeshBuilder& mesh, const std::vector<Vec3>& tips, float size, RandomStream& random,
                const Color& body, const Color& light, float radius) {
-  for (std::size_t at = 0; at < tips.size(); ++at) {
-    const bool top = at + 1 == tips.size();
-    const float r = radius * size * random.Range(0.9f, 1.1f) * (top ? 1.1f : 1.0f);
-    mesh.Paint(top ? light : Lerp(body, light, random.Range(0, 0.35f)));
-    mesh.Ellipsoid(tips[at], {r, r * 0.82f, r}, 10, 5);
+  constexpr int kRing = 5;
+  const Vec3 middle = tips.back() - kUp * 0.5f * size;
+  const float start = random.Range(0, 360);
+  std::vector<std::pair<Vec3, float>> clumps{{tips.back() + kUp * 0.15f * size, 1.05f}};
+  for (int clump = 0; clump < kRing; ++clump) {
+    const float bearing = start + 360.f * clump / kRing + random.Range(-15, 15);
+    clumps.push_back(
+        {middle + Around(bearing, radius * 0.72f * size) + kUp * random.Range(-0.25f, 0.3f) * size,
+         random.Range(0.8f, 0.95f)});
+  }
+  for (std::size_t at = 0; at < tips.size() - 1; ++at) clumps.push_back({tips[at], 0.8f});
+  for (std::size_t at = 0; at < clumps.size(); ++at) {
+    const float r = clumps[at].second * radius * 0.7f * size;
+    mesh.Paint(at == 0 ? light : Lerp(body, light, random.Range(0, 0.45f)));
+    mesh.Ellipsoid(clumps[at].first, {r, r * 0.85f, r}, 8, 5);
   }
 }
 

@@ -37,6 +37,6 @@ void AddCorridor(Object& building, CampusFittings& fittings);
 inline Box3 NearTheBuilding() { return SeenAround(plan::kMainBuilding, 7, plan::kRoofLevel - 0.2f); }
 
 // The inside of a wall that is seen from a room: a skirting board, and wood up to the waist.
-std::vector<Band> RoomBands(float face, float height = kCeiling);
+std::vector<Band> RoomBands(float face, float height = kCeiling, const Color& walls = kIndoorWall);
 
 }  // namespace content::campus
