@@ -121,6 +121,27 @@ void AddBenchesAndLamps(Object& grounds) {
   }
 }
 
+// The school's flag on its pole, on the lawn by the avenue.
+void AddFlagpole(Object& grounds) {
+  const Vec3 foot{13, kLawnTop, -21};
+  AddScenery(
+      grounds, "Flagpole",
+      [foot](MeshBuilder& mesh) {
+        mesh.Paint(kConcrete).Box(foot + kUp * 0.1f, {0.8f, 0.2f, 0.8f});
+        mesh.Paint(kSnow).Cone(foot + kUp * 0.2f, 0.07f, 0.04f, 9, 6);
+        mesh.Paint(kGold).Sphere(foot + kUp * 9.25f, 0.1f, 6, 4);
+        // The flag lifts a little in the sea breeze, toward the land.
+        const Vec3 top = foot + kUp * 8.9f;
+        mesh.Paint(kNavy).Quad(top - Vec3{0, 1.1f, 0}, top, top + Vec3{-1.7f, -0.15f, 0.2f},
+                               top + Vec3{-1.6f, -1.25f, 0.25f});
+        mesh.Quad(top + Vec3{-1.6f, -1.25f, 0.25f}, top + Vec3{-1.7f, -0.15f, 0.2f}, top,
+                  top - Vec3{0, 1.1f, 0});
+        mesh.Paint(kBlossom).Disc(top + Vec3{-0.82f, -0.6f, 0.12f}, 0.01f, 3);
+      },
+      nullptr, 200);
+  AddSolid(grounds, foot + kUp * 0.5f, {0.8f, 1.0f, 0.8f}, game::layer::kBarrier);
+}
+
 void AddBeds(Object& grounds) {
   int seed = 0;
   for (const Area& bed :
@@ -201,6 +222,7 @@ void AddGrounds(Scene& scene, CampusFittings& fittings) {
   campus::AddTrees(grounds);
   campus::AddBenchesAndLamps(grounds);
   campus::AddBeds(grounds);
+  campus::AddFlagpole(grounds);
   campus::AddGate(grounds, fittings);
   campus::AddBoundary(grounds);
   campus::AddOutbuildings(grounds, fittings);

@@ -243,6 +243,23 @@ void AddEntrance(Object& building, CampusFittings& fittings) {
       building, {{plan::kAxis, 0, plan::kMainBuilding.south - 0.01f}, 180}, kStorey + 2.2f, 0.75f));
 }
 
+// Strips of white up both long faces between the bays of windows, which give the front its rhythm.
+void AddPilasters(Object& building) {
+  AddScenery(
+      building, "Pilasters",
+      [](MeshBuilder& mesh) {
+        mesh.Paint(kSnow);
+        const float bays[] = {-31.7f, -28.56f, -25.52f, -22.48f, -19.44f, -16.3f, -10.1f,
+                              2.1f,   4.86f,   7.5f,    10.14f,  12.78f,  15.7f};
+        for (const float x : bays) {
+          for (const float z : {plan::kMainBuilding.south - 0.05f, plan::kMainBuilding.north + 0.05f}) {
+            mesh.Box({x, plan::kRoofLevel / 2, z}, {0.28f, plan::kRoofLevel, 0.1f}, side::kWalls);
+          }
+        }
+      },
+      nullptr, 160);
+}
+
 // Pipes down the corners, where the roofs drain.
 void AddDownpipes(Object& building) {
   AddScenery(
@@ -278,6 +295,7 @@ void AddMainBuilding(Scene& scene, CampusFittings& fittings) {
   campus::AddRoof(building);
   campus::AddEntrance(building, fittings);
   campus::AddDownpipes(building);
+  campus::AddPilasters(building);
   campus::AddCorridor(building, fittings);
   campus::AddClassroom(building, fittings);
   campus::AddStairwell(building, fittings);

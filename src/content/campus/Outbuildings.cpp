@@ -153,6 +153,21 @@ void AddCookingClub(Object& grounds, CampusFittings& fittings) {
           mesh.Paint(x < 24 ? kCoral : kSkyBlue).Cylinder({x, 1.77f, inside.south + 0.15f}, 0.1f, 0.18f, 7);
         }
         mesh.Paint(kSnow).Box({inside.west + 0.3f, 1.0f, inside.south + 0.5f}, {0.6f, 2.0f, 1.0f});
+        mesh.Paint(kSkyBlue).Box({inside.west + 0.61f, 1.5f, inside.south + 0.3f}, {0.02f, 0.04f, 0.3f});
+        // Stools round the islands, and aprons on their pegs.
+        for (const float x : {21.8f, 26.5f}) {
+          for (const float dx : {-0.8f, 0.0f, 0.8f}) {
+            for (const float side : {-1.f, 1.f}) {
+              const Vec3 seat{x + dx, 0, -14.6f + side * 0.85f};
+              mesh.Paint(kSteel).Cylinder(seat, 0.03f, 0.6f, 5);
+              mesh.Paint(side > 0 ? kCoral : kLemon).Cylinder(seat + kUp * 0.6f, 0.17f, 0.06f, 8);
+            }
+          }
+        }
+        for (int apron = 0; apron < 4; ++apron) {
+          const Vec3 peg{inside.west + 0.03f, 1.55f, -13.6f - 0.45f * apron};
+          mesh.Paint(apron % 2 ? kPink : kSkyBlue).Box(peg - Vec3{-0.02f, 0.4f, 0}, {0.02f, 0.7f, 0.36f});
+        }
       },
       nullptr, kIndoorsDistance);
   AddSolidBetween(club, {inside.west + 1, 0, inside.south}, {inside.east, 0.9f, inside.south + 0.65f});

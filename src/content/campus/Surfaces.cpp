@@ -245,7 +245,7 @@ const MaterialPtr& WireMaterial() {
                                                       },
                                                       TextureWrap::kRepeat),
                                                   .mapping = Material::Mapping::kWorld,
-                                                  .projectionSize = 0.24f,
+                                                  .projectionSize = 0.32f,
                                                   .blend = Material::Blend::kCutout,
                                                   .doubleSided = true});
   return wire;
