@@ -1,139 +1,105 @@
 #include "support/Yard.h"
 
 #include "content/Palette.h"
-#include "content/characters/Character.h"
-#include "content/clips/Controllers.h"
-#include "content/widgets/Widgets.h"
+#include "content/scenes/common/Walkable.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/camera/Camera.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Light.h"
+#include "engine/camera/OrbitRig.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Label.h"
-#include "game/Tags.h"
-#include "game/frame/ConfigGame.h"
-#include "game/frame/DayCycle.h"
-#include "game/frame/GameOver.h"
-#include "game/frame/MessageManager.h"
-#include "game/murder/Countdown.h"
-#include "game/murder/PoliceSchool.h"
+#include "game/player/PkyController.h"
 
 namespace support {
-
-using namespace engine;
-
+namespace yard {
 namespace {
 
-constexpr Vec3 kPlayerStart{-12, 0, -12};
-constexpr float kWallHeight = 3;
-constexpr float kThickness = 0.4f;
+using namespace engine;
+namespace palette = content::palette;
 
+constexpr float kFloorThickness = 1;
+constexpr float kFloorSide = 40;
+
+// A solid, drawn box on the world layer.
 void AddBlock(Scene& scene, std::string name, const Vec3& centre, const Vec3& size, const Color& color) {
   Object& block = scene.Create(std::move(name), centre);
   block.Add<BoxCollider>(size);
-  block.Add<MeshRenderer>(
-      MeshBuilder::Lazy([size, color](MeshBuilder& mesh) { mesh.Paint(color).Box(Vec3{0}, size); }));
+  block.Add<MeshRenderer>(MeshBuilder{}.Paint(color).Box(Vec3{0}, size).Build());
 }
 
-void AddGround(Scene& scene) {
-  constexpr float kSide = 2 * Yard::kHalfSize;
-  AddBlock(scene, "Ground", {0, -0.25f, 0}, {kSide + 2, 0.5f, kSide + 2}, content::palette::kGrass);
-  const float edge = Yard::kHalfSize + kThickness / 2;
-  for (const float side : {-1.0f, 1.0f}) {
-    AddBlock(scene, "Fence", {side * edge, kWallHeight / 2, 0}, {kThickness, kWallHeight, kSide},
-             content::palette::kSnow);
-    AddBlock(scene, "Fence", {0, kWallHeight / 2, side * edge}, {kSide, kWallHeight, kThickness},
-             content::palette::kSnow);
+void AddStairs(Scene& scene) {
+  for (int stair = 0; stair < kStairCount; ++stair) {
+    const float top = kRise * static_cast<float>(stair + 1);
+    const float z = kStairsStart + kTread * (static_cast<float>(stair) + 0.5f);
+    AddBlock(scene, "Stair" + std::to_string(stair), {kStairsLane, top / 2, z}, {kStairsWidth, top, kTread},
+             stair % 2 == 0 ? palette::kBrick : palette::kCoral);
   }
-  AddBlock(scene, "Wall", Yard::kWallCentre, Yard::kWallSize, content::palette::kBrick);
-  scene.Use<NavMesh>().Bake({-Yard::kHalfSize, -1, -Yard::kHalfSize}, {Yard::kHalfSize, 3, Yard::kHalfSize});
-}
-
-Object& AddPlayer(Scene& scene, Yard& yard) {
-  Object& player = scene.Create("Player", kPlayerStart);
-  player.SetTag(game::tag::kPlayer);
-  player.SetLayer(game::layer::kPlayer);
-  const content::Character body = content::BuildCharacter(player, content::roster::Roviz().look);
-  body.animator->SetController(content::PlayerController());
-  player.Add<CapsuleCollider>(0.25f, 1.5f, Vec3{0, 0.75f, 0});
-  yard.playerAnimator = body.animator;
-  yard.playerClips = &player.Add<ClipPlayer>();
-  yard.setting.playerHead = body.head;
-  yard.setting.playerRightHand = body.rightHand;
-  return player;
-}
-
-void AddManagers(Scene& scene, Yard& yard) {
-  Object& managers = scene.Create("Managers");
-  yard.config = &managers.Add<game::ConfigGame>();
-  yard.dayCycle = &managers.Add<game::DayCycle>();
-  yard.config->_dayCycle = yard.dayCycle;
-  yard.dayCycle->configGame = yard.config;
-  yard.feed = &managers.Add<game::MessageManager>();
-  yard.gameOver = &managers.Add<game::GameOver>();
-
-  yard.police = &scene.Create("Police").Add<game::PoliceSchool>();
-  Object& countdown = scene.Create("Countdown");
-  countdown.SetActive(false);
-  auto& clock = countdown.Add<game::Countdown>();
-  clock.remainingTime = 120;
-  clock.countdownText = countdown.Add<Label>();
-  clock._policeSchool = yard.police;
-  yard.police->_countdown = clock;
+  const float landingDepth = kLandingEnd - kLandingStart;
+  AddBlock(scene, "Landing",
+           {kStairsLane, kLandingHeight - kLandingThickness / 2, kLandingStart + landingDepth / 2},
+           {kStairsWidth, kLandingThickness, landingDepth}, palette::kBrick);
 }
 
 }  // namespace
 
-Yard BuildYard(Scene& scene) {
-  Yard yard;
-  yard.scene = &scene;
-  AddGround(scene);
-  scene.Create("Sun").SetRotation(Euler(50, -30, 0));
-  scene.FindNamed("Sun")->Add<Light>();
-  Object& eye = scene.Create("Camera", {-6, 9, -20});
-  eye.LookAt({0, 0, -4});
-  eye.Add<Camera>().fieldOfView = 50;
-
-  content::ui::AddCanvas(scene);
-  yard.player = &AddPlayer(scene, yard);
-  yard.setting.player = yard.player;
-  yard.setting.exit = &scene.Create("Gate", Yard::kExit);
-  AddManagers(scene, yard);
-  return yard;
+void Build(Scene& scene, const content::Spot& start) {
+  AddBlock(scene, "Floor", {0, -kFloorThickness / 2, 0}, {kFloorSide, kFloorThickness, kFloorSide},
+           palette::kPaving);
+  AddBlock(scene, "Wall", {kWallX, kWallHeight / 2, 4}, {kWallThickness, kWallHeight, 16}, palette::kPlaster);
+  AddBlock(scene, "Step", kStep.Centre(kStepHeight / 2), {kStep.Width(), kStepHeight, kStep.Depth()},
+           palette::kConcrete);
+  AddStairs(scene);
+  content::AddWalkable(scene, start, content::ui::TouchLayout::kStreet);
 }
 
-content::spots::StudentDay DayIn(Vec3 start, std::vector<Vec3> route, Vec3 friends, Vec3 desk, Vec3 lunch) {
-  return {.start = {start, 0},
-          .route = std::move(route),
-          .chatLook = friends,
-          .desk = desk,
-          .lunch = lunch,
-          .lunchLook = lunch + Vec3{0, 0, 3}};
+}  // namespace yard
+
+YardStage::YardStage(playtest::Options options, const content::Spot& start)
+    : Stage([start](engine::Scene& scene) { yard::Build(scene, start); }, std::move(options)) {
+  // One frame, so that the camera has been placed behind her.
+  Frame();
 }
 
-content::Student AddStudent(Yard& yard, const content::Person& person,
-                            const content::spots::StudentDay& day) {
-  return content::AddStudent(*yard.scene, person, day, {"Cheerful", 1}, yard.setting);
+game::PkyController& YardStage::Controller() { return Player().Require<game::PkyController>(); }
+engine::CharacterController& YardStage::Capsule() { return Player().Require<engine::CharacterController>(); }
+engine::Animator& YardStage::PlayerAnimator() { return Player().Require<engine::Animator>(); }
+engine::OrbitRig& YardStage::Rig() { return The<engine::OrbitRig>(); }
+engine::Object& YardStage::Eye() { return engine::Camera::Main(GetScene())->Owner(); }
+
+float YardStage::Travel(const std::function<void(bool held)>& move, double seconds) {
+  constexpr double kSettingOff = 0.3;
+  move(true);
+  Wait(kSettingOff);
+  const engine::Vec3 from = Player().Position();
+  Wait(seconds);
+  const engine::Vec3 to = Player().Position();
+  move(false);
+  Wait(kSettingOff);
+  return glm::length(engine::Flat(to - from));
 }
 
-content::Student AddStander(Yard& yard, const content::Person& person, Vec3 spot, Vec3 facing) {
-  content::spots::StudentDay day = DayIn(spot, {spot}, facing);
-  day.start.yaw = YawOf(facing - spot);
-  return AddStudent(yard, person, day);
+void YardStage::Reload() {
+  GetEngine().Use<engine::SceneLoader>().Reload();
+  Frame();
+  Frame();
 }
 
-std::vector<std::string> Lines(const Yard& yard) {
-  std::vector<std::string> lines;
-  for (const auto& message : yard.feed->messageList) lines.push_back(message.text);
-  return lines;
+void YardStage::Forward(bool held) {
+  switch (GetHands()) {
+    case playtest::Hands::kKeyboardAndMouse:
+      return Key("W", held);
+    case playtest::Hands::kController:
+      return Stick(engine::Stick::kLeft, held ? engine::Vec2{0, 1} : engine::Vec2{0});
+    case playtest::Hands::kTouch:
+      return Touch(yard::kJoystickFinger, yard::kJoystickMiddle + yard::kSlightPush, held);
+  }
 }
 
-const content::Person& Classmate(int number) {
-  const auto classmates = content::roster::Classmates();
-  return classmates[static_cast<std::size_t>(number) % classmates.size()];
+void YardStage::Walk(double seconds) {
+  Forward(true);
+  Wait(seconds);
+  Forward(false);
+  Frame();
 }
 
 }  // namespace support

@@ -14,14 +14,14 @@
 #include "game/murder/WeaponInventory.h"
 #include "game/students/NpcMain.h"
 #include "game/students/Senpai.h"
+#include "support/ClassYard.h"
 #include "support/Stage.h"
-#include "support/Yard.h"
 
 namespace {
 
 using namespace engine;
+using support::ClassYard;
 using support::Stage;
-using support::Yard;
 using testing::ElementsAre;
 
 // Longer than the gap between two looks around.
@@ -34,7 +34,7 @@ struct Watched {
   static constexpr Vec3 kByTheWall{-4, 0, -3};
   static constexpr Vec3 kAhead{0, 0, 1};
 
-  Yard yard;
+  ClassYard yard;
   Vec3 spot = kOpen;
   content::Student watcher;
   std::vector<content::Student> others;
@@ -53,7 +53,7 @@ void ClearTheRecord() {
 std::function<void(Scene&)> Build(Watched& watched, int others = 0, bool senpai = false) {
   return [&watched, others, senpai](Scene& scene) {
     ClearTheRecord();
-    watched.yard = support::BuildYard(scene);
+    watched.yard = support::BuildClassYard(scene);
     watched.watcher = support::AddStander(watched.yard, support::Classmate(1), watched.spot,
                                           watched.spot + Watched::kAhead * 4.0f);
     if (senpai) watched.watcher.root->Add<game::Senpai>()._gameOver = watched.yard.gameOver;
@@ -138,11 +138,11 @@ TEST(NpcFov, BloodComesAsAShockOnlyOnceAndBeforeTheWeapon) {
 
 // Dragging, carrying, a kill clip and a chainsaw kill are each a crime in plain view.
 TEST(NpcFov, AWitnessOfACrimeCallsHerAKillerAndFlees) {
-  const std::function<void(Yard&)> crimes[] = {
-      [](Yard& yard) { yard.playerAnimator->SetBool("Drag", true); },
-      [](Yard& yard) { yard.playerAnimator->SetBool("Carry", true); },
-      [](Yard& yard) { yard.playerAnimator->SetInteger("ChainsawKill", 2); },
-      [](Yard& yard) {
+  const std::function<void(ClassYard&)> crimes[] = {
+      [](ClassYard& yard) { yard.playerAnimator->SetBool("Drag", true); },
+      [](ClassYard& yard) { yard.playerAnimator->SetBool("Carry", true); },
+      [](ClassYard& yard) { yard.playerAnimator->SetInteger("ChainsawKill", 2); },
+      [](ClassYard& yard) {
         yard.playerClips->clips = content::KnifeClips();
         yard.playerClips->Play("knifeStealthA");
       },

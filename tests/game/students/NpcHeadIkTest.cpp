@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "game/frame/ConfigGame.h"
+#include "support/ClassYard.h"
 #include "support/Stage.h"
-#include "support/Yard.h"
 
 namespace {
 
 using namespace engine;
+using support::ClassYard;
 using support::Stage;
-using support::Yard;
 
 constexpr Vec3 kSpot{0, 0, -8};
 
 struct Face {
-  Yard yard;
+  ClassYard yard;
   content::Student student;
 
   game::NpcHeadIk& Head() const { return student.root->Require<game::NpcHeadIk>(); }
@@ -28,7 +28,7 @@ struct Face {
 
 std::function<void(Scene&)> Build(Face& face) {
   return [&face](Scene& scene) {
-    face.yard = support::BuildYard(scene);
+    face.yard = support::BuildClassYard(scene);
     face.student = support::AddStander(face.yard, support::Classmate(3), kSpot, kSpot + kForward);
   };
 }

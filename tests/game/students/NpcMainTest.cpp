@@ -16,14 +16,14 @@
 #include "game/player/Prompt.h"
 #include "game/students/Senpai.h"
 #include "game/students/TalkNpc.h"
+#include "support/ClassYard.h"
 #include "support/Stage.h"
-#include "support/Yard.h"
 
 namespace {
 
 using namespace engine;
+using support::ClassYard;
 using support::Stage;
-using support::Yard;
 
 constexpr Vec3 kStart{-12, 0, -6};
 constexpr Vec3 kFriends{-2, 0, -2};
@@ -34,7 +34,7 @@ constexpr double kWalkSeconds = 40;
 
 // Students in the yard, and the player, who stands aside unless a test moves her.
 struct Class {
-  Yard yard;
+  ClassYard yard;
   std::vector<content::Student> students;
 
   game::NpcMain& Routine(std::size_t student = 0) const { return *students.at(student).routine; }
@@ -51,7 +51,7 @@ using Days = std::vector<content::spots::StudentDay>;
 std::function<void(Scene&)> Build(Class& school, Days days) {
   return [&school, days](Scene& scene) {
     game::WeaponInventory::isArmed = false;
-    school.yard = support::BuildYard(scene);
+    school.yard = support::BuildClassYard(scene);
     for (std::size_t day = 0; day < days.size(); ++day) {
       school.students.push_back(
           support::AddStudent(school.yard, support::Classmate(static_cast<int>(day) + 1), days[day]));
@@ -244,7 +244,7 @@ TEST(NpcMain, AWitnessScreamsStaresAtHerThenRunsToTheGateAndCallsThePolice) {
   EXPECT_FALSE(school.Anim().GetBool("Scary"));
   EXPECT_EQ(school.Agent().speed, 4);
   ASSERT_TRUE(stage.WaitUntil([&] { return school.yard.police->isPoliceCalled; }, kWalkSeconds));
-  EXPECT_TRUE(school.IsNear(Yard::kExit));
+  EXPECT_TRUE(school.IsNear(ClassYard::kExit));
   stage.Wait(2.9);
   EXPECT_TRUE(witness);
   stage.Wait(0.2);
@@ -257,7 +257,7 @@ TEST(NpcMain, ABodyAtTheGateStaysThereAndStillCallsThePolice) {
   stage.Frame();
   school.Routine().GoAway(true);
   school.Root().Require<game::KillScriptSolo>().InstaKill();
-  school.Root().SetPosition(Yard::kExit);
+  school.Root().SetPosition(ClassYard::kExit);
   stage.Frame();
   EXPECT_TRUE(school.yard.police->isPoliceCalled);
   stage.Wait(4);

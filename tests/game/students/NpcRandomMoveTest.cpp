@@ -6,8 +6,8 @@
 #include "content/clips/Controllers.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "support/ClassYard.h"
 #include "support/Stage.h"
-#include "support/Yard.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr Vec3 kCentre{0, 0, -8};
 constexpr float kRange = 4;
 
 TEST(NpcRandomMove, PointsLieOnTheFloorNearTheCentreOrNowhere) {
-  support::Stage stage{[](Scene& scene) { support::BuildYard(scene); }};
+  support::Stage stage{[](Scene& scene) { support::BuildClassYard(scene); }};
   Scene& scene = stage.GetScene();
   // A point drawn too high above the floor, or too far below it, finds nothing.
   int found = 0;
@@ -37,7 +37,7 @@ TEST(NpcRandomMove, PointsLieOnTheFloorNearTheCentreOrNowhere) {
 TEST(NpcRandomMove, AWandererStrollsFromPointToPointAndKeepsToItsArea) {
   Object* wanderer = nullptr;
   support::Stage stage{[&](Scene& scene) {
-    support::BuildYard(scene);
+    support::BuildClassYard(scene);
     wanderer = &scene.Create("Wanderer", kCentre);
     content::Character body = content::BuildCharacter(*wanderer, support::Classmate(5).look);
     body.animator->SetController(content::StudentController());

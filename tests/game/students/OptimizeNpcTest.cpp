@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "support/ClassYard.h"
 #include "support/Stage.h"
-#include "support/Yard.h"
 
 namespace {
 
 using namespace engine;
 
 TEST(OptimizeNpc, AStudentFarFromHerStandsFrozen) {
-  support::Yard yard;
+  support::ClassYard yard;
   content::Student student;
   support::Stage stage{[&](Scene& scene) {
-    yard = support::BuildYard(scene);
+    yard = support::BuildClassYard(scene);
     student = support::AddStander(yard, support::Classmate(4), {0, 0, -8}, {0, 0, 0});
   }};
   for (const float metres : {40.0f, 40.01f, 12.0f}) {

@@ -5,19 +5,19 @@
 #include "engine/animation/Animator.h"
 #include "game/frame/GameOver.h"
 #include "game/murder/BloodManager.h"
+#include "support/ClassYard.h"
 #include "support/Stage.h"
-#include "support/Yard.h"
 
 namespace {
 
 using namespace engine;
+using support::ClassYard;
 using support::Stage;
-using support::Yard;
 
 constexpr Vec3 kSpot{0, 0, -8};
 
 struct Meeting {
-  Yard yard;
+  ClassYard yard;
   content::Student senpai;
 
   game::Senpai& Him() const { return senpai.root->Require<game::Senpai>(); }
@@ -28,7 +28,7 @@ struct Meeting {
 std::function<void(Scene&)> Build(Meeting& meeting) {
   return [&meeting](Scene& scene) {
     game::BloodManager::_blood = 0;
-    meeting.yard = support::BuildYard(scene);
+    meeting.yard = support::BuildClassYard(scene);
     meeting.senpai = support::AddStander(meeting.yard, content::roster::Haruto(), kSpot, kSpot + kForward);
     meeting.senpai.root->Add<game::Senpai>()._gameOver = meeting.yard.gameOver;
   };

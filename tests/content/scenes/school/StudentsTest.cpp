@@ -28,18 +28,18 @@
 #include "game/students/OptimizeNpc.h"
 #include "game/students/Senpai.h"
 #include "game/students/TalkNpc.h"
+#include "support/ClassYard.h"
 #include "support/Stage.h"
-#include "support/Yard.h"
 
 namespace {
 
 using namespace engine;
+using support::ClassYard;
 using support::Stage;
-using support::Yard;
 
 // The whole cast of the school, built into the yard around a stand-in for the rest of the school.
 struct Cast {
-  Yard yard;
+  ClassYard yard;
   content::School school;
 };
 
@@ -53,7 +53,7 @@ std::vector<content::Student*> Everyone(content::School& school) {
 
 std::function<void(Scene&)> BuildCast(Cast& cast) {
   return [&cast](Scene& scene) {
-    cast.yard = support::BuildYard(scene);
+    cast.yard = support::BuildClassYard(scene);
     cast.school.scene = &scene;
     cast.school.player.root = cast.yard.player;
     cast.school.player.body.head = cast.yard.setting.playerHead;
@@ -232,16 +232,16 @@ class DayWatch {
 
 // The yard's wall, grown by the width of a body.
 bool InYardWall(const Vec3& point) {
-  const Vec3 half = Yard::kWallSize / 2.0f + Vec3{0.2f, 0, 0.2f};
-  const Vec3 offset = point - Yard::kWallCentre;
+  const Vec3 half = ClassYard::kWallSize / 2.0f + Vec3{0.2f, 0, 0.2f};
+  const Vec3 offset = point - ClassYard::kWallCentre;
   return std::abs(offset.x) < half.x && std::abs(offset.z) < half.z;
 }
 
 // Ten students meet in two rings, one on each side of the wall, and lunch on the far side of it from their
 // ring: every day takes them through the gap at its west end.
-std::function<void(Scene&)> BuildClass(Yard& yard, std::vector<content::Student>& students) {
+std::function<void(Scene&)> BuildClass(ClassYard& yard, std::vector<content::Student>& students) {
   return [&yard, &students](Scene& scene) {
-    yard = support::BuildYard(scene);
+    yard = support::BuildClassYard(scene);
     for (int number = 0; number < 10; ++number) {
       const bool north = number % 2 == 0;
       const Vec3 ring = north ? Vec3{4, 0, 8} : Vec3{6, 0, -7};
@@ -262,7 +262,7 @@ std::function<void(Scene&)> BuildClass(Yard& yard, std::vector<content::Student>
 TEST(Students, EveryoneChatsLunchesAndGoesHomeButTheSenpaiOverSeveralSeeds) {
   for (const std::uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE(seed);
-    Yard yard;
+    ClassYard yard;
     std::vector<content::Student> students;
     Stage stage{BuildClass(yard, students), {.seed = seed}};
     std::vector<content::Student*> everyone;
