@@ -1,19 +1,14 @@
 #include "support/ClassYard.h"
 
 #include "content/Palette.h"
-#include "content/characters/Character.h"
-#include "content/clips/Controllers.h"
-#include "content/widgets/Widgets.h"
+#include "content/scenes/common/Walkable.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/camera/Camera.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
-#include "game/Tags.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/GameOver.h"
@@ -53,26 +48,24 @@ void AddGround(Scene& scene) {
                             {ClassYard::kHalfSize, 3, ClassYard::kHalfSize});
 }
 
-Object& AddPlayer(Scene& scene, ClassYard& yard) {
-  Object& player = scene.Create("Player", kPlayerStart);
-  player.SetTag(game::tag::kPlayer);
-  player.SetLayer(game::layer::kPlayer);
-  const content::Character body = content::BuildCharacter(player, content::roster::Roviz().look);
-  body.animator->SetController(content::PlayerController());
-  player.Add<CapsuleCollider>(0.25f, 1.5f, Vec3{0, 0.75f, 0});
-  yard.playerAnimator = body.animator;
-  yard.playerClips = &player.Add<ClipPlayer>();
-  yard.setting.playerHead = body.head;
-  yard.setting.playerRightHand = body.rightHand;
-  return player;
+// Roviz as every walkable scene has her, steered by the player.
+void AddPlayer(Scene& scene, ClassYard& yard) {
+  const content::Walkable walkable =
+      content::AddWalkable(scene, {kPlayerStart, 0}, content::ui::TouchLayout::kSchool);
+  yard.player = walkable.player.root;
+  yard.playerAnimator = walkable.player.body.animator;
+  yard.playerClips = &yard.player->Require<ClipPlayer>();
+  yard.setting.player = yard.player;
+  yard.setting.playerHead = walkable.player.body.head;
+  yard.setting.playerRightHand = walkable.player.body.rightHand;
+  yard.setting.rig = walkable.rig;
+  yard.config = walkable.config;
+  yard.dayCycle = walkable.dayCycle;
+  yard.dayCycle->configGame = yard.config;
 }
 
 void AddManagers(Scene& scene, ClassYard& yard) {
-  Object& managers = scene.Create("Managers");
-  yard.config = &managers.Add<game::ConfigGame>();
-  yard.dayCycle = &managers.Add<game::DayCycle>();
-  yard.config->_dayCycle = yard.dayCycle;
-  yard.dayCycle->configGame = yard.config;
+  Object& managers = yard.config->Owner();
   yard.feed = &managers.Add<game::MessageManager>();
   yard.gameOver = &managers.Add<game::GameOver>();
 
@@ -92,15 +85,7 @@ ClassYard BuildClassYard(Scene& scene) {
   ClassYard yard;
   yard.scene = &scene;
   AddGround(scene);
-  scene.Create("Sun").SetRotation(Euler(50, -30, 0));
-  scene.FindNamed("Sun")->Add<Light>();
-  Object& eye = scene.Create("Camera", {-6, 9, -20});
-  eye.LookAt({0, 0, -4});
-  eye.Add<Camera>().fieldOfView = 50;
-
-  content::ui::AddCanvas(scene);
-  yard.player = &AddPlayer(scene, yard);
-  yard.setting.player = yard.player;
+  AddPlayer(scene, yard);
   yard.setting.exit = &scene.Create("Gate", ClassYard::kExit);
   AddManagers(scene, yard);
   return yard;
