@@ -37,6 +37,8 @@ constexpr float kStill = 0;
 constexpr float kWalk = 1;
 constexpr float kRivalHurry = 3;
 constexpr float kRun = 4;
+// Slower than this, she has come to rest.
+constexpr float kResting = 0.05f;
 
 // A follower waits within this many metres of her, and runs to catch up from beyond the second.
 constexpr float kFollowGap = 1.5f;
@@ -186,10 +188,12 @@ void NpcMain::Chat() {
   _anim->SetFloat("Chat", chat);
 }
 
+// She sits down only once she has stopped walking, or she would slide along in her seat.
 void NpcMain::Sit() {
   bool sits = false;
-  if (IsAt(*_lunchPosition) && DayCycle::Is(phase::kLunchTime) && !IsDead() && !IsTalking() && !_goAway &&
-      !isFollowPlayer) {
+  const bool resting = glm::length(_agent->Velocity()) < kResting;
+  if (IsAt(*_lunchPosition) && resting && DayCycle::Is(phase::kLunchTime) && !IsDead() && !IsTalking() &&
+      !_goAway && !isFollowPlayer) {
     sits = true;
     Face(Owner(), _lunchLookAt->Position());
   } else if (IsSenpai() && DayCycle::Is(phase::kAfterSchool) && !ReactTime) {
