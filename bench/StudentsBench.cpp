@@ -44,8 +44,8 @@ engine::SceneBuild Playground(Scene& scene) {
                                           .desk = {x, 0, -10},
                                           .lunch = {x, 0, 20},
                                           .lunchLook = {x, 0, 23}};
-    content::AddStudent(scene, classmates[static_cast<std::size_t>(number) % classmates.size()], walk,
-                        {"Cheerful", 1}, setting);
+    content::AddStudent(scene, classmates[static_cast<std::size_t>(number) % classmates.size()], walk, 1,
+                        setting);
   }
   co_return;
 }

@@ -2,6 +2,7 @@
 
 #include "content/Palette.h"
 #include "content/scenes/common/Walkable.h"
+#include "content/widgets/Hud.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/navigation/NavMesh.h"
@@ -62,11 +63,15 @@ void AddPlayer(Scene& scene, ClassYard& yard) {
   yard.config = walkable.config;
   yard.dayCycle = walkable.dayCycle;
   yard.dayCycle->configGame = yard.config;
+  yard.canvas = walkable.canvas;
 }
 
 void AddManagers(Scene& scene, ClassYard& yard) {
   Object& managers = yard.config->Owner();
-  yard.feed = &managers.Add<game::MessageManager>();
+  const content::ui::FeedDisplay feed = content::ui::AddMessageFeed(*yard.canvas);
+  yard.feed = &feed.panel.Add<game::MessageManager>();
+  yard.feed->chatPanel = feed.panel;
+  yard.feed->textObject = feed.line;
   yard.gameOver = &managers.Add<game::GameOver>();
 
   yard.police = &scene.Create("Police").Add<game::PoliceSchool>();
@@ -102,7 +107,7 @@ content::spots::StudentDay DayIn(Vec3 start, std::vector<Vec3> route, Vec3 frien
 
 content::Student AddStudent(ClassYard& yard, const content::Person& person,
                             const content::spots::StudentDay& day) {
-  return content::AddStudent(*yard.scene, person, day, {"Cheerful", 1}, yard.setting);
+  return content::AddStudent(*yard.scene, person, day, 1, yard.setting);
 }
 
 content::Student AddStander(ClassYard& yard, const content::Person& person, Vec3 spot, Vec3 facing) {

@@ -41,6 +41,7 @@ struct ClassYard {
 
   engine::Scene* scene = nullptr;
   engine::Object* player = nullptr;
+  engine::Object* canvas = nullptr;
   engine::Animator* playerAnimator = nullptr;
   engine::ClipPlayer* playerClips = nullptr;
   game::ConfigGame* config = nullptr;

@@ -220,8 +220,8 @@ TEST(NpcFov, TheSenpaiWhoSeesABodyGoIntoTheSeaGivesHerAwayOnlyIfSheIsBloody) {
     victim.root->Require<game::KillScriptSolo>().InstaKill();
     for (Rigidbody* limb : victim.root->GetAllInChildren<Rigidbody>()) limb->useGravity = false;
     game::BloodManager::_blood = blood;
-    stage.Wait(2.2);
-    EXPECT_TRUE(watched.Eyes().canSeeBody);
+    ASSERT_TRUE(stage.WaitUntil([&] { return watched.Eyes().canSeeBody; }, 2)) << blood;
+    stage.Frame();
     EXPECT_EQ(watched.yard.gameOver->isGameOver, blood >= 2) << blood;
     EXPECT_FALSE(watched.watcher.routine->_goAway);
     ClearTheRecord();

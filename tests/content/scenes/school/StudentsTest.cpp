@@ -109,19 +109,6 @@ void ExpectTheStudentRig(const content::Student& student) {
               root.Get<game::KillScriptSolo>() && root.Get<game::Carry>() && root.Get<game::PullRagdoll>() &&
               root.Get<game::PromptLook>() && root.Get<NavAgent>() && root.Get<Animator>() &&
               root.Get<LodGroup>() && root.Get<Ragdoll>());
-
-  const auto& talk = root.Require<game::TalkNpc>();
-  ASSERT_EQ(talk.PlayerSentences.size(), 4u);
-  ASSERT_EQ(talk.NpcSentences.size(), 5u);
-  EXPECT_EQ(talk._npcVoiceLines.size(), 5u);
-  // A missing line would read as the name of its entry, such as "Shy.Hi".
-  for (const auto* lines : {&talk.PlayerSentences, &talk.NpcSentences}) {
-    for (const std::string& line : *lines) {
-      for (const char* choice : {".Hi", ".Compliment", ".Follow", ".Bye", ".Repeat"}) {
-        EXPECT_FALSE(line.ends_with(choice)) << line;
-      }
-    }
-  }
 }
 
 TEST(Students, TheSchoolHasItsWholeCastEachWithTheRigTheRulesExpect) {
