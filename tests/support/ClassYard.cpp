@@ -10,12 +10,16 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
+#include "game/Tags.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/GameOver.h"
 #include "game/frame/MessageManager.h"
 #include "game/murder/Countdown.h"
 #include "game/murder/PoliceSchool.h"
+#include "game/player/PlayerFOV.h"
+#include "game/player/PlayerRaycast.h"
+#include "game/player/Prompt.h"
 
 namespace support {
 
@@ -64,6 +68,14 @@ void AddPlayer(Scene& scene, ClassYard& yard) {
   yard.dayCycle = walkable.dayCycle;
   yard.dayCycle->configGame = yard.config;
   yard.canvas = walkable.canvas;
+
+  // Her reach, which picks the student beside her and fills the meter while she holds a button.
+  auto& sight = yard.player->Add<game::PlayerFOV>();
+  sight.defaultMask = game::layer::kSightMask;
+  auto& reach = yard.player->Add<game::PlayerRaycast>();
+  reach._interactLayer = MaskOf(game::layer::kInteract);
+  reach._playerFov = sight;
+  walkable.managers->Add<game::Prompt>();
 }
 
 void AddManagers(Scene& scene, ClassYard& yard) {

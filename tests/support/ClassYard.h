@@ -22,8 +22,8 @@ class PoliceSchool;
 
 namespace support {
 
-// A walled yard for students, with the managers of a school day and the player, under her camera, standing in
-// its south-west corner. The wall across the middle leaves a gap in its west end.
+// A walled yard for students, with the managers of a school day and the player, with her reach and under her
+// camera, standing in its south-west corner. The wall across the middle leaves a gap in its west end.
 //
 //     +-----------------------+  z = 15
 //     |                       |

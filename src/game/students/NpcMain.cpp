@@ -220,21 +220,20 @@ void NpcMain::SetLOD() {
 
 // Following --------------------------------------------------------------------------------------------
 
-// The follow exchange of a conversation marks her as having a follower before the student sets off; if
-// it is cut short, no one follows her after all.
+// Once she has asked a student to follow, she counts as having a follower; until the student sets off, it is
+// the request that has to be withdrawn if they leave.
 void NpcMain::NoticeFollowRequest() {
-  const bool asking = IsTalking() && _talk->ChooseText == TalkNpc::kFollow && !isFollowPlayer;
-  if (asking) {
-    _askedToFollow = true;
-  } else if (_askedToFollow && !IsTalking()) {
+  if (isFollowPlayer) {
     _askedToFollow = false;
-    if (!isFollowPlayer) ConfigGame::isNpcFollow = false;
+  } else if (IsTalking() && _talk->ChooseText == TalkNpc::kFollow && !_talk->isChat && !_talk->LookLock) {
+    _askedToFollow = true;
   }
 }
 
 void NpcMain::FollowPlayer() {
-  // Whoever leaves the school stops following, whatever made them leave.
-  if (_goAway && (isFollowPlayer || _askedToFollow)) StopFollowing();
+  // Whoever leaves the school, or dies, stops following, whatever made them leave; even if they agreed to
+  // come along just before.
+  if ((_goAway || IsDead()) && (isFollowPlayer || _askedToFollow)) StopFollowing();
   if (!isFollowPlayer || !Player || ConfigGame::isInteracting || IsDead() || ReactTime || _goAway) return;
   const float gap = Distance(Owner(), *Player);
   if (gap <= kFollowGap) {
