@@ -19,6 +19,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/LodGroup.h"
 #include "game/Tags.h"
+#include "game/frame/ConfigGame.h"
+#include "game/frame/DayCycle.h"
 #include "game/frame/GameOver.h"
 #include "game/frame/RivalScript.h"
 #include "game/murder/Carry.h"
@@ -183,6 +185,8 @@ Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& 
 
 void AddStudents(School& school) {
   Scene& scene = *school.scene;
+  // The day cycle is what sends them to their desks and on after each class.
+  if (school.dayCycle) school.dayCycle->configGame = school.config;
   const auto& days = spots::StudentDays();
   Object& gate = scene.Create("Way Home");
   std::vector<Object*> exits;
