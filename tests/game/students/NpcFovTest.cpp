@@ -218,7 +218,8 @@ TEST(NpcFov, TheSenpaiWhoSeesABodyGoIntoTheSeaGivesHerAwayOnlyIfSheIsBloody) {
     for (Rigidbody* limb : victim.root->GetAllInChildren<Rigidbody>()) limb->useGravity = false;
     game::BloodManager::_blood = blood;
     stage.Wait(2.2);
-    EXPECT_TRUE(watched.Eyes().canSeeBody);
+    // The game over leaves him alone on stage, with no body to see.
+    EXPECT_EQ(watched.Eyes().canSeeBody, blood < 2) << blood;
     EXPECT_EQ(watched.yard.gameOver->isGameOver, blood >= 2) << blood;
     EXPECT_FALSE(watched.watcher.routine->_goAway);
     ClearTheRecord();
