@@ -77,18 +77,30 @@ class Conversation : public testing::Test {
   Corner& corner = *_corner;
 };
 
-TEST_F(Conversation, EachChoiceByKeyOrButtonGetsHerLineThenTheReply) {
-  for (const bool pad : {false, true}) {
+TEST_F(Conversation, EachChoiceByKeyButtonOrFingerGetsHerLineThenTheReply) {
+  using playtest::Hands;
+  for (const Hands hands : {Hands::kKeyboardAndMouse, Hands::kController, Hands::kTouch}) {
     for (const Choice& choice : kChoices) {
-      Corner& fresh = Restart();
+      _corner.reset();
+      Corner& fresh = _corner.emplace(support::CornerOptions{}, playtest::Options{.hands = hands});
       auto& talk = fresh.Classmate().Require<game::TalkNpc>();
-      fresh.HoldKey("E", kHoldToTalk);
+      if (hands == Hands::kTouch) {
+        fresh.TouchControl("Interact", kHoldToTalk);
+      } else if (hands == Hands::kController) {
+        fresh.stage.Pad("x", true);
+        fresh.stage.Wait(kHoldToTalk);
+        fresh.stage.Pad("x", false);
+      } else {
+        fresh.HoldKey("E", kHoldToTalk);
+      }
       EXPECT_TRUE(talk.isTalking) << choice.name;
       EXPECT_FALSE(fresh.school.player.controller->IsEnabled());
       EXPECT_FALSE(fresh.school.rig->IsEnabled());
       fresh.stage.Wait(kChoicesOpen);
 
-      if (pad) {
+      if (hands == Hands::kTouch) {
+        fresh.TouchControl(choice.name);
+      } else if (hands == Hands::kController) {
         fresh.stage.TapPad(choice.pad);
       } else {
         fresh.stage.TapKey(choice.key);
@@ -138,6 +150,12 @@ TEST_F(Conversation, OneStudentFollowsAtATimeAndIsLetGoWithoutAWord) {
   ASSERT_TRUE(corner.stage.WaitUntil([&] { return PlayerIsFree(); }, kWholeExchange));
   EXPECT_TRUE(corner.school.classmates[0].routine->isFollowPlayer);
   EXPECT_TRUE(game::ConfigGame::isNpcFollow);
+
+  // He comes along as she walks off.
+  corner.HoldKey("W", 3);
+  corner.stage.Wait(1);
+  EXPECT_GT(corner.Player().Position().z, support::kFirstStudent.z + 2);
+  EXPECT_LT(Distance(corner.Classmate().Position(), corner.Player().Position()), 2.5f);
 
   // Mio won't come while Kenta follows: the key does nothing, and the time runs out.
   corner.stage.Place("Player", support::kMioSpot - Vec3{0, 0, 1}, 0);

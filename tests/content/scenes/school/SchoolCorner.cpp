@@ -160,12 +160,13 @@ void Corner::HoldKey(const std::string& key, double seconds) {
   stage.Frame();
 }
 
-void Corner::TouchControl(const std::string& label) {
+void Corner::TouchControl(const std::string& label, double seconds) {
   for (const ControlReport& control : InspectUi(stage.GetScene()).controls) {
     if (control.label != label && control.name != label) continue;
     if (control.covered) throw playtest::Error(label + " is covered");
     stage.Touch(1, control.point, true);
     stage.Frame();
+    stage.Wait(seconds);
     stage.Touch(1, control.point, false);
     stage.Frame();
     return;

@@ -44,8 +44,9 @@ struct Corner {
 
   // Holds a key for so long, lets it go, and lets the release reach the game.
   void HoldKey(const std::string& key, double seconds);
-  // Presses the visible control with that label with a finger, as a phone's player would.
-  void TouchControl(const std::string& label);
+  // Presses the visible control with that label or name with a finger, as a phone's player would, and holds
+  // it for so long.
+  void TouchControl(const std::string& label, double seconds = 0);
   // Whatever the conversation is typing.
   std::string Subtitle();
   // What stands pinned over the world: the labels of the prompts, and the number of markers.
