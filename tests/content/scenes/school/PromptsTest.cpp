@@ -15,6 +15,7 @@
 #include "game/murder/KillScriptSolo.h"
 #include "game/murder/WeaponInventory.h"
 #include "game/player/PlayerFOV.h"
+#include "game/player/Prompt.h"
 #include "game/player/PromptLook.h"
 #include "game/students/TalkNpc.h"
 
@@ -156,6 +157,22 @@ TEST_F(Prompts, SheActsOnTheNearestInReachAndNotThroughAWall) {
   walled.Classmate().Destroy();
   walled.stage.Wait(0.2);
   EXPECT_FALSE(game::PlayerFOV::canInteract);
+}
+
+// A prompt can go from under the meter, as when something clears the screen; holding on then fills no bar.
+TEST_F(Prompts, HoldingOnAStudentWhosePromptIsGoneStillFillsTheMeter) {
+  Corner& corner = Restart({});
+  corner.stage.Wait(0.2);
+  auto& look = Look(corner.Classmate());
+  ASSERT_TRUE(look._promptObject);
+  look._promptObject.Get()->Destroy();
+  corner.stage.Key("E", true);
+  corner.stage.Frame();
+  EXPECT_FALSE(look._promptObject);
+  EXPECT_GT(game::Prompt::_promptFloat, 0);
+  corner.stage.Wait(0.2);
+  corner.stage.Key("E", false);
+  EXPECT_TRUE(corner.Classmate().Require<game::TalkNpc>().isTalking);
 }
 
 TEST_F(Prompts, NothingIsReachedWhileSheCrouchesOrLooksThroughHerPhone) {
