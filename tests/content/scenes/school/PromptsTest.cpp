@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "content/scenes/school/SchoolCorner.h"
 #include "content/widgets/Prompts.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "game/Tags.h"
@@ -14,6 +16,9 @@
 #include "game/murder/Carry.h"
 #include "game/murder/KillScriptSolo.h"
 #include "game/murder/WeaponInventory.h"
+#include "game/player/CanvasLookAt.h"
+#include "game/player/IconHead.h"
+#include "game/player/ObjectInCameraView.h"
 #include "game/player/PlayerFOV.h"
 #include "game/player/Prompt.h"
 #include "game/player/PromptLook.h"
@@ -173,6 +178,37 @@ TEST_F(Prompts, HoldingOnAStudentWhosePromptIsGoneStillFillsTheMeter) {
   corner.stage.Wait(0.2);
   corner.stage.Key("E", false);
   EXPECT_TRUE(corner.Classmate().Require<game::TalkNpc>().isTalking);
+}
+
+TEST_F(Prompts, AnIconShowsOverItsPointWhileSheIsNearAndItIsInView) {
+  Corner& corner = Restart({.classmates = {}});
+  Object& thing = corner.stage.GetScene().Create("Thing", {0, 0, 2.5f});
+  thing.Add<game::ObjectInCameraView>();
+  auto& icon = thing.Add<game::IconHead>();
+  icon._player = corner.Player();
+  icon._spriteTemplate = content::ui::IconTemplate(content::ui::Icon("heart"));
+  icon._iconPosition = thing.Position() + Vec3{0, 1.5f, 0};
+  Object& label = corner.stage.The<Canvas>().Container().AddChild("Tag");
+  label.Add<Rect>(Sized(40, 40));
+  auto& pinned = label.Add<game::CanvasLookAt>();
+  pinned.target = thing;
+  pinned.offset = {0, 1, 0};
+  const auto icons = [&] {
+    const auto& widgets = corner.stage.The<Canvas>().Container().Children();
+    return std::ranges::count_if(widgets, [](const Object* widget) { return widget->Name() == "Icon"; });
+  };
+
+  corner.stage.Wait(0.2);
+  EXPECT_EQ(icons(), 1);
+  const Vec3 expected =
+      Camera::Main(corner.stage.GetScene())->WorldToScreen(thing.Position() + pinned.offset);
+  EXPECT_NEAR(glm::distance(*label.Require<Rect>().screenPoint, Vec2{expected}), 0, 2);
+  for (const Vec3& away : {Vec3{0, 0, 3.2f}, Vec3{-2.7f, 0, -1}}) {
+    thing.SetPosition(away);
+    icon._iconPosition = away + Vec3{0, 1.5f, 0};
+    corner.stage.Wait(0.2);
+    EXPECT_EQ(icons(), 0) << away.x;
+  }
 }
 
 TEST_F(Prompts, NothingIsReachedWhileSheCrouchesOrLooksThroughHerPhone) {
