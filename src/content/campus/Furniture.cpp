@@ -141,7 +141,7 @@ void DrawLockerDoor(MeshBuilder& mesh, float width, float height) {
 
 void AddDesk(Object& parent, const Spot& seat, int variety) {
   AddScenery(
-      parent, "Desk",
+      parent, "ClassDesk",
       [seat, variety](MeshBuilder& mesh) {
         const auto in = In(mesh, seat);
         DrawDesk(mesh, variety);

@@ -72,7 +72,7 @@ void AddRoof(Object& gym) {
   constexpr float kEaves = 0.5f;
   const float west = kHall.west - kEaves, east = kHall.east + kEaves;
   const float halfDepth = kHall.Depth() / 2 + kEaves, middle = kHall.Centre().z;
-  const auto arc = [&](int strip, float lift) {
+  const auto arc = [=](int strip, float lift) {
     const float angle = kPi * (static_cast<float>(strip) / kStrips - 0.5f);
     return Vec2{middle + std::sin(angle) * halfDepth, kWalls - 0.3f + kCrown * std::cos(angle) + lift};
   };

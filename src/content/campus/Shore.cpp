@@ -147,7 +147,7 @@ void AddSea(Object& shore) {
 }  // namespace campus
 
 void AddShore(Scene& scene) {
-  Object& shore = scene.Create("Shore");
+  Object& shore = scene.Create("Seafront");
   campus::AddBoardwalk(shore);
   campus::AddSea(shore);
 }

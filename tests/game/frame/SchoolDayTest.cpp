@@ -17,7 +17,7 @@ using game::DayCycle;
 
 // Half a frame at the slowest rate tested, so that a moment is checked on the right side of a deadline.
 constexpr double kMargin = 0.5 / 30;
-const Vec3 kBesideDesk = content::spots::kPlayerSeat.position + Vec3{0.7f, 0, 0};
+const Vec3 kBesideDesk = content::spots::kPlayerDeskStand;
 
 class SchoolDay : public testing::TestWithParam<int> {
  protected:
