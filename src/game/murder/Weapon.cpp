@@ -4,17 +4,17 @@
 
 namespace game {
 
+// Only its prompt, until the weapons' own turn comes.
 void Weapon::Start() {}
 
 void Weapon::FixedUpdate() {}
 
 void Weapon::Update() {}
 
-// Until weapons can be taken, one is only pointed out.
-void Weapon::ActivePrompt() {}
-
 void Weapon::LightPrompt() {
-  if (auto* prompt = Get<PromptLook>()) prompt->LightPrompt();
+  if (auto* look = Get<PromptLook>()) look->LightPrompt();
 }
+
+void Weapon::ActivePrompt() {}
 
 }  // namespace game
