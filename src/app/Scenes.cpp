@@ -1,13 +1,20 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/menus/Menus.h"
 #include "engine/core/SceneLoader.h"
 
 namespace app {
 
-void RegisterScenes([[maybe_unused]] engine::SceneLoader& loader) {
+void RegisterScenes(engine::SceneLoader& loader) {
   // The way in, and the menus.
+  loader.Register("StartScreen", content::BuildStartScreen);
+  loader.Register("MainMenu", content::BuildMainMenu);
+  loader.Register("LanguageScreen", content::BuildLanguageScreen);
+  loader.Register("SupportScreen", content::BuildSupportScreen);
+  loader.Register("LoadingScene", content::BuildLoadingScene);
 
   // Dressing up.
+  loader.Register("ChooseSchoolwears", content::BuildChooseSchoolwears);
 
   // To school and home again.
 
