@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "content/scenes/menus/Menus.h"
+#include "content/scenes/school/School.h"
 #include "engine/core/SceneLoader.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
   // To school and home again.
 
   // The school.
+  loader.Register("School", content::BuildSchool);
 
   // The endings.
 

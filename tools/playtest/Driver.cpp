@@ -6,16 +6,16 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceEvents.h"
+#include "engine/services/Ads.h"
+#include "engine/ui/Inspection.h"
 #include "game/Tags.h"
+#include "game/students/NpcMain.h"
 
 namespace playtest {
 
 using namespace engine;
 
 namespace {
-
-// A quick finger, yet long enough for a physics step to notice at any frame rate.
-constexpr double kTapSeconds = 0.04;
 
 app::LaunchOptions LaunchOptionsOf(const Options& options) {
   return {.dataDir = options.dataDir,
@@ -132,6 +132,9 @@ void Driver::Shot(const std::string& pngPath) {
 Scene& Driver::GetScene() { return *GetEngine().Use<SceneLoader>().Active(); }
 
 Object& Driver::Find(const std::string& name) {
+  for (const game::NpcMain* student : GetScene().FindAll<game::NpcMain>()) {
+    if (student->_name == name) return student->Owner();
+  }
   Object* found = GetScene().FindNamed(name);
   if (!found) throw Error("nothing is named " + name);
   return *found;
@@ -147,6 +150,13 @@ bool Driver::Shows(const std::string& part) {
   return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(part) != text.npos; });
 }
 
-std::vector<std::string> Driver::Texts() { return {}; }
+std::vector<std::string> Driver::Texts() { return InspectUi(GetScene()).texts; }
+
+std::vector<std::string> Driver::Overflow() { return InspectUi(GetScene()).overflow; }
+
+std::string Driver::Ad() {
+  const auto& ads = GetEngine().Use<Ads>();
+  return ads.HasProvider() ? ads.Provider().UnitOnScreen() : std::string{};
+}
 
 }  // namespace playtest
