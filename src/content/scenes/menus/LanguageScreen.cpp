@@ -26,6 +26,7 @@ void AddFlagTile(Object& grid, const Locale& locale, int index, game::SetLocaliz
   AddLabel(tile, locale.name, At(anchor::kBottom, {0, 6}, {kTileSize.x - 20, 36}), kStrong);
   screen._flags.emplace_back(AddShape(tile, Fill(-4), kRing));
   Object& badge = AddShape(tile, At(anchor::kTopRight, {10, 10}, {44, 44}), kBadge).Owner();
+  badge.SetName("Chosen");
   AddImage(badge, Icon("check"), Fill(9));
   screen.checks.emplace_back(badge);
 }

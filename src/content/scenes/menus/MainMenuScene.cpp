@@ -7,13 +7,10 @@
 #include "content/scenes/menus/MenuParts.h"
 #include "content/scenes/menus/MenuStage.h"
 #include "content/scenes/menus/Menus.h"
-#include "content/scenes/menus/Neighbourhood.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
-#include "engine/physics/Collider.h"
 #include "game/ADS/BannerAds.h"
-#include "game/customisation/MapMenu.h"
 #include "game/customisation/RivalMenu.h"
 #include "game/frame/LoadingScreen.h"
 #include "game/frame/MainMenu.h"
@@ -77,21 +74,10 @@ void AddCameras(Scene& scene, game::MainMenu& menu) {
   }
 }
 
-void AddTown(Scene& scene) {
-  town::AddCountryside(scene);
-  stage::AddSchoolRoof(scene);
-  // What the streets run into: they go by its name.
-  scene.Create("Player", stage::kStreetTurn).Add<BoxCollider>(Vec3{0.5f, 1, 1});
-  auto& streets = scene.Create("Streets").Add<game::MapMenu>();
-  streets._mapTemplate = town::StreetTemplate();
-  // The first is about to ask for the second.
-  scene.Instantiate(streets._mapTemplate, stage::kStreetTurn + Vec3{-town::kTriggerAt - 0.5f, -2, 0});
-}
-
 }  // namespace
 
 SceneBuild BuildMainMenu(Scene& scene) {
-  AddTown(scene);
+  stage::AddScenery(scene);
   co_yield 0.4f;
   AddFigure(scene, Rovizs(), true);
   for (const Posed& rival : Rivals()) AddFigure(scene, rival, false);

@@ -1,6 +1,7 @@
 #include "content/scenes/menus/MenuParts.h"
 
 #include "content/sounds/Soundscape.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Stack.h"
@@ -12,6 +13,8 @@ namespace content {
 using namespace ui;
 
 namespace {
+
+constexpr int kTipCount = 6;
 
 class DeviceLabel final : public Component {
  public:
@@ -57,7 +60,9 @@ Object& AddLoadingPanel(Object& canvas, game::LoadingScreen& loading) {
   AddImage(screen, Icon("blossom"), At(anchor::kCentre, {0, 96}, {120, 120}), Faded(kWhite, 0.9f));
   AddLabel(screen, MenuText("Loading"), At(anchor::kCentre, {0, 0}, {900, 60}), Resized(kCaption, 40));
   loading._loadingBarFill = AddMeter(screen, At(anchor::kCentre, {0, -62}, {520, 26}));
-  AddLabel(screen, MenuText("Tip"), At(anchor::kBottom, {0, 60}, {1000, 70}), kCaption);
+  // A different tip each time something loads.
+  const int tip = canvas.GetScene().Use<SceneLoader>().LoadCount() % kTipCount;
+  AddLabel(screen, MenuText("Tip" + std::to_string(tip)), At(anchor::kBottom, {0, 60}, {1000, 70}), kCaption);
   screen.SetActive(false);
   loading._loadingScreen = screen;
   return screen;

@@ -1,10 +1,12 @@
 #include "content/scenes/menus/MenuStage.h"
 
 #include "content/Palette.h"
+#include "content/scenes/menus/Neighbourhood.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/customisation/MapMenu.h"
 
 namespace content::stage {
 namespace {
@@ -110,6 +112,17 @@ void AddSchoolRoof(Scene& scene) {
   Object& building = scene.Create("School");
   AddMesh(building, "Building", school, Material::Plain()).isStatic = true;
   AddSun(scene);
+}
+
+void AddScenery(Scene& scene) {
+  town::AddCountryside(scene);
+  AddSchoolRoof(scene);
+  // What the streets run into: they go by its name.
+  scene.Create("Player", kStreetTurn).Add<BoxCollider>(Vec3{0.5f, 1, 1});
+  auto& streets = scene.Create("Streets").Add<game::MapMenu>();
+  streets._mapTemplate = town::StreetTemplate();
+  // The first is about to ask for the second.
+  scene.Instantiate(streets._mapTemplate, kStreetTurn + Vec3{-town::kTriggerAt - 0.5f, -kStreetTurn.y, 0});
 }
 
 }  // namespace content::stage

@@ -15,5 +15,7 @@ inline constexpr Vec3 kStreetTurn{0, 2, 0};
 
 // The building, its roof with the railing, the tank and the stairs' hut, and the sun.
 void AddSchoolRoof(Scene& scene);
+// All of it: the roof, the streets drifting past below, and the hills beyond.
+void AddScenery(Scene& scene);
 
 }  // namespace content::stage
