@@ -33,7 +33,8 @@ class UniformName final : public Component {
   bool forBoys = false;
 };
 
-std::vector<Ref<Object>> AddModel(Scene& scene, const Person& person, const Vec3& offset, float yaw, int pose) {
+std::vector<Ref<Object>> AddModel(Scene& scene, const Person& person, const Vec3& offset, float yaw,
+                                  int pose) {
   Object& root = scene.Create(std::string{person.name}, kGathering + offset);
   root.SetRotation(Euler(0, yaw, 0));
   const Character body = BuildCharacter(root, person.look);
