@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Tags.h"
 #include "game/customisation/MapMenu.h"
 
 namespace content::stage {
@@ -117,8 +118,10 @@ void AddSchoolRoof(Scene& scene) {
 void AddScenery(Scene& scene) {
   town::AddCountryside(scene);
   AddSchoolRoof(scene);
-  // What the streets run into: they go by its name.
-  scene.Create("Player", kStreetTurn).Add<BoxCollider>(Vec3{0.5f, 1, 1});
+  // What the streets run into: they go by its name. Like anyone who enters a trigger, it is no scenery.
+  Object& end = scene.Create("Player", kStreetTurn);
+  end.SetLayer(game::layer::kPlayer);
+  end.Add<BoxCollider>(Vec3{0.5f, 1, 1});
   auto& streets = scene.Create("Streets").Add<game::MapMenu>();
   streets._mapTemplate = town::StreetTemplate();
   // The first is about to ask for the second.
