@@ -16,6 +16,8 @@ constexpr float kLowestPitch = 0.01f;
 
 }  // namespace
 
+namespace audio {
+
 Channel::Channel(const Cue& cue, unsigned buffer) {
   alGenSources(1, &_source);
   alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
@@ -80,4 +82,5 @@ void Channel::Refill() {
   }
 }
 
+}  // namespace audio
 }  // namespace engine

@@ -9,6 +9,9 @@ namespace engine {
 
 class SoundFile;
 
+// Apart from the animation channels of the same name.
+namespace audio {
+
 // One sound on its way through OpenAL, from a buffer that holds all of it or streamed from its file.
 class Channel {
  public:
@@ -35,4 +38,5 @@ class Channel {
   std::array<unsigned, 8> _streamBuffers{};
 };
 
+}  // namespace audio
 }  // namespace engine

@@ -33,7 +33,7 @@ class Mixer {
   ALCcontext* _context;
   bool _loopback;
   // By take.
-  std::map<std::uint64_t, Channel> _channels;
+  std::map<std::uint64_t, audio::Channel> _channels;
   std::map<AudioClipPtr, unsigned> _buffers;
   std::vector<float> _mix;
   double _unrenderedFrames = 0;

@@ -73,9 +73,11 @@ void OrbitRig::Place(float seconds) {
 
   const Vec3 position = pivot + back * _reach;
   const float lift = FreeDistance(position, kUp, _rise);
-  constexpr float kTiltPerMetre = 28;
   Owner().SetPosition(position + kUp * lift);
-  Owner().SetRotation(Euler(pitch + lift * kTiltPerMetre, xAxis.value, 0));
+  // Risen over her head, it looks down at her rather than past her.
+  const Vec3 toPivot = pivot - Owner().Position();
+  const float aim = glm::degrees(std::atan2(-toPivot.y, glm::length(Flat(toPivot))));
+  Owner().SetRotation(Euler(lift > 0 ? aim : pitch, xAxis.value, 0));
 }
 
 // The point that the view circles trails the target a little, which smooths out stairs and crouching.

@@ -33,7 +33,7 @@ class NpcMain final : public Component {
   void WaitDestinationUpdateVoid();
   // Screams, stares at the player or else at the body, and then runs for the gate.
   void GoAway(bool PlayerView);
-  // Stops following the player, if they were.
+  // Stops following the player, if they were or were being asked to.
   void StopFollowing();
 
   // For targeting: each frame that the student is the target, and each frame that a button is held on them.
@@ -75,6 +75,7 @@ class NpcMain final : public Component {
   bool IsSenpai() const;
 
   void FollowPlayer();
+  void NoticeFollowRequest();
   void WalkRoute();
   void UpdateDestination();
   void IterateWaypointIndex();
@@ -99,6 +100,8 @@ class NpcMain final : public Component {
   Ref<PromptLook> _spineLook;
   Ref<SkirtCloth> _skirt;
   bool _reachedExit = false;
+  // She has asked them to follow and they have not begun yet.
+  bool _askedToFollow = false;
 };
 
 }  // namespace game

@@ -110,9 +110,10 @@ TEST(Pictures, EachIsDrawnWholeCentredAndInTheColoursItIsUsedIn) {
   }
 }
 
-// Every match of `pattern` in the game's sources, each as `format` spells it ("$1/$2").
-std::set<std::string> FoundInTheSources(const std::regex& pattern, const std::string& format) {
-  const fs::path sources = fs::canonical(AssetPath("")).parent_path() / "src";
+// Every match of `pattern` in the sources below src/`folder`, each as `format` spells it ("$1/$2").
+std::set<std::string> FoundInTheSources(const std::regex& pattern, const std::string& format,
+                                        const std::string& folder = "") {
+  const fs::path sources = fs::canonical(AssetPath("")).parent_path() / "src" / folder;
   std::set<std::string> found;
   for (const auto& entry : fs::recursive_directory_iterator(sources)) {
     if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
@@ -134,7 +135,9 @@ TEST(Pictures, EveryOneThatTheSourcesNameIsCataloguedOrExists) {
   const std::map<std::string, std::string> folders{
       {"Icon", "icons"}, {"KeyPicture", "keys"}, {"PadPicture", "pad"}, {"Flag", "flags"}};
   const std::set<std::string> calls =
-      FoundInTheSources(std::regex{R"re(\b(Icon|KeyPicture|PadPicture|Flag)\("([^"]+)"\))re"}, "$1 $2");
+      FoundInTheSources(std::regex{R"re(\b(Icon|KeyPicture|PadPicture|Flag)\("([^"]+)"\))re"}, "$1 $2",
+                        // Only content can name pictures: the rules are given them.
+                        "content");
   EXPECT_THAT(calls, testing::Contains("Icon blossom")) << "the search for names finds nothing";
   for (const std::string& call : calls) {
     const std::size_t space = call.find(' ');

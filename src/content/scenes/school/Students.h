@@ -1,0 +1,40 @@
+// The students of the school: the senpai, the rivals and the classmates, each with their own day.
+#pragma once
+
+#include <string_view>
+
+#include "content/campus/Spots.h"
+#include "content/scenes/school/School.h"
+
+namespace engine {
+class OrbitRig;
+}
+
+namespace content {
+
+// Builds every student into `school`: the senpai, the other senpai (inactive), the four rivals (inactive,
+// for the chapter to bring one out) and the classmates, Rina first. The player, the camera rig, the chapter
+// and the game over should exist already: the students are given them.
+void AddStudents(School& school);
+
+// How someone talks: their replies in the "StudentTalk" table, and the animator's "Chat", 1 to 3.
+struct Manner {
+  std::string_view replies;
+  float chat = 1;
+};
+
+// What every student is given: the way out of school, the player and the camera's rig.
+struct StudentSetting {
+  Object* exit = nullptr;
+  Object* player = nullptr;
+  // Where students look when they notice her, and what the drag pulls a body toward.
+  Object* playerHead = nullptr;
+  Object* playerRightHand = nullptr;
+  OrbitRig* rig = nullptr;
+};
+
+// One student, active, standing at the start of their day. For scenes that stage a few of their own.
+Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& day, const Manner& manner,
+                   const StudentSetting& setting);
+
+}  // namespace content

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/OrbitRig.h"
+#include "engine/physics/Physics.h"
+#include "engine/storage/SavedValues.h"
+#include "game/Tags.h"
+#include "game/frame/ConfigGame.h"
+#include "game/player/CineTouch.h"
+#include "game/player/PkyController.h"
+#include "game/player/RovizCamera.h"
+#include "support/Yard.h"
+
+namespace {
+
+using namespace engine;
+using game::CineTouch;
+using game::ConfigGame;
+using playtest::Hands;
+using support::YardStage;
+namespace yard = support::yard;
+
+// Positive pitch looks down.
+float Pitch(const Object& eye) { return EulerAngles(eye.Rotation()).x; }
+
+// Nothing solid is within a near plane's reach of the lens, nothing stands between it and her, and what it
+// looks at of her is in the picture.
+testing::AssertionResult SeesHerFromTheOpen(YardStage& stage) {
+  constexpr float kLensReach = 0.1f;
+  auto& physics = stage.Use<Physics>();
+  const Vec3 eye = stage.Eye().Position();
+  const Vec3 her = stage.Rig().lookAt->Position();
+  if (!physics.OverlapSphere(eye, kLensReach, game::layer::kSightMask).empty()) {
+    return testing::AssertionFailure()
+           << "the camera at " << eye.x << ", " << eye.y << ", " << eye.z << " is inside something";
+  }
+  if (auto hit = physics.Raycast(her, eye - her, Distance(her, eye), game::layer::kSightMask)) {
+    return testing::AssertionFailure() << "the camera at " << eye.x << ", " << eye.y << ", " << eye.z
+                                       << " is behind " << hit->collider->Owner().Name();
+  }
+  const Vec3 seen = Camera::Main(stage.GetScene())->WorldToViewport(her);
+  if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) {
+    return testing::AssertionFailure() << "she is out of the picture, at " << seen.x << ", " << seen.y;
+  }
+  return testing::AssertionSuccess();
+}
+
+struct Look {
+  const char* how;
+  Hands hands;
+  // Moves the view up for a moment when `up`, and down otherwise.
+  void (*look)(YardStage& stage, bool up);
+};
+
+void PrintTo(const Look& look, std::ostream* out) { *out << look.how; }
+
+class LookUp : public testing::TestWithParam<Look> {};
+
+// With the settings as they come, pushing the mouse or the right stick up looks up, and down looks down.
+TEST_P(LookUp, TheViewFollowsTheHand) {
+  YardStage stage{{.hands = GetParam().hands}};
+  stage.Wait(0.5);
+  const float level = Pitch(stage.Eye());
+  GetParam().look(stage, true);
+  stage.Wait(0.2);
+  EXPECT_LT(Pitch(stage.Eye()), level - 5);
+  GetParam().look(stage, false);
+  GetParam().look(stage, false);
+  stage.Wait(0.2);
+  EXPECT_GT(Pitch(stage.Eye()), level + 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndStick, LookUp,
+                         testing::Values(Look{"the mouse", Hands::kKeyboardAndMouse,
+                                              [](YardStage& stage, bool up) {
+                                                for (int frame = 0; frame < 10; ++frame) {
+                                                  stage.MoveMouse({0, up ? 20.0f : -20.0f});
+                                                  stage.Frame();
+                                                }
+                                              }},
+                                         Look{"the right stick", Hands::kController,
+                                              [](YardStage& stage, bool up) {
+                                                stage.Stick(Stick::kRight, {0, up ? 1.0f : -1.0f});
+                                                stage.Wait(0.15);
+                                                stage.Stick(Stick::kRight, Vec2{0});
+                                              }}),
+                         [](const testing::TestParamInfo<Look>& info) { return std::to_string(info.index); });
+
+struct Place {
+  const char* where;
+  Vec3 position;
+  bool crouched;
+};
+
+void PrintTo(const Place& place, std::ostream* out) { *out << place.where; }
+
+class KeepsOutOfWalls : public testing::TestWithParam<Place> {};
+
+// Turned all the way round at every height, the view never enters the wall, the stairs, the landing over her
+// head or the floor.
+TEST_P(KeepsOutOfWalls, AllTheWayRound) {
+  YardStage stage;
+  stage.Place("Player", GetParam().position, 0);
+  stage.Wait(0.5);
+  if (GetParam().crouched) stage.TapKey("C");
+
+  constexpr int kFrames = 240;
+  int troubled = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    // Once round in four seconds, while the view swings from low to high and back twice.
+    const float tilt = 12 * std::cos(static_cast<float>(frame) * 4 * kPi / kFrames);
+    stage.MoveMouse({9.4f, tilt});
+    stage.Frame();
+    const auto seen = SeesHerFromTheOpen(stage);
+    if (!seen && ++troubled <= 3) ADD_FAILURE() << "frame " << frame << ": " << seen.message();
+  }
+  EXPECT_EQ(troubled, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AroundTheYard, KeepsOutOfWalls,
+    testing::Values(
+        Place{"against the wall", {yard::kWallFace - 0.3f, 0, 4}, false},
+        Place{"under the landing", yard::kUnderLanding, false},
+        Place{"crouched under the landing", yard::kUnderLanding, true},
+        Place{"beside the stairs", {yard::kStairsLane + 1.1f, 0, 4}, false},
+        Place{"halfway up the stairs", {yard::kStairsLane, 1.08f, yard::kStairsStart + 1.7f}, false},
+        Place{"on the landing's edge",
+              {yard::kStairsLane, yard::kLandingHeight, yard::kLandingEnd - 0.3f},
+              false}),
+    [](const testing::TestParamInfo<Place>& info) { return std::to_string(info.index); });
+
+// Walking along the wall with the view turned toward it, the camera slides along its face.
+TEST(CameraLook, ComesInRatherThanGoThroughTheWall) {
+  YardStage stage{{}, {{yard::kWallFace - 0.4f, 0, -2}, 0}};
+  // A quarter turn to the left: the view looks along -x, so it would sit behind the wall.
+  stage.MoveMouse({-562.5f, 0});
+  stage.Wait(0.5);
+  stage.Key("D", true);
+  for (int frame = 0; frame < 120; ++frame) {
+    stage.Frame();
+    ASSERT_TRUE(SeesHerFromTheOpen(stage)) << "frame " << frame;
+    ASSERT_LT(stage.Eye().Position().x, yard::kWallFace);
+  }
+  stage.Key("D", false);
+}
+
+// Four notches make a whole unit of the wheel's axis, which is ten degrees.
+TEST(CameraLook, TheWheelZoomsWithinItsRange) {
+  YardStage stage;
+  OrbitRig& rig = stage.Rig();
+  const float start = rig.fieldOfView;
+  stage.Wheel(4);
+  stage.Frame();
+  EXPECT_FLOAT_EQ(rig.fieldOfView, start - 10);
+  EXPECT_FLOAT_EQ(Camera::Main(stage.GetScene())->fieldOfView, rig.fieldOfView);
+  stage.Wheel(8);
+  stage.Frame();
+  EXPECT_FLOAT_EQ(rig.fieldOfView, 40);
+  stage.Wheel(-20);
+  stage.Frame();
+  EXPECT_FLOAT_EQ(rig.fieldOfView, 70);
+}
+
+// On the desktop the rig turns by its own axes at the set pace; on a phone those are muted, for the fingers
+// turn it.
+TEST(CameraLook, TheRigsOwnPaceIsTheDesktopsOnly) {
+  {
+    YardStage desktop;
+    EXPECT_EQ(desktop.Rig().xAxis.maxSpeed, 200);
+    EXPECT_EQ(desktop.Rig().yAxis.maxSpeed, 2);
+  }
+  YardStage phone{{.hands = Hands::kTouch}};
+  EXPECT_EQ(phone.Rig().xAxis.maxSpeed, 0);
+  EXPECT_EQ(phone.Rig().yAxis.maxSpeed, 0);
+  const float yaw = phone.Rig().xAxis.value;
+  phone.MoveMouse({300, 0});
+  phone.Stick(Stick::kRight, {1, 0});
+  phone.Wait(0.3);
+  EXPECT_EQ(phone.Rig().xAxis.value, yaw);
+}
+
+// A drag of 100 pixels in a frame of 1/60 s at the first sensitivity turns the view by 20 degrees, and tilts
+// it by a tenth of its range; a drag that starts on the joystick moves her instead.
+TEST(CameraLook, ADragAcrossThePhoneTurnsTheView) {
+  YardStage stage{{.hands = Hands::kTouch}};
+  OrbitRig& rig = stage.Rig();
+  constexpr int kFinger = 2;
+  const auto drag = [&](Vec2 from, Vec2 by) {
+    stage.Touch(kFinger, from, true);
+    stage.Frame();
+    stage.Touch(kFinger, from + by, true);
+    stage.Frame();
+    stage.Touch(kFinger, from + by, false);
+    stage.Wait(0.1);
+  };
+  constexpr Vec2 kOpenScreen{640, 400};
+
+  const float yaw = rig.xAxis.value;
+  drag(kOpenScreen, {100, 0});
+  EXPECT_NEAR(DeltaAngle(yaw, rig.xAxis.value), 20, 0.05f);
+
+  const float height = rig.yAxis.value;
+  drag(kOpenScreen, {0, 100});
+  EXPECT_NEAR(rig.yAxis.value, height - 0.1f, 1e-3f);
+
+  const float before = rig.xAxis.value;
+  drag({166, 158}, {100, 0});
+  EXPECT_EQ(rig.xAxis.value, before);
+}
+
+TEST(CameraLook, TheBrainLetsGoOfTheCameraWhileTheRigIsOff) {
+  YardStage stage;
+  auto& brain = stage.Eye().Require<CameraBrain>();
+  Object& rigObject = stage.Rig().Owner();
+  rigObject.SetActive(false);
+  stage.Frame();
+  EXPECT_FALSE(brain.IsEnabled());
+  rigObject.SetActive(true);
+  stage.Frame();
+  EXPECT_TRUE(brain.IsEnabled());
+  rigObject.Require<OrbitRig>().SetEnabled(false);
+  stage.Frame();
+  EXPECT_FALSE(brain.IsEnabled());
+}
+
+// The first start writes the default; one beyond the slider's reach is put back to it.
+TEST(CameraLook, KeepsTheLookSensitivity) {
+  YardStage stage;
+  auto& saves = stage.Use<SavedValues>();
+  EXPECT_FLOAT_EQ(saves.GetFloat("SensitivityMobile"), 0.06f);
+
+  stage.The<CineTouch>().ChangeSens(0.15f);
+  EXPECT_FLOAT_EQ(saves.GetFloat("SensitivityMobile"), 0.15f);
+  stage.Reload();
+  EXPECT_FLOAT_EQ(CineTouch::SensitivityMobileX, 0.15f);
+  EXPECT_FLOAT_EQ(CineTouch::SensitivityMobileY, 0.15f);
+
+  saves.SetFloat("SensitivityMobile", 0.5f);
+  stage.Reload();
+  EXPECT_FLOAT_EQ(CineTouch::SensitivityMobileX, 0.06f);
+  EXPECT_FLOAT_EQ(saves.GetFloat("SensitivityMobile"), 0.06f);
+}
+
+// Through her phone the mouse turns her and tilts the aim, which stops at its limits; a selfie allows less.
+class PhoneAim : public testing::Test {
+ protected:
+  PhoneAim() {
+    Object& player = stage.Player();
+    look._targetFirstPerson = player.AddChild("PhoneHeld", {0, 1.4f, 0.4f});
+    look._selfieFirstPerson = player.AddChild("SelfieHeld", {0, 1.4f, 0.6f});
+    look._fppCamTarget = player.AddChild("FarAhead", {0, 1.4f, 60});
+    look._selfieCamTarget = player.AddChild("Face", {0, 1.4f, 0});
+    stage.Rig().Owner().SetActive(false);
+    ConfigGame::isCameraFPP = true;
+    stage.Frame();
+  }
+  ~PhoneAim() override {
+    ConfigGame::isCameraFPP = false;
+    game::RovizCamera::isSelfie = false;
+  }
+
+  void Mouse(Vec2 perFrame, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      stage.MoveMouse(perFrame);
+      stage.Frame();
+    }
+  }
+
+  YardStage stage;
+  CineTouch& look = stage.The<CineTouch>();
+};
+
+TEST_F(PhoneAim, TheMouseTurnsHerAndTiltsTheAimWithinItsLimits) {
+  Object& eye = stage.Eye();
+  EXPECT_LT(Distance(eye.Position(), look._targetFirstPerson->Position()), 1e-4f);
+  const float yaw = stage.Player().Yaw();
+  Mouse({20, 0}, 30);
+  EXPECT_GT(DeltaAngle(yaw, stage.Player().Yaw()), 10);
+
+  Mouse({0, 200}, 60);
+  EXPECT_FLOAT_EQ(look.xRotation, -55);
+  EXPECT_GT(eye.Forward().y, 0.5f);
+  Mouse({0, -200}, 120);
+  EXPECT_FLOAT_EQ(look.xRotation, 55);
+  EXPECT_LT(eye.Forward().y, -0.5f);
+
+  game::RovizCamera::isSelfie = true;
+  Mouse({0, 200}, 60);
+  EXPECT_FLOAT_EQ(look.xRotation, -20);
+  EXPECT_LT(Distance(eye.Position(), look._selfieFirstPerson->Position()), 1e-4f);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "game/students/OptimizeNpc.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
+#include "support/ClassYard.h"
+#include "support/Stage.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(OptimizeNpc, AStudentFarFromHerStandsFrozen) {
+  support::ClassYard yard;
+  content::Student student;
+  support::Stage stage{[&](Scene& scene) {
+    yard = support::BuildClassYard(scene);
+    student = support::AddStander(yard, support::Classmate(4), {0, 0, -8}, {0, 0, 0});
+  }};
+  for (const float metres : {40.0f, 40.01f, 12.0f}) {
+    yard.player->SetPosition(student.root->Position() + Vec3{0, 0, -metres});
+    stage.Frame();
+    EXPECT_EQ(student.body.animator->IsEnabled(), metres <= 40) << metres;
+  }
+}
+
+}  // namespace
