@@ -54,7 +54,12 @@ void BuildShop(Scene& scene, Shop& shop) {
   shop.flowers->_productText = shop.productText;
 }
 
-class ShopStage : public Stage {
+// The shop comes before the stage, which builds into it.
+struct ShopParts {
+  Shop shop;
+};
+
+class ShopStage : public ShopParts, public Stage {
  public:
   explicit ShopStage(playtest::Options options = {})
       : Stage{[this](Scene& scene) { BuildShop(scene, shop); }, std::move(options)} {
@@ -62,8 +67,6 @@ class ShopStage : public Stage {
   }
 
   SavedValues& Saved() { return Use<SavedValues>(); }
-
-  Shop shop;
 };
 
 TEST(Balances, AFirstRunStartsWithFiftyEmeraldsAndThreeHundredYenAndSavesThem) {

@@ -73,8 +73,13 @@ void BuildStreet(Scene& scene, Street& street) {
   AddTriggerAt(scene, "HomeDoor", kHomeDoor).Add<TriggerHome>().SceneHome = "MainMenu";
 }
 
+// The street comes before the stage, which builds into it.
+struct StreetParts {
+  Street street;
+};
+
 // The city, with the scenes that it may lead to standing by.
-class CommuteStage : public Stage {
+class CommuteStage : public StreetParts, public Stage {
  public:
   explicit CommuteStage(bool evening, bool withLoadingScene = true)
       : Stage{[this, evening](Scene& scene) {
@@ -97,8 +102,6 @@ class CommuteStage : public Stage {
   float ArrowMissesBy(const Vec3& goal) {
     return AngleBetween(street.arrow->Forward(), goal - street.arrow->Position());
   }
-
-  Street street;
 };
 
 TEST(Commute, EachDirectionPlacesHerSetsTheHourAndPointsTheWayOn) {
