@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/city/City.h"
 #include "content/scenes/school/School.h"
 #include "engine/core/SceneLoader.h"
 
@@ -11,6 +12,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
   // Dressing up.
 
   // To school and home again.
+  loader.Register("DEMO JAPAN", content::BuildCity);
 
   // The school.
   loader.Register("School", content::BuildSchool);

@@ -18,6 +18,13 @@ constexpr float kFootHeight = 3.2f;
 constexpr float kFar = 330;
 constexpr float kCell = 10;
 constexpr float kNorthFlat = 0.32f;
+constexpr float kTerraceDepth = 9;
+// The shrine's steps climb from the end of the road to the top of the wall, between stone balustrades.
+constexpr int kShrineSteps = 16;
+constexpr float kTread = 0.35f;
+constexpr float kStepsWidth = 3.4f;
+constexpr float kStepsFoot = kShrineWall + kShrineSteps * kTread;
+constexpr Color kStone = Rgb(0xD9D4CC);
 
 float Bumps(float x, float z) {
   return 2.2f * std::sin(x * 0.045f + 1.3f) * std::cos(z * 0.038f) + 1.4f * std::sin(z * 0.07f + x * 0.02f);
@@ -36,7 +43,9 @@ float LandHeight(float x, float z) {
     height = kFootHeight + overTunnel + Rise(kHillFoot - x) + Bumps(x, z) * Clamp01((kHillFoot - x) / 20);
   }
   if (z <= kShrineWall) {
-    const float south = kFootHeight + Rise((kShrineWall - z) * 1.4f) + Bumps(x, z) * Clamp01((kShrineWall - z) / 15);
+    // The shrine's terrace is level for a little way behind the wall.
+    const float behind = std::max(0.f, kShrineWall - z - kTerraceDepth);
+    const float south = kFootHeight + Rise(behind * 1.4f) + Bumps(x, z) * Clamp01(behind / 15);
     height = std::max(height, kSeaLevel + (south - kSeaLevel) * SeaFalloff(x));
   }
   if (z >= kNorthHillFoot) {
@@ -86,109 +95,117 @@ void AddLand(Scene& scene) {
   DrawLand(land, -kFar, -kFar, kHillFoot, kFar);
   DrawLand(land, kHillFoot, -kFar, 90, kShrineWall);
   DrawLand(land, kHillFoot, kNorthHillFoot, 90, kFar);
-  AddScenery(scene, "Hills", land.Build(), {}, GrassMaterial());
+  AddScenery(scene, "Hills", land.Build());
   // The feet of the hills are solid where anyone could come near them.
   AddBlock(scene, "WestHill", {kHillFoot - 60, kShrineWall - 20, kHillFoot, kNorthHillFoot + 20}, -kSlab, kFootHeight);
   AddBlock(scene, "SouthHill", {kHillFoot, kShrineWall - 30, kSeawall + 14, kShrineWall}, -kSlab, kFootHeight);
 }
 
+// Where the railway leaves the town: a concrete arch in the hill, dark inside.
+void AddPortal(Scene& scene) {
+  constexpr float kWidth = 5.2f, kHeight = 5.6f;
+  MeshBuilder portal;
+  const auto face = portal.At({kHillFoot + 0.05f, kNorthFlat - 0.1f, kTrackZ}, -90);
+  portal.Paint(palette::kConcrete).Box({0, kHeight / 2 + 0.6f, -0.25f}, {kWidth + 2.2f, kHeight + 1.2f, 0.5f}, side::kBack | side::kTop | side::kLeft | side::kRight);
+  portal.Paint(palette::Shaded(palette::kConcrete, 0.9f)).Box({0, kHeight + 1.25f, -0.55f}, {kWidth + 2.6f, 0.3f, 0.3f});
+  portal.Paint(palette::kInk).Panel({0, (kHeight - kWidth / 2) / 2, -0.52f}, {kWidth, kHeight - kWidth / 2});
+  {
+    const auto arch = portal.At({0, kHeight - kWidth / 2, -0.52f}, Euler(90, 0, 0));
+    portal.Disc(Vec3{0}, kWidth / 2, 16);
+  }
+  AddScenery(scene, "TunnelPortal", portal.Build());
+}
+
 // Stone walls hold the hills back, following the land along their tops.
 void AddRetainingWalls(Scene& scene) {
   MeshBuilder walls;
-  walls.Paint(palette::Shaded(palette::kRock, 1.08f));
+  walls.Paint(kStone);
   const auto wallAlong = [&](const Vec3& from, const Vec3& to, float bottom, int pieces) {
     for (int piece = 0; piece < pieces; ++piece) {
       const Vec3 a = Lerp(from, to, static_cast<float>(piece) / pieces);
       const Vec3 b = Lerp(from, to, static_cast<float>(piece + 1) / pieces);
-      const float topA = LandHeight(a.x - 0.01f, a.z) + 0.3f, topB = LandHeight(b.x - 0.01f, b.z) + 0.3f;
+      const float topA = LandHeight(a.x - 0.01f, a.z - 0.01f) + 0.3f, topB = LandHeight(b.x - 0.01f, b.z - 0.01f) + 0.3f;
       walls.Quad({a.x, bottom, a.z}, {a.x, topA, a.z}, {b.x, topB, b.z}, {b.x, bottom, b.z});
     }
   };
   // Along the back of the lots, facing the street.
-  wallAlong({kHillFoot, 0, kNorthHillFoot + 2}, {kHillFoot, 0, kShrineWall - 0.5f}, kLotGround - 0.3f, 30);
-  AddScenery(scene, "RetainingWalls", walls.Build(), {}, PavingMaterial());
-
-  MeshBuilder south;
-  south.Paint(palette::Shaded(palette::kRock, 1.08f));
+  wallAlong({kHillFoot, 0, kShrineWall - 0.5f}, {kHillFoot, 0, kNorthHillFoot + 2}, kLotGround - 0.3f, 30);
   // Across the south end, facing the street, and on down to the beach.
-  for (int piece = 0; piece < 8; ++piece) {
-    const float a = Lerp(kHillFoot, kSeawall + 14, piece / 8.f), b = Lerp(kHillFoot, kSeawall + 14, (piece + 1) / 8.f);
-    const float topA = LandHeight(a, kShrineWall - 0.01f) + 0.3f, topB = LandHeight(b, kShrineWall - 0.01f) + 0.3f;
-    south.Quad({b, kBeachLevel - 1, kShrineWall}, {b, topB, kShrineWall}, {a, topA, kShrineWall}, {a, kBeachLevel - 1, kShrineWall});
-  }
-  south.Paint(palette::kConcrete).Box({kSeawall + 14, (kFootHeight + kBeachLevel) / 2, kShrineWall - 1}, {0.4f, kFootHeight - kBeachLevel, 2},
-                                      side::kRight);
-  AddScenery(scene, "ShrineWall", south.Build(), {}, PavingMaterial());
+  wallAlong({kSeawall + 14, 0, kShrineWall}, {kHillFoot, 0, kShrineWall}, kBeachLevel - 1, 10);
+  walls.Box({kSeawall + 14, (kFootHeight + kBeachLevel) / 2, kShrineWall - 1}, {0.4f, kFootHeight - kBeachLevel, 2},
+            side::kRight);
+  AddScenery(scene, "RetainingWalls", walls.Build(), {}, StoneMaterial());
+  AddPortal(scene);
   AddSolid(scene, "ShrineWall", {(kHillFoot + kSeawall) / 2, 2, kShrineWall + 0.2f}, {kSeawall - kHillFoot + 28, 6, 0.4f});
 }
 
-// Steps up to a red gate in the trees, with stone lanterns either side. Walled off with a rope at the foot.
+// Steps up from the end of the road to a red gate among the trees, with stone lanterns either side of their
+// foot and a straw rope across it.
 void AddShrine(Scene& scene) {
-  constexpr float kStepsX = -1;
-  constexpr int kSteps = 16;
   MeshBuilder shrine;
-  for (int step = 0; step < kSteps; ++step) {
-    const float top = kFootHeight * static_cast<float>(step + 1) / kSteps;
-    const float z = kShrineWall - 0.35f * step;
-    shrine.Paint(palette::Shaded(palette::kRock, step % 2 ? 1.0f : 1.06f)).Box({kStepsX, top / 2, z - 0.175f}, {3, top, 0.35f},
-                                                                             side::kTop | side::kBack | side::kLeft | side::kRight);
+  for (int step = 0; step < kShrineSteps; ++step) {
+    const float top = kKerb + (kFootHeight - kKerb) * static_cast<float>(step + 1) / kShrineSteps;
+    const float z = kStepsFoot - kTread * step;
+    shrine.Paint(palette::Shaded(kStone, step % 2 ? 1.0f : 0.95f))
+        .Box({0, top / 2, z - kTread / 2}, {kStepsWidth, top, kTread}, side::kTop | side::kFront | side::kLeft | side::kRight);
   }
-  const float landing = kShrineWall - 0.35f * kSteps;
-  shrine.Paint(palette::kPaving).Box({kStepsX, kFootHeight - 0.1f, landing - 3}, {5, 0.2f, 6});
+  // Balustrades down each side.
+  for (const float x : {-kStepsWidth / 2 - 0.2f, kStepsWidth / 2 + 0.2f}) {
+    // Drawn side on, with the flight running toward local -x from the top of the wall.
+    const auto side = shrine.At({x, 0, kShrineWall}, Euler(0, 90, 0));
+    const float run = kStepsFoot - kShrineWall;
+    shrine.Paint(kStone).ExtrudeZ({{-run, 0}, {-run, kKerb + 0.9f}, {0, kFootHeight + 0.9f}, {0.4f, kFootHeight + 0.9f}, {0.4f, 0}},
+                                  -0.2f, 0.2f);
+  }
   // The gate: two posts, the tie beam and the curved lintel over them.
-  const Vec3 gate{kStepsX, kFootHeight, landing - 2};
+  const Vec3 gate{0, kFootHeight, kShrineWall - 4};
   shrine.Paint(palette::kCrimson);
-  for (const float x : {-1.7f, 1.7f}) shrine.Cylinder(gate + Vec3{x, 0, 0}, 0.17f, 4.2f, 10);
-  shrine.Box(gate + Vec3{0, 3.4f, 0}, {4.6f, 0.22f, 0.2f});
-  shrine.Tube({gate + Vec3{-2.8f, 4.45f, 0}, gate + Vec3{0, 4.3f, 0}, gate + Vec3{2.8f, 4.45f, 0}}, {0.2f}, 6);
-  shrine.Paint(palette::kInk).Tube({gate + Vec3{-2.9f, 4.66f, 0}, gate + Vec3{0, 4.5f, 0}, gate + Vec3{2.9f, 4.66f, 0}}, {0.12f}, 6);
+  for (const float x : {-1.8f, 1.8f}) shrine.Cylinder(gate + Vec3{x, 0, 0}, 0.18f, 4.3f, 10);
+  shrine.Box(gate + Vec3{0, 3.5f, 0}, {4.8f, 0.24f, 0.22f});
+  shrine.Tube({gate + Vec3{-3, 4.6f, 0}, gate + Vec3{0, 4.42f, 0}, gate + Vec3{3, 4.6f, 0}}, {0.21f}, 6);
+  shrine.Paint(palette::kInk).Tube({gate + Vec3{-3.1f, 4.82f, 0}, gate + Vec3{0, 4.64f, 0}, gate + Vec3{3.1f, 4.82f, 0}}, {0.12f}, 6);
   shrine.Paint(palette::kIron);
-  for (const float x : {-1.7f, 1.7f}) shrine.Cylinder(gate + Vec3{x, 0, 0}, 0.22f, 0.4f, 10);
-  // Lanterns at the foot of the steps.
-  for (const float x : {kStepsX - 2.3f, kStepsX + 2.3f}) {
-    const Vec3 base{x, kKerb, kShrineWall + 0.6f};
+  for (const float x : {-1.8f, 1.8f}) shrine.Cylinder(gate + Vec3{x, 0, 0}, 0.23f, 0.4f, 10);
+  for (const float x : {-kStepsWidth / 2 - 1.2f, kStepsWidth / 2 + 1.2f}) {
+    const Vec3 base{x, kKerb, kStepsFoot + 0.3f};
     shrine.Paint(palette::kRock).Cylinder(base, 0.3f, 0.2f, 8).Cylinder(base + Vec3{0, 0.2f, 0}, 0.12f, 0.8f, 8);
     shrine.Box(base + Vec3{0, 1.15f, 0}, {0.5f, 0.35f, 0.5f});
     shrine.Paint(palette::kLampLight).Glow(0.5f).Box(base + Vec3{0, 1.15f, 0}, {0.3f, 0.2f, 0.52f}).Glow(0);
     shrine.Paint(palette::kRock).Cone(base + Vec3{0, 1.32f, 0}, 0.45f, 0.05f, 0.35f, 4);
   }
-  // A straw rope across the foot of the steps, with its paper streamers.
-  shrine.Paint(palette::kWoodLight).Tube({{kStepsX - 2.3f, kKerb + 1.0f, kShrineWall + 0.6f}, {kStepsX, kKerb + 0.75f, kShrineWall + 0.6f},
-                                          {kStepsX + 2.3f, kKerb + 1.0f, kShrineWall + 0.6f}},
+  const float rope = kStepsFoot + 0.3f;
+  shrine.Paint(palette::kWoodLight).Tube({{-kStepsWidth / 2 - 0.2f, kKerb + 1.0f, rope}, {0, kKerb + 0.75f, rope},
+                                          {kStepsWidth / 2 + 0.2f, kKerb + 1.0f, rope}},
                                          {0.05f}, 5);
   shrine.Paint(palette::kSnow);
-  for (int streamer = 0; streamer < 4; ++streamer) {
-    shrine.Box({kStepsX - 1.2f + 0.8f * streamer, kKerb + 0.6f, kShrineWall + 0.6f}, {0.08f, 0.3f, 0.01f});
-  }
+  for (int streamer = 0; streamer < 4; ++streamer) shrine.Box({-1.2f + 0.8f * streamer, kKerb + 0.6f, rope}, {0.08f, 0.3f, 0.01f});
   AddScenery(scene, "Shrine", shrine.Build());
-  AddSolid(scene, "ShrineRope", {kStepsX, kKerb + 1, kShrineWall + 0.6f}, {5, 2, 0.3f}, game::layer::kBarrier);
+  AddSolid(scene, "ShrineSteps", {0, kFootHeight / 2, (kStepsFoot + kShrineWall) / 2},
+           {kStepsWidth + 0.8f, kFootHeight, kStepsFoot - kShrineWall});
+  AddSolid(scene, "ShrineRope", {0, kKerb + 1, rope}, {kStepsWidth + 1.2f, 2, 0.3f}, game::layer::kBarrier);
+  Object& trees = scene.Create("ShrineTrees");
+  campus::AddCherryTree(trees, gate + Vec3{-4.5f, 0, -1}, 1.1f, 71);
+  campus::AddCherryTree(trees, gate + Vec3{4.8f, 0, 0.5f}, 1.0f, 72);
 }
 
 // The ground of the lots behind their front walls, as far back as the hill.
 void AddLotGround(Scene& scene) {
-  const Area lots{kHillFoot, kShrineWall, kFrontage, kPlatform.south};
-  AddBlock(scene, "Lots", lots, -kSlab, kLotGround);
-  MeshBuilder ground;
-  ground.Paint(palette::Shaded(palette::kGrass, 0.96f)).Floor(lots.Centre(kLotGround), {lots.Width(), lots.Depth()});
-  AddScenery(scene, "LotGround", ground.Build(), {}, GrassMaterial());
-
+  Object& ground = scene.Create("LotGround");
+  campus::AddFloor(ground, {kHillFoot, kShrineWall, kFrontage, kPlatform.south}, kLotGround, Surface::kGrass,
+                   game::tag::kGrass);
   // Beyond the railway: a fence, a strip of grass and a row of houses that face the track.
-  const Area north{kHillFoot, kTrackFence, kSeawall + 6, kNorthHillFoot};
-  AddBlock(scene, "NorthGround", north, -kSlab, kNorthFlat);
-  MeshBuilder grass;
-  grass.Paint(palette::kGrass).Floor(north.Centre(kNorthFlat), {north.Width(), north.Depth()});
-  AddScenery(scene, "NorthGround", grass.Build(), {}, GrassMaterial());
+  campus::AddFloor(ground, {kHillFoot, kTrackFence, kSeawall + 6, kNorthHillFoot}, kNorthFlat, Surface::kGrass,
+                   game::tag::kGrass);
 
   MeshBuilder fence;
   fence.Paint(palette::kSteel);
   for (float x = kHillFoot + 1; x < kSeawall + 5; x += 2.5f) fence.Cylinder({x, kNorthFlat, kTrackFence}, 0.04f, 1.6f, 5);
-  fence.Paint(palette::Faded(palette::kSteel, 1)).Rod({kHillFoot + 1, kNorthFlat + 1.6f, kTrackFence}, {kSeawall + 5, kNorthFlat + 1.6f, kTrackFence}, 0.03f);
-  fence.Paint(palette::Shaded(palette::kMist, 0.95f)).Panel({0, 0, 0}, {0, 0});
-  {
-    const auto mesh = fence.At({(kHillFoot + kSeawall + 5) / 2, kNorthFlat + 0.8f, kTrackFence}, 0);
-    fence.Paint(palette::Shaded(palette::kSteel, 1.1f)).Box(Vec3{0}, {kSeawall + 4 - kHillFoot, 1.5f, 0.01f});
-  }
-  AddScenery(scene, "TrackFence", fence.Build());
+  fence.Rod({kHillFoot + 1, kNorthFlat + 1.6f, kTrackFence}, {kSeawall + 5, kNorthFlat + 1.6f, kTrackFence}, 0.03f);
+  AddScenery(scene, "TrackFencePosts", fence.Build());
+  MeshBuilder mesh;
+  mesh.Paint(palette::kSteel).Quad({kHillFoot + 1, kNorthFlat, kTrackFence}, {kHillFoot + 1, kNorthFlat + 1.6f, kTrackFence},
+                                   {kSeawall + 5, kNorthFlat + 1.6f, kTrackFence}, {kSeawall + 5, kNorthFlat, kTrackFence});
+  AddScenery(scene, "TrackFence", mesh.Build(), {}, campus::WireMaterial());
 }
 
 void AddHouses(Scene& scene, Hour hour) {
@@ -221,33 +238,33 @@ void AddHouses(Scene& scene, Hour hour) {
   AddScenery(scene, "Foundations", foundations.Build());
 }
 
-// Trees on the hills, thickest near the town where they are seen up close.
+// Trees on the hills: whole ones on the slopes nearest the street, simple ones farther up.
 void AddWoods(Scene& scene) {
-  MeshBuilder woods;
+  Object& near = scene.Create("NearWoods");
+  MeshBuilder far;
   RandomStream art{kArtSeed + 32};
-  const auto plant = [&](float x, float z, float height, bool cherry) {
+  int seed = 100;
+  const auto plant = [&](float x, float z) {
     const float ground = LandHeight(x, z) - 0.2f;
-    const auto tree = woods.At({x, ground, z}, art.Range(0, 360));
-    if (cherry) {
-      DrawCherryTree(woods, height, art);
-    } else if (art.Value() < 0.5f) {
-      DrawPine(woods, height, art);
+    const float size = art.Range(1.1f, 1.6f);
+    const bool cherry = art.Value() < 0.25f;
+    const bool close = Distance(Vec3{x, 0, z}, Vec3{kHillFoot, 0, std::clamp(z, kShrineWall, kNorthHillFoot)}) < 22;
+    if (!close) {
+      campus::DrawFarTree(far, {x, ground, z}, size, cherry);
+    } else if (cherry) {
+      campus::AddCherryTree(near, {x, ground, z}, size, seed++);
     } else {
-      DrawRoundTree(woods, height, art);
+      campus::AddLeafyTree(near, {x, ground, z}, size, seed++);
     }
   };
-  for (int tree = 0; tree < 70; ++tree) {
-    const float x = kHillFoot - art.Range(3, 90), z = art.Range(kShrineWall - 30, kNorthHillFoot + 40);
-    if (std::abs(z - kTrackZ) < 8 && x > kHillFoot - 12) continue;
-    plant(x, z, art.Range(6, 10), art.Value() < 0.2f);
+  for (int tree = 0; tree < 110; ++tree) {
+    const float x = kHillFoot - art.Range(4, 140), z = art.Range(kShrineWall - 60, kNorthHillFoot + 80);
+    if (std::abs(z - kTrackZ) < 9 && x > kHillFoot - 14) continue;
+    plant(x, z);
   }
-  for (int tree = 0; tree < 26; ++tree) {
-    plant(art.Range(kHillFoot, kSeawall + 20), kShrineWall - art.Range(6, 40), art.Range(6, 10), art.Value() < 0.35f);
-  }
-  for (int tree = 0; tree < 20; ++tree) {
-    plant(art.Range(kHillFoot, kSeawall + 14), kNorthHillFoot + art.Range(4, 45), art.Range(6, 10), false);
-  }
-  AddScenery(scene, "Woods", woods.Build());
+  for (int tree = 0; tree < 40; ++tree) plant(art.Range(kHillFoot, kSeawall + 24), kShrineWall - art.Range(7, 70));
+  for (int tree = 0; tree < 40; ++tree) plant(art.Range(kHillFoot, kSeawall + 20), kNorthHillFoot + art.Range(5, 70));
+  AddScenery(scene, "FarWoods", far.Build());
 }
 
 // Soft blue ridges far inland, paler with distance.

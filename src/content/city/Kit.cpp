@@ -10,19 +10,9 @@ namespace {
 
 // Pixels of the tiled pictures, and metres that one picture covers.
 constexpr int kTextureSize = 64;
-constexpr float kPavingMetres = 1;
-constexpr float kAsphaltMetres = 2.5f;
-constexpr float kSandMetres = 3;
-constexpr float kGrassMetres = 2;
 constexpr float kSidingMetres = 1.2f;
 constexpr float kTileMetres = 0.9f;
-
-// A repeatable speckle: the same pixel always gets the same value.
-float Noise(int x, int y, int salt) {
-  auto hash = static_cast<std::uint32_t>(x * 374761393 + y * 668265263 + salt * 1442695041);
-  hash = (hash ^ (hash >> 13)) * 1274126177;
-  return static_cast<float>((hash ^ (hash >> 16)) & 0xFFFF) / 65535.f;
-}
+constexpr float kStoneMetres = 2.4f;
 
 // A grey picture that multiplies the colours under it, so one picture serves every tint.
 TexturePtr Grey(std::function<float(int x, int y)> shade) {
@@ -46,26 +36,6 @@ MaterialPtr Tiled(TexturePtr picture, float metres) {
                          .projectionSize = metres});
 }
 
-// Square flags with a line of grout between them, each a touch lighter or darker than the next.
-float PavingShade(int x, int y) {
-  constexpr int kFlag = kTextureSize / 2;
-  const int inX = x % kFlag, inY = y % kFlag;
-  if (inX < 2 || inY < 2) return 0.8f;
-  return 0.95f + 0.05f * Noise(x / kFlag, y / kFlag, 1) - 0.04f * Noise(x, y, 2);
-}
-
-float AsphaltShade(int x, int y) { return 0.9f + 0.1f * Noise(x, y, 3) - 0.08f * (Noise(x, y, 4) > 0.93f); }
-
-float SandShade(int x, int y) {
-  const float ripple = 0.5f + 0.5f * std::sin((static_cast<float>(y) + 3 * std::sin(x * 0.2f)) * 0.4f);
-  return 0.93f + 0.04f * ripple + 0.03f * Noise(x, y, 5);
-}
-
-float GrassShade(int x, int y) {
-  const float blade = Noise(x, y / 3, 6);
-  return 0.86f + 0.14f * blade;
-}
-
 // Boards that overlap downward, each with a shadow line under its edge.
 float SidingShade(int, int y) {
   constexpr int kBoard = kTextureSize / 6;
@@ -80,6 +50,17 @@ float TileShade(int x, int y) {
   const int inTile = (x + (row % 2) * kRow / 2) % kRow;
   const float round = std::sin(kPi * static_cast<float>(inTile) / kRow);
   return inRow >= kRow - 2 ? 0.72f : 0.82f + 0.18f * round;
+}
+
+// Courses of squared stones, each a little lighter or darker than its neighbours, with deep joints.
+float StoneShade(int x, int y) {
+  constexpr int kCourse = kTextureSize / 4, kStone = kTextureSize / 2;
+  const int course = y / kCourse;
+  const int along = x + (course % 2) * kStone / 2;
+  const int stone = along / kStone;
+  if (y % kCourse < 2 || along % kStone < 2) return 0.68f;
+  const auto hash = static_cast<std::uint32_t>(stone * 7919 + course * 104729) * 2654435761u;
+  return 0.86f + 0.14f * static_cast<float>(hash >> 24) / 255.f;
 }
 
 constexpr Color kLitWindow = Rgb(0xFFD98A);
@@ -110,26 +91,6 @@ Object& AddBlock(Scene& scene, std::string name, const Area& area, float bottom,
                   {area.Width(), top - bottom, area.Depth()}, layer);
 }
 
-const MaterialPtr& PavingMaterial() {
-  static const MaterialPtr material = Tiled(Grey(PavingShade), kPavingMetres);
-  return material;
-}
-
-const MaterialPtr& AsphaltMaterial() {
-  static const MaterialPtr material = Tiled(Grey(AsphaltShade), kAsphaltMetres);
-  return material;
-}
-
-const MaterialPtr& SandMaterial() {
-  static const MaterialPtr material = Tiled(Grey(SandShade), kSandMetres);
-  return material;
-}
-
-const MaterialPtr& GrassMaterial() {
-  static const MaterialPtr material = Tiled(Grey(GrassShade), kGrassMetres);
-  return material;
-}
-
 const MaterialPtr& SidingMaterial() {
   static const MaterialPtr material = Tiled(Grey(SidingShade), kSidingMetres);
   return material;
@@ -140,58 +101,9 @@ const MaterialPtr& TileMaterial() {
   return material;
 }
 
-const MaterialPtr& SeaMaterial() {
-  static const MaterialPtr material = Material::Make({.lighting = Material::Lighting::kWater});
+const MaterialPtr& StoneMaterial() {
+  static const MaterialPtr material = Tiled(Grey(StoneShade), kStoneMetres);
   return material;
-}
-
-void DrawCherryTree(MeshBuilder& mesh, float height, RandomStream& art) {
-  constexpr Color kBlooms[] = {palette::kBlossom, palette::kBlossomPale, palette::kPink};
-  const float lean = art.Range(-8, 8);
-  const Vec3 fork{std::sin(glm::radians(lean)) * height * 0.4f, height * 0.45f, 0};
-  mesh.Paint(palette::kBark).Rod(Vec3{0}, fork, height * 0.045f, 7);
-  for (int branch = 0; branch < 3; ++branch) {
-    const Vec3 out = Euler(0, art.Range(0, 360), 0) * Vec3{0, 0, height * 0.28f};
-    mesh.Rod(fork, fork + out + kUp * height * 0.22f, height * 0.022f, 5);
-  }
-  const Vec3 crown = fork + kUp * height * 0.28f;
-  for (int blob = 0; blob < 7; ++blob) {
-    const Vec3 offset = Euler(0, art.Range(0, 360), 0) * Vec3{0, art.Range(-0.1f, 0.35f), art.Range(0.2f, 0.9f)};
-    const float radius = height * art.Range(0.16f, 0.24f);
-    mesh.Paint(art.Pick(kBlooms))
-        .Ellipsoid(crown + offset * height * 0.3f, {radius, radius * 0.8f, radius}, 8, 5);
-  }
-}
-
-void DrawRoundTree(MeshBuilder& mesh, float height, RandomStream& art) {
-  constexpr Color kLeaves[] = {palette::kLeaf, palette::kLeafDark, palette::kGrassDark};
-  mesh.Paint(palette::kBark).Cone(Vec3{0}, height * 0.05f, height * 0.03f, height * 0.5f, 6);
-  for (int blob = 0; blob < 4; ++blob) {
-    const Vec3 offset = Euler(0, art.Range(0, 360), 0) * Vec3{0, art.Range(0, 0.3f), art.Range(0.1f, 0.5f)};
-    const float radius = height * art.Range(0.2f, 0.28f);
-    mesh.Paint(art.Pick(kLeaves)).Ellipsoid(Vec3{0, height * 0.62f, 0} + offset * height * 0.3f,
-                                           {radius, radius * 0.9f, radius}, 8, 5);
-  }
-}
-
-// A seaside pine: a crooked trunk under flat, layered pads of needles.
-void DrawPine(MeshBuilder& mesh, float height, RandomStream& art) {
-  const float bend = art.Range(0.15f, 0.35f) * height;
-  const std::vector<Vec3> trunk{
-      Vec3{0}, {bend * 0.3f, height * 0.35f, 0}, {bend, height * 0.7f, 0}, {bend * 0.7f, height * 0.95f, 0}};
-  mesh.Paint(palette::kBark).Tube(trunk, {height * 0.05f, height * 0.04f, height * 0.03f, height * 0.02f}, 6);
-  for (int pad = 0; pad < 4; ++pad) {
-    const Vec3 at = trunk[static_cast<std::size_t>(1 + pad % 3)] +
-                    Euler(0, art.Range(0, 360), 0) * Vec3{0, height * 0.05f * pad, height * 0.12f};
-    const float radius = height * art.Range(0.16f, 0.24f);
-    mesh.Paint(pad % 2 ? palette::kLeafDark : palette::kTeal)
-        .Ellipsoid(at, {radius, radius * 0.32f, radius * 0.85f}, 8, 4);
-  }
-}
-
-void DrawHedge(MeshBuilder& mesh, float length, float height) {
-  mesh.Paint(palette::kLeafDark).BevelledBox({0, height / 2, 0}, {length, height, 0.7f}, 0.12f);
-  mesh.Paint(palette::kLeaf).Box({0, height - 0.02f, 0}, {length - 0.16f, 0.06f, 0.56f}, side::kTop);
 }
 
 void DrawStreetLamp(MeshBuilder& mesh, bool lit) {
@@ -203,19 +115,6 @@ void DrawStreetLamp(MeshBuilder& mesh, bool lit) {
       .Glow(lit ? 1.0f : 0.35f)
       .Box({0, kHeight + 0.2f, -0.85f}, {0.26f, 0.06f, 0.48f}, side::kBottom | side::kWalls)
       .Glow(0);
-}
-
-void DrawBench(MeshBuilder& mesh) {
-  constexpr float kSeat = 0.43f, kLength = 1.8f;
-  mesh.Paint(palette::kIron);
-  for (const float x : {-0.7f, 0.7f}) {
-    mesh.Box({x, kSeat / 2, 0}, {0.06f, kSeat, 0.44f}).Box({x, 0.62f, 0.22f}, {0.05f, 0.4f, 0.05f});
-  }
-  mesh.Paint(palette::kWood);
-  for (int slat = 0; slat < 3; ++slat) {
-    mesh.Box({0, kSeat - 0.02f, -0.16f + 0.15f * slat}, {kLength, 0.04f, 0.12f});
-  }
-  for (int slat = 0; slat < 2; ++slat) mesh.Box({0, 0.58f + 0.16f * slat, 0.24f}, {kLength, 0.11f, 0.035f});
 }
 
 void DrawVendingMachine(MeshBuilder& mesh, const Color& body, bool lit) {
@@ -275,27 +174,6 @@ void DrawMailbox(MeshBuilder& mesh) {
   mesh.Ellipsoid({0, 1.4f, 0}, {0.21f, 0.08f, 0.19f}, 8, 4);
   mesh.Paint(palette::kInk).Box({0, 1.2f, -0.195f}, {0.26f, 0.04f, 0.02f});
   mesh.Paint(palette::kSnow).Box({0, 0.95f, -0.195f}, {0.14f, 0.1f, 0.01f});
-}
-
-void DrawBicycle(MeshBuilder& mesh, const Color& frame) {
-  constexpr float kWheel = 0.33f;
-  mesh.Outline(0.5f);
-  for (const float z : {-0.52f, 0.52f}) {
-    std::vector<Vec3> rim;
-    for (int at = 0; at <= 12; ++at) {
-      const float angle = 2 * kPi * static_cast<float>(at) / 12;
-      rim.push_back({0, kWheel + kWheel * std::cos(angle), z + kWheel * std::sin(angle)});
-    }
-    mesh.Paint(palette::kInk).Tube(rim, {0.025f}, 4);
-  }
-  const Vec3 rear{0, kWheel, 0.52f}, front{0, kWheel, -0.52f}, pedal{0, 0.32f, 0.05f}, seat{0, 0.8f, 0.2f},
-      head{0, 0.88f, -0.38f};
-  mesh.Paint(frame).Rod(rear, pedal, 0.02f).Rod(pedal, seat, 0.022f).Rod(seat, rear, 0.018f);
-  mesh.Rod(seat + Vec3{0, -0.05f, -0.04f}, head, 0.022f).Rod(pedal, head, 0.022f).Rod(head, front, 0.02f);
-  mesh.Paint(palette::kInk).Box(seat + kUp * 0.04f, {0.12f, 0.05f, 0.24f});
-  mesh.Paint(palette::kSteel).Rod(head + Vec3{-0.28f, 0.1f, 0}, head + Vec3{0.28f, 0.1f, 0}, 0.015f);
-  mesh.Paint(palette::kSteel).Box({0, 0.85f, -0.62f}, {0.3f, 0.18f, 0.22f}, side::kNoBottom);
-  mesh.Outline(1);
 }
 
 void DrawTrafficMirror(MeshBuilder& mesh) {

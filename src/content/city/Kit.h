@@ -1,11 +1,13 @@
-// What every part of the town is built with: static scenery, unseen solids, the tiled grounds, and the small
-// things that line a Japanese street by the sea. Each Draw function draws at the pen's place, standing on
-// y = 0 and facing -z, the way a passer-by on the street would see it.
+// What every part of the town is built with, beside the campus's own kit, whose grounds, trees and benches it
+// shares so that the town and the school look of one piece: static scenery, unseen solids, the walls and roofs
+// of houses, and the small things that line a Japanese street by the sea. Each Draw function draws at the
+// pen's place, standing on y = 0 and facing -z, the way a passer-by on the street would see it.
 #pragma once
 
 #include <string>
 
-#include "content/campus/Plan.h"
+#include "content/campus/Kit.h"
+#include "content/campus/Outdoor.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,27 +27,17 @@ Object& AddSolid(Scene& scene, std::string name, const Vec3& centre, const Vec3&
 Object& AddBlock(Scene& scene, std::string name, const Area& area, float bottom, float top,
                  int layer = engine::kDefaultLayer);
 
-// Grounds tiled over the world; vertex colours tint them. Floors drawn with them get the shade of walls.
-const MaterialPtr& PavingMaterial();
-const MaterialPtr& AsphaltMaterial();
-const MaterialPtr& SandMaterial();
-const MaterialPtr& GrassMaterial();
-// Walls: clapboard siding, and lapped roof tiles.
+using campus::Surface;
+using campus::SurfaceMaterial;
+
+// Walls and roofs in any colour: grey pictures of clapboard, lapped tiles and coursed stone, which the vertex
+// colours tint.
 const MaterialPtr& SidingMaterial();
 const MaterialPtr& TileMaterial();
-// The sea: its vertices' uv.x is the distance from the shore.
-const MaterialPtr& SeaMaterial();
-
-// Trees: a cherry in bloom, a round evergreen and a pine. About `height` tall.
-void DrawCherryTree(MeshBuilder& mesh, float height, RandomStream& art);
-void DrawRoundTree(MeshBuilder& mesh, float height, RandomStream& art);
-void DrawPine(MeshBuilder& mesh, float height, RandomStream& art);
-// A clipped hedge along x, `length` long.
-void DrawHedge(MeshBuilder& mesh, float length, float height);
+const MaterialPtr& StoneMaterial();
 
 // Street furniture. The lamp's head overhangs toward -z; lit, it glows.
 void DrawStreetLamp(MeshBuilder& mesh, bool lit);
-void DrawBench(MeshBuilder& mesh);
 // Its face, with the buttons, looks toward -z.
 void DrawVendingMachine(MeshBuilder& mesh, const Color& body, bool lit);
 // A concrete pole with its crossarm along x, and the insulators the wires hang from.
@@ -54,7 +46,6 @@ inline constexpr float kPoleWireHeight = 7.6f;
 void DrawWire(MeshBuilder& mesh, const Vec3& from, const Vec3& to, float sag);
 void DrawPlanter(MeshBuilder& mesh, const Color& flowers);
 void DrawMailbox(MeshBuilder& mesh);
-void DrawBicycle(MeshBuilder& mesh, const Color& frame);
 // A convex mirror on a pole, at the corner of a lane.
 void DrawTrafficMirror(MeshBuilder& mesh);
 // An upright banner on a pole, as shops put out.

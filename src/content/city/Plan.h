@@ -30,6 +30,8 @@ inline constexpr Area kWestWalk{-6.6f, kSouthEnd, -3.5f, kPlazaSouth};
 inline constexpr Area kPromenade{3.5f, kSouthEnd, 8.5f, kPlazaSouth};
 // The railing along the top of the seawall.
 inline constexpr float kSeawall = 8.5f;
+// Where the sand meets the water.
+inline constexpr float kShoreLine = 16.5f;
 // The fronts of the lots on the west side: low walls, gates and the shop's forecourt.
 inline constexpr float kFrontage = kWestWalk.west;
 

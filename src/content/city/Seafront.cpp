@@ -15,7 +15,7 @@ constexpr float kRailingHeight = 1.05f;
 constexpr float kWallFoot = kSeawall + 0.5f;
 // The sand slopes from the foot of the wall down into the water, which it meets at kShoreX.
 constexpr float kBeachEnd = 26;
-constexpr float kShoreX = 16.5f;
+constexpr float kShoreX = kShoreLine;
 constexpr float kSeaSouth = -700;
 constexpr float kSeaNorth = 700;
 constexpr float kSeaEast = 1100;
@@ -39,27 +39,22 @@ void AddRailing(Scene& scene) {
   AddSolid(scene, "SeaRailing", {kSeawall, kKerb + 1, (from + to) / 2}, {0.3f, 2, to - from}, game::layer::kBarrier);
 }
 
+// Cherries in grates along the promenade, with a bench between each pair that looks out to sea.
 void AddPromenadeTrees(Scene& scene) {
-  MeshBuilder trees;
-  RandomStream art{kArtSeed + 21};
+  Object& promenade = scene.Create("PromenadeTrees");
+  MeshBuilder grates;
+  int seed = 21;
   for (float z = kSouthEnd + 4; z < kPlazaSouth - 2; z += kTreeSpacing) {
-    {
-      const auto tree = trees.At({kTreeX, kKerb, z}, art.Range(0, 360));
-      DrawCherryTree(trees, art.Range(4.6f, 5.6f), art);
+    campus::AddCherryTree(promenade, {kTreeX, kKerb, z}, 0.95f, seed++);
+    grates.Paint(palette::kSoil).Floor({kTreeX, kKerb + 0.004f, z}, {1.1f, 1.1f});
+    grates.Paint(palette::kSlate);
+    for (const float side : {-0.55f, 0.55f}) {
+      grates.Floor({kTreeX + side, kKerb + 0.008f, z}, {0.08f, 1.18f}).Floor({kTreeX, kKerb + 0.008f, z + side}, {1.18f, 0.08f});
     }
-    trees.Paint(palette::kSoil).Floor({kTreeX, kKerb + 0.005f, z}, {1.1f, 1.1f});
-    trees.Paint(palette::kIron).Box({kTreeX, kKerb + 0.02f, z}, {1.2f, 0.04f, 1.2f}, side::kTop | side::kWalls);
-    AddSolid(scene, "PromenadeTree", {kTreeX, kKerb + 1.2f, z}, {0.4f, 2.4f, 0.4f});
-    // A bench between each pair of trees looks out to sea.
     const float benchZ = z + kTreeSpacing / 2;
-    if (benchZ > kPlazaSouth - 3) continue;
-    {
-      const auto bench = trees.At({kTreeX + 0.3f, kKerb, benchZ}, -90);
-      DrawBench(trees);
-    }
-    AddSolid(scene, "PromenadeBench", {kTreeX + 0.3f, kKerb + 0.45f, benchZ}, {0.6f, 0.9f, 1.9f});
+    if (benchZ < kPlazaSouth - 3) campus::AddBench(promenade, {{kTreeX + 0.2f, kKerb, benchZ}, -90});
   }
-  AddScenery(scene, "PromenadeTrees", trees.Build());
+  AddScenery(scene, "TreeGrates", grates.Build(), {}, campus::PaintMaterial());
 }
 
 void AddSeawallAndBeach(Scene& scene) {
@@ -81,10 +76,10 @@ void AddSeawallAndBeach(Scene& scene) {
   const float xs[] = {kWallFoot, 12, kShoreX, 20, kBeachEnd};
   for (std::size_t strip = 0; strip + 1 < std::size(xs); ++strip) {
     const float a = xs[strip], b = xs[strip + 1];
-    const Color near = strip < 2 ? palette::kSand : palette::Shaded(palette::kSand, 0.9f);
+    const Color near = strip < 2 ? kWhite : palette::Shaded(kWhite, 0.88f);
     sand.Paint(near).Quad({a, SandHeight(a), from}, {a, SandHeight(a), to}, {b, SandHeight(b), to}, {b, SandHeight(b), from});
   }
-  AddScenery(scene, "Beach", sand.Build(), {}, SandMaterial());
+  AddScenery(scene, "Beach", sand.Build(), {}, SurfaceMaterial(Surface::kSand));
 
   // A rowing boat hauled up on the sand, driftwood, and rocks at the foot of the headland.
   MeshBuilder beach;
@@ -96,10 +91,9 @@ void AddSeawallAndBeach(Scene& scene) {
   }
   beach.Paint(palette::kWoodLight).Rod({11, SandHeight(11) + 0.08f, 6}, {13, SandHeight(13) + 0.1f, 7.2f}, 0.08f);
   for (int rock = 0; rock < 14; ++rock) {
-    const float x = art.Range(kWallFoot + 1, 24), z = kSouthEnd - art.Range(2, 30);
-    beach.Paint(art.Value() < 0.5f ? palette::kRock : palette::Shaded(palette::kRock, 0.85f))
-        .Ellipsoid({x, SandHeight(x), z}, Vec3{art.Range(0.6f, 1.6f), art.Range(0.4f, 1.1f), art.Range(0.6f, 1.5f)}, 7, 4,
-                   Shading::kFlat);
+    const float x = art.Range(kWallFoot + 1, 24), z = kShrineWall - art.Range(1, 30);
+    campus::DrawRock(beach, {x, SandHeight(x), z}, Vec3{art.Range(0.6f, 1.6f), art.Range(0.5f, 1.2f), art.Range(0.6f, 1.5f)},
+                     rock);
   }
   AddScenery(scene, "BeachThings", beach.Build(), {}, nullptr, 160);
   AddBlock(scene, "Sand", {kWallFoot, from, kBeachEnd, to}, kBeachLevel - 3, kBeachLevel - 0.4f);
@@ -126,7 +120,7 @@ void AddSea(Scene& scene) {
       sea.AddQuad(point(a, z), point(a, z + 200), point(b, z + 200), point(b, z));
     }
   }
-  AddScenery(scene, "Sea", sea.Build(), {}, SeaMaterial());
+  AddScenery(scene, "Sea", sea.Build(), {}, campus::WaterMaterial());
 }
 
 // A stone breakwater reaches out from the headland to a little red lighthouse.
@@ -137,8 +131,8 @@ void AddBreakwater(Scene& scene, Hour hour) {
   RandomStream art{kArtSeed + 23};
   for (float x = from.x + 2; x < to.x; x += 1.6f) {
     for (const float side : {-1.9f, 1.9f}) {
-      pier.Paint(palette::kSteel).Ellipsoid({x + art.Range(-0.3f, 0.3f), kSeaLevel + 0.3f, to.z + side},
-                                            Vec3{0.8f, 0.6f, 0.8f}, 6, 4, Shading::kFlat);
+      campus::DrawRock(pier, {x + art.Range(-0.3f, 0.3f), kSeaLevel - 0.2f, to.z + side}, Vec3{0.9f, 0.8f, 0.9f},
+                       static_cast<int>(x * 3 + side));
     }
   }
   const Vec3 base = kLighthouse + Vec3{0, 1.8f, 0};

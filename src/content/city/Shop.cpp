@@ -19,7 +19,6 @@ constexpr float kOpenRight = 6 - kMiddle;
 constexpr float kOpenHeight = 2.75f;
 constexpr float kCounterDepth = 0.6f;
 constexpr float kCounterHeight = 1.0f;
-constexpr float kSlab = 1;
 // Along the front, where the fruit stands and where the drink machines begin.
 constexpr float kFruitAlong = 1.6f;
 constexpr float kMachinesAlong = kWidth / 2 - 1.4f;
@@ -62,7 +61,8 @@ void DrawInside(MeshBuilder& inside, bool evening) {
   const auto shelves = [&](const Vec3& from, const Vec3& along, int bays) {
     for (int bay = 0; bay < bays; ++bay) {
       const Vec3 base = from + along * (1.2f * bay);
-      inside.Paint(palette::kWood).Box(base + Vec3{0, 1.0f, 0}, {1.15f, 2.0f, 0.45f}, side::kWalls | side::kTop);
+      inside.Paint(palette::kWood).Box(base + Vec3{0, 1.0f, 0.2f}, {1.15f, 2.0f, 0.05f});
+      for (const float x : {-0.56f, 0.56f}) inside.Box(base + Vec3{x, 1.0f, 0}, {0.04f, 2.0f, 0.45f});
       for (int level = 0; level < 4; ++level) {
         inside.Paint(palette::kWoodLight).Box(base + Vec3{0, 0.3f + 0.45f * level, -0.05f}, {1.1f, 0.04f, 0.42f});
         for (int item = 0; item < 5; ++item) {
@@ -199,11 +199,7 @@ void AddShop(Scene& scene, Hour hour) {
         {kOpenRight - kOpenLeft, kOpenHeight, kCounterDepth + kDepth});
 
   // The stalls stand on the forecourt in world space.
-  AddBlock(scene, "ShopForecourt", kShopForecourt, -kSlab, kKerb);
-  MeshBuilder paving;
-  paving.Paint(palette::Shaded(palette::kPaving, 1.03f)).Floor(kShopForecourt.Centre(kKerb),
-                                                               {kShopForecourt.Width(), kShopForecourt.Depth()});
-  AddScenery(scene, "ShopPaving", paving.Build(), {}, PavingMaterial());
+  campus::AddFloor(scene.Create("ShopForecourt"), kShopForecourt, kKerb, Surface::kPaving);
   // In the shop's frame, x along the front becomes world z and z out of it world -x.
   const auto onForecourt = [](float along, float out) { return Vec3{kShopFront + out, kKerb, kMiddle + along}; };
   AddSolid(scene, "FlowerStand", onForecourt(-kMiddle - 1.2f, 0.75f) + kUp * 0.6f, {0.9f, 1.2f, 1.6f});
@@ -217,7 +213,7 @@ void AddShop(Scene& scene, Hour hour) {
   <text x="390" y="68" font-family="M PLUS 2" font-weight="800" font-size="58" fill="#5A3562" text-anchor="middle">うみかぜ商店</text>
   <text x="390" y="104" font-family="M PLUS 2" font-weight="700" font-size="24" fill="#E8558A" text-anchor="middle" letter-spacing="6">UMIKAZE CORNER SHOP</text>
 </svg>)";
-  AddSign(scene, "ShopSign", SignMaterial(sign, 700, 120), {kShopFront - 0.12f, kKerb + 3.75f, kMiddle - 0.5f}, -90,
+  AddSign(scene, "ShopSign", SignMaterial(sign, 700, 120), {kShopFront + 0.03f, kKerb + 3.75f, kMiddle}, -90,
           {6.4f, 1.1f});
 }
 

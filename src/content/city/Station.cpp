@@ -37,9 +37,7 @@ void AddPlatform(Scene& scene) {
     const float south = kStairs.south + kStairs.Depth() * static_cast<float>(step) / kSteps;
     AddBlock(scene, "Stair", {kStairs.west, south, kStairs.east, kStairs.north}, -kSlab, top);
   }
-  MeshBuilder surface;
-  surface.Paint(palette::kPaving).Floor(kPlatform.Centre(kPlatformLevel), {kPlatform.Width(), kPlatform.Depth()});
-  AddScenery(scene, "PlatformSurface", surface.Build(), {}, PavingMaterial());
+  campus::AddFloor(scene.Create("PlatformFloor"), kPlatform, kPlatformLevel, Surface::kPaving);
 
   MeshBuilder platform;
   // Its face toward the plaza, and its edge toward the train, with the white line and the yellow strip.
@@ -65,7 +63,7 @@ void AddPlatform(Scene& scene) {
     platform.Rod({x, kKerb + 0.9f, kStairs.south}, {x, kPlatformLevel + 0.9f, kStairs.north}, 0.03f);
     platform.Cylinder({x, kKerb, kStairs.south}, 0.03f, 0.9f, 6).Cylinder({x, kPlatformLevel, kStairs.north}, 0.03f, 0.9f, 6);
   }
-  const auto railing = [&](float from, float to, float z) {
+  const auto railing = [&platform](float from, float to, float z) {
     platform.Rod({from, kPlatformLevel + kRailingHeight, z}, {to, kPlatformLevel + kRailingHeight, z}, 0.035f);
     platform.Rod({from, kPlatformLevel + 0.5f, z}, {to, kPlatformLevel + 0.5f, z}, 0.02f);
     for (float x = from; x <= to + 0.01f; x += 1.5f) platform.Cylinder({x, kPlatformLevel, z}, 0.03f, kRailingHeight, 6);
@@ -116,11 +114,8 @@ void AddCanopy(Scene& scene, Hour hour) {
     canopy.Box({x, kPlatformLevel + kCanopyHeight - 0.04f, kCanopyZ}, {2.2f, 0.05f, 0.2f}, side::kBottom | side::kWalls);
   }
   canopy.Glow(0);
-  for (const float x : {-17.f, -11.f, 4.f}) {
-    const auto bench = canopy.At({x, kPlatformLevel, kCanopyZ - 0.9f}, 180);
-    DrawBench(canopy);
-    AddSolid(scene, "PlatformBench", {x, kPlatformLevel + 0.45f, kCanopyZ - 0.9f}, {1.9f, 0.9f, 0.6f});
-  }
+  Object& benches = scene.Create("PlatformBenches");
+  for (const float x : {-17.f, -11.f, 4.f}) campus::AddBench(benches, {{x, kPlatformLevel, kCanopyZ - 0.9f}, 180});
   // The timetable.
   canopy.Paint(palette::kIron).Cylinder({-9.5f, kPlatformLevel, kCanopyZ - 1.5f}, 0.04f, 1.3f, 6)
       .Cylinder({-8.3f, kPlatformLevel, kCanopyZ - 1.5f}, 0.04f, 1.3f, 6);

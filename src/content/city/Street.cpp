@@ -8,7 +8,6 @@ namespace content::city {
 namespace {
 
 // The ground is a slab this thick, so that nothing falls through it.
-constexpr float kSlab = 1;
 constexpr float kMarkingLift = 0.006f;
 constexpr float kPoleSpacing = 22;
 constexpr float kPoleX = kWestWalk.west + 0.45f;
@@ -18,29 +17,12 @@ constexpr float kCrossingZ = 12.5f;
 // Where the road meets the plaza, a crossing takes people over to the seafront.
 constexpr float kPlazaCrossingZ = 48;
 
-const MaterialPtr& MarkingMaterial() {
-  static const MaterialPtr material = Material::Make({.onSurface = true});
-  return material;
-}
-
 void AddGrounds(Scene& scene) {
-  AddBlock(scene, "Road", {kRoad.west, kSouthEnd - 8, kRoad.east, kPlazaSouth}, -kSlab, 0);
-  AddBlock(scene, "WestWalk", kWestWalk, -kSlab, kKerb);
-  AddBlock(scene, "Promenade", {kPromenade.west, kSouthEnd, kPromenade.east, kPlaza.south}, -kSlab, kKerb);
-  AddBlock(scene, "Plaza", kPlaza, -kSlab, kKerb);
-
-  MeshBuilder asphalt;
-  asphalt.Paint(palette::kAsphalt).Floor(Area{kRoad.west, kSouthEnd - 8, kRoad.east, kPlazaSouth}.Centre(),
-                                         {kRoad.Width(), kPlazaSouth - kSouthEnd + 8});
-  AddScenery(scene, "Asphalt", asphalt.Build(), {}, AsphaltMaterial());
-
-  MeshBuilder paving;
-  paving.Paint(palette::kPaving).Floor(kWestWalk.Centre(kKerb), {kWestWalk.Width(), kWestWalk.Depth()});
-  paving.Paint(palette::Shaded(palette::kBlossomPale, 0.97f))
-      .Floor(Area{kPromenade.west, kSouthEnd, kPromenade.east, kPlaza.south}.Centre(kKerb),
-             {kPromenade.Width(), kPlaza.south - kSouthEnd});
-  paving.Paint(palette::kPaving).Floor(kPlaza.Centre(kKerb), {kPlaza.Width(), kPlaza.Depth()});
-  AddScenery(scene, "Paving", paving.Build(), {}, PavingMaterial());
+  Object& street = scene.Create("Street");
+  campus::AddFloor(street, {kRoad.west, kSouthEnd - 8, kRoad.east, kPlazaSouth}, 0, Surface::kRoad);
+  campus::AddFloor(street, kWestWalk, kKerb, Surface::kPaving);
+  campus::AddFloor(street, {kPromenade.west, kSouthEnd, kPromenade.east, kPlaza.south}, kKerb, Surface::kPaving);
+  campus::AddFloor(street, kPlaza, kKerb, Surface::kPaving);
 
   // The kerbs, and the yellow strip that a cane can follow.
   MeshBuilder kerbs;
@@ -73,14 +55,14 @@ void AddMarkings(Scene& scene) {
   // The tactile strip.
   paint.Paint(palette::kLemon).Floor({kWestWalk.east - 0.9f, kKerb + kMarkingLift, (kSouthEnd + kPlazaSouth) / 2},
                                      {0.32f, length});
-  AddScenery(scene, "Markings", paint.Build(), {}, MarkingMaterial());
+  AddScenery(scene, "Markings", paint.Build(), {}, campus::PaintMaterial());
 
   MeshBuilder drains;
   drains.Paint(palette::kIron);
   for (float z = kSouthEnd + 5; z < kPlazaSouth; z += 11) {
-    for (const float x : {kRoad.west + 0.35f, kRoad.east - 0.35f}) drains.Floor({x, kMarkingLift, z}, {0.4f, 0.9f});
+    for (const float x : {kRoad.west + 0.35f, kRoad.east - 0.35f}) drains.Floor({x, kMarkingLift, z}, {0.3f, 0.6f});
   }
-  AddScenery(scene, "Drains", drains.Build(), {}, MarkingMaterial());
+  AddScenery(scene, "Drains", drains.Build(), {}, campus::PaintMaterial());
 }
 
 void AddPoles(Scene& scene) {
@@ -135,11 +117,8 @@ void AddBusStop(Scene& scene) {
   for (const float z : {-1.1f, 1.1f}) stop.Cylinder(kStop + Vec3{1.6f, 0, z}, 0.05f, 2.5f, 6);
   stop.Paint(palette::kSkyBlue).BevelledBox(kStop + Vec3{1.1f, 2.55f, 0}, {1.5f, 0.12f, 2.8f}, 0.05f);
   stop.Paint(palette::kGlass).Glow(0.15f).Box(kStop + Vec3{1.62f, 1.4f, 0}, {0.03f, 1.6f, 2.1f}).Glow(0);
-  {
-    const auto bench = stop.At(kStop + Vec3{1.2f, 0, 0}, -90);
-    DrawBench(stop);
-  }
   AddScenery(scene, "BusStop", stop.Build());
+  campus::AddBench(scene.Create("BusStopBench"), {kStop + Vec3{1.2f, 0, 0}, 90});
   AddSolid(scene, "BusStop", kStop + Vec3{1.2f, 1.3f, 0}, {0.9f, 2.6f, 2.4f});
 }
 
@@ -157,9 +136,8 @@ void AddPlazaFurniture(Scene& scene, Hour hour) {
   plaza.Paint(palette::kInk).Box(clock + Vec3{0, 3.6f, -0.12f}, {0.03f, 0.26f, 0.02f});
   plaza.Box(clock + Vec3{0.1f, 3.48f, -0.12f}, {0.2f, 0.03f, 0.02f});
   for (int bike = 0; bike < 5; ++bike) {
-    const auto parked = plaza.At({-5.4f + 0.7f * bike, kKerb, 53.4f}, Euler(0, 90, 0));
     constexpr Color kFrames[] = {palette::kSkyBlue, palette::kSnow, palette::kCoral, palette::kMint};
-    DrawBicycle(plaza, art.Pick(kFrames));
+    campus::AddBicycle(plaza, {{-5.4f + 0.7f * bike, kKerb, 53.4f}, 90}, art.Pick(kFrames));
   }
   plaza.Paint(palette::kSteel).Rod({-5.8f, kKerb + 0.5f, 53.4f}, {-2.4f, kKerb + 0.5f, 53.4f}, 0.03f);
   for (const float x : {-1.0f, 3.2f}) {

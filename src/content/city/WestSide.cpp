@@ -4,6 +4,7 @@
 #include "content/Palette.h"
 #include "content/city/Buildings.h"
 #include "content/city/City.h"
+#include "game/Tags.h"
 
 namespace content::city {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr float kFacingStreet = -90;
 constexpr float kWallHeight = 1.15f;
 constexpr float kWallThickness = 0.16f;
-constexpr float kSlab = 1;
 
 // A house on its lot: its front, the middle of its frontage along z, and its look.
 struct Lot {
@@ -25,7 +25,7 @@ struct Lot {
 // South to north. The home, the shop and the café have lots of their own.
 const std::vector<Lot>& Lots() {
   static const std::vector<Lot> lots{
-      {"Home", kHomeFront, (kHomeLot.south + kHomeLot.north) / 2,
+      {"RovizHouse", kHomeFront, (kHomeLot.south + kHomeLot.north) / 2,
        {.width = 11, .depth = 8, .wall = Rgb(0xFBE3E4), .roof = Rgb(0x6F8FB4), .roofKind = Roof::kGable,
         .balcony = true, .doorAt = kHomeDoorZ - (kHomeLot.south + kHomeLot.north) / 2,
         .door = palette::kWoodDark}},
@@ -78,27 +78,17 @@ void AddFrontWall(Scene& scene, const std::vector<Opening>& openings, float from
 
 // Her yard: a path from the gate to the door, a lawn, a small cherry tree, her bicycle and the letterbox.
 void AddHomeYard(Scene& scene) {
-  AddBlock(scene, "HomeYard", kHomeYard, -kSlab, kKerb);
-  MeshBuilder lawn;
-  lawn.Paint(palette::kGrass).Floor(kHomeYard.Centre(kKerb), {kHomeYard.Width(), kHomeYard.Depth()});
-  AddScenery(scene, "HomeLawn", lawn.Build(), {}, GrassMaterial());
-
+  Object& yard = scene.Create("HomeYard");
+  campus::AddFloor(yard, kHomeYard, kKerb, Surface::kGrass, game::tag::kGrass);
   MeshBuilder path;
   for (int stone = 0; stone < 4; ++stone) {
     path.Paint(palette::kPaving).Floor({kHomeFront + 0.6f + 0.95f * stone, kKerb + 0.01f, kHomeDoorZ}, {0.75f, 1.3f});
   }
-  AddScenery(scene, "HomePath", path.Build(), {}, PavingMaterial());
+  AddScenery(scene, "HomePath", path.Build(), {}, campus::PaintMaterial());
+  campus::AddCherryTree(yard, {kHomeFront + 1.4f, kKerb, kHomeYard.south + 1.4f}, 0.7f, 3);
 
   MeshBuilder garden;
-  RandomStream art{kArtSeed + 1};
-  {
-    const auto tree = garden.At({kHomeFront + 1.4f, kKerb, kHomeYard.south + 1.3f});
-    DrawCherryTree(garden, 3.6f, art);
-  }
-  {
-    const auto bike = garden.At({kHomeFront + 1.1f, kKerb, kHomeYard.north - 1.3f}, 90);
-    DrawBicycle(garden, palette::kPink);
-  }
+  campus::AddBicycle(garden, {{kHomeFront + 1.1f, kKerb, kHomeYard.north - 1.3f}, 0}, palette::kPink);
   {
     const auto box = garden.At({kFrontage - 0.35f, kKerb, kHomeDoorZ - 1.45f}, 90);
     DrawMailbox(garden);
@@ -112,25 +102,26 @@ void AddHomeYard(Scene& scene) {
   garden.Paint(palette::kWoodLight).Box({kFrontage - 0.09f, kKerb + 1.0f, kHomeDoorZ + 1.25f}, {0.05f, 0.3f, 0.5f});
   garden.Paint(palette::kInk).Box({kFrontage - 0.06f, kKerb + 1.0f, kHomeDoorZ + 1.25f}, {0.02f, 0.2f, 0.3f});
   AddScenery(scene, "HomeGarden", garden.Build());
-  AddSolid(scene, "HomeTree", {kHomeFront + 1.4f, kKerb + 1.5f, kHomeYard.south + 1.3f}, {0.4f, 3, 0.4f});
   AddSolid(scene, "HomeBicycle", {kHomeFront + 1.1f, kKerb + 0.5f, kHomeYard.north - 1.3f}, {0.5f, 1, 1.8f});
 }
 
-// Lanes between the lots lead back toward the hill, past walls hung with plants.
-void AddLanes(Scene& scene) {
-  constexpr float kLanes[] = {-37, -25.5f, -13, -4.5f, 10.5f, 23.5f, 36.5f};
-  MeshBuilder lanes;
+// Gardens behind the front walls: shrubs along them, and a tree in each gap between two houses.
+void AddGardens(Scene& scene) {
+  constexpr float kGaps[] = {-37.75f, -25.75f, 10.25f, 23, 36.75f};
+  Object& gardens = scene.Create("Gardens");
+  int seed = 40;
+  for (const float z : kGaps) campus::AddLeafyTree(gardens, {-13, kKerb, z}, 0.8f, seed++);
+  MeshBuilder shrubs;
   RandomStream art{kArtSeed + 2};
-  for (const float z : kLanes) {
-    lanes.Paint(palette::kConcrete).Floor({-15, kKerb - 0.02f, z}, {17, 1.8f});
-    for (const float side : {-1.f, 1.f}) {
-      lanes.Paint(palette::kConcrete).Box({-15, kKerb + 0.8f, z + side * 0.98f}, {17, 1.6f, 0.16f});
-      for (int pot = 0; pot < 3; ++pot) {
-        lanes.Paint(palette::kLeaf).Sphere({-9 - 3.5f * pot, kKerb + 1.65f, z + side * 0.98f}, art.Range(0.3f, 0.45f), 7, 4);
-      }
-    }
+  for (float z = kSouthEnd + 2; z < kPlazaSouth - 4; z += art.Range(2.5f, 4.5f)) {
+    const bool inOpening = (z > kHomeYard.south - 0.5f && z < kHomeYard.north + 0.5f) ||
+                           (z > kShopForecourt.south - 0.5f && z < kShopForecourt.north + 0.5f);
+    if (inOpening) continue;
+    const float radius = art.Range(0.45f, 0.7f);
+    shrubs.Paint(art.Value() < 0.3f ? palette::kLeaf : palette::kLeafDark)
+        .Ellipsoid({kFrontage - 0.6f, kKerb + 0.9f, z}, {radius, radius * 0.9f, radius * 1.3f}, 7, 4, Shading::kFlat);
   }
-  AddScenery(scene, "Lanes", lanes.Build(), {}, nullptr, 120);
+  AddScenery(scene, "Shrubs", shrubs.Build());
 }
 
 }  // namespace
@@ -140,7 +131,7 @@ void AddWestSide(Scene& scene, Hour hour) {
     AddHouse(scene, lot.name, lot.style, {{lot.front, kKerb, lot.middle}, kFacingStreet}, hour.evening);
   }
   AddHomeYard(scene);
-  AddLanes(scene);
+  AddGardens(scene);
   // Gates open onto her yard and the shop's forecourt; the other houses are reached from the lanes.
   AddFrontWall(scene, {{kHomeDoorZ - 1.05f, kHomeDoorZ + 1.05f}, {kShopForecourt.south, kShopForecourt.north}},
                kSouthEnd, kPlazaSouth - 2);
