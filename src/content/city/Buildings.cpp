@@ -21,7 +21,9 @@ constexpr float kDoorHeight = 2.05f;
 constexpr Color kCurtains[] = {palette::kBlossomPale, palette::kLemon, palette::kMint, palette::kLavender,
                                palette::kSnow};
 
-float WallHeight(const HouseStyle& style) { return kPlinth + static_cast<float>(style.storeys) * kStoreyHeight; }
+float WallHeight(const HouseStyle& style) {
+  return kPlinth + static_cast<float>(style.storeys) * kStoreyHeight;
+}
 
 // The triangles of wall that close a gable, on each end.
 void DrawGables(MeshBuilder& mesh, const HouseStyle& style, float eaves) {
@@ -47,13 +49,17 @@ void DrawSideWindow(MeshBuilder& mesh, const HouseStyle& style, bool right, floa
 void DrawDoor(MeshBuilder& mesh, const HouseStyle& style) {
   const float x = style.doorAt;
   mesh.Paint(palette::kConcrete).Box({x, 0.08f, -0.45f}, {kDoorWidth + 0.8f, 0.16f, 0.9f});
-  mesh.Paint(palette::kSnow).Box({x, kPlinth + kDoorHeight / 2, -0.03f}, {kDoorWidth + 0.16f, kDoorHeight + 0.1f, 0.06f});
-  mesh.Paint(style.door).Box({x, kPlinth + kDoorHeight / 2 - 0.02f, -0.07f}, {kDoorWidth, kDoorHeight, 0.04f});
+  mesh.Paint(palette::kSnow)
+      .Box({x, kPlinth + kDoorHeight / 2, -0.03f}, {kDoorWidth + 0.16f, kDoorHeight + 0.1f, 0.06f});
+  mesh.Paint(style.door)
+      .Box({x, kPlinth + kDoorHeight / 2 - 0.02f, -0.07f}, {kDoorWidth, kDoorHeight, 0.04f});
   mesh.Paint(palette::kGlass).Glow(0.2f).Panel({x, kPlinth + 1.55f, -0.095f}, {0.22f, 0.6f}).Glow(0);
   mesh.Paint(palette::kGold).Box({x + 0.36f, kPlinth + 1.0f, -0.1f}, {0.05f, 0.2f, 0.04f});
   // A small canopy keeps the rain off the step.
   mesh.Paint(palette::kSnow).Box({x, kPlinth + kDoorHeight + 0.25f, -0.4f}, {kDoorWidth + 0.9f, 0.08f, 0.8f});
-  mesh.Paint(palette::kLampLight).Glow(0.6f).Sphere({x - 0.7f, kPlinth + kDoorHeight - 0.1f, -0.09f}, 0.08f, 6, 4)
+  mesh.Paint(palette::kLampLight)
+      .Glow(0.6f)
+      .Sphere({x - 0.7f, kPlinth + kDoorHeight - 0.1f, -0.09f}, 0.08f, 6, 4)
       .Glow(0);
 }
 
@@ -68,8 +74,8 @@ void DrawBalcony(MeshBuilder& mesh, const HouseStyle& style, int storey) {
   // Frosted panels, as balconies here have, rather than bars.
   mesh.Paint(palette::Shaded(palette::kMist, 1.02f)).Glow(0.15f);
   mesh.Panel({0, floor + 0.5f, -depth + 0.02f}, {width - 0.1f, 0.8f}).Glow(0);
-  mesh.Paint(palette::kSteel).Rod({-width / 2 + 0.2f, floor + 1.55f, -0.5f}, {width / 2 - 0.2f, floor + 1.55f, -0.5f},
-                                  0.02f);
+  mesh.Paint(palette::kSteel)
+      .Rod({-width / 2 + 0.2f, floor + 1.55f, -0.5f}, {width / 2 - 0.2f, floor + 1.55f, -0.5f}, 0.02f);
 }
 
 void DrawAirConditioner(MeshBuilder& mesh, const HouseStyle& style) {
@@ -85,7 +91,8 @@ void DrawRoof(MeshBuilder& mesh, Roof kind, float width, float depth, float eave
   if (kind == Roof::kFlat) {
     mesh.Box({0, eaves + 0.1f, depth / 2}, {width + 0.1f, 0.2f, depth + 0.1f}, side::kTop | side::kWalls);
     mesh.Paint(palette::Shaded(mesh.pen.color, 0.9f));
-    for (const float x : {-width / 2, width / 2}) mesh.Box({x, eaves + 0.45f, depth / 2}, {0.2f, 0.5f, depth + 0.2f});
+    for (const float x : {-width / 2, width / 2})
+      mesh.Box({x, eaves + 0.45f, depth / 2}, {0.2f, 0.5f, depth + 0.2f});
     for (const float z : {0.f, depth}) mesh.Box({0, eaves + 0.45f, z}, {width + 0.2f, 0.5f, 0.2f});
     return;
   }
@@ -108,12 +115,13 @@ void DrawRoof(MeshBuilder& mesh, Roof kind, float width, float depth, float eave
       mesh.Triangle({-w, base, depth + o}, {-ridge, top, depth / 2}, {-w, base, -o});
       mesh.Triangle({w, base, -o}, {ridge, top, depth / 2}, {w, base, depth + o});
     }
-    mesh.Paint(palette::Shaded(mesh.pen.color, 0.8f)).Rod({-ridge, top + 0.02f, depth / 2}, {ridge, top + 0.02f, depth / 2},
-                                                          0.09f, 6);
+    mesh.Paint(palette::Shaded(mesh.pen.color, 0.8f))
+        .Rod({-ridge, top + 0.02f, depth / 2}, {ridge, top + 0.02f, depth / 2}, 0.09f, 6);
   } else {
     both({-w, base, depth + o}, {0, top, depth + o}, {0, top, -o}, {-w, base, -o});
     both({w, base, -o}, {0, top, -o}, {0, top, depth + o}, {w, base, depth + o});
-    mesh.Paint(palette::Shaded(mesh.pen.color, 0.8f)).Rod({0, top + 0.02f, -o}, {0, top + 0.02f, depth + o}, 0.09f, 6);
+    mesh.Paint(palette::Shaded(mesh.pen.color, 0.8f))
+        .Rod({0, top + 0.02f, -o}, {0, top + 0.02f, depth + o}, 0.09f, 6);
   }
 }
 
@@ -131,7 +139,8 @@ HouseMeshes DrawHouse(const HouseStyle& style, bool lit, std::uint64_t seed) {
   DrawRoof(roof, style.roofKind, w, d, eaves, kOverhang);
 
   MeshBuilder details;
-  details.Paint(palette::kConcrete).Box({0, kPlinth / 2, d / 2}, {w + 0.06f, kPlinth, d + 0.06f}, side::kWalls);
+  details.Paint(palette::kConcrete)
+      .Box({0, kPlinth / 2, d / 2}, {w + 0.06f, kPlinth, d + 0.06f}, side::kWalls);
   for (int storey = 1; storey < style.storeys; ++storey) {
     details.Paint(palette::Shaded(style.wall, 0.88f))
         .Box({0, kPlinth + storey * kStoreyHeight, d / 2}, {w + 0.08f, 0.12f, d + 0.08f}, side::kWalls);
@@ -141,14 +150,17 @@ HouseMeshes DrawHouse(const HouseStyle& style, bool lit, std::uint64_t seed) {
     const float y = kPlinth + storey * kStoreyHeight + 1.45f;
     for (int index = 0; index < perStorey; ++index) {
       const float x = (static_cast<float>(index) - (perStorey - 1) / 2.f) * kWindowSpacing;
-      const bool doorHere = storey == 0 && std::abs(x - style.doorAt) < (kWindowWidth + kDoorWidth) / 2 + 0.3f;
+      const bool doorHere =
+          storey == 0 && std::abs(x - style.doorAt) < (kWindowWidth + kDoorWidth) / 2 + 0.3f;
       if (doorHere) continue;
       const bool windowLit = lit && art.Value() < 0.7f;
       DrawWindow(details, {x, y, 0}, {kWindowWidth, kWindowHeight}, windowLit);
-      details.Paint(art.Pick(kCurtains)).Panel({x - kWindowWidth * 0.36f, y + 0.05f, -0.015f},
-                                               {kWindowWidth * 0.22f, kWindowHeight * 0.9f});
+      details.Paint(art.Pick(kCurtains))
+          .Panel({x - kWindowWidth * 0.36f, y + 0.05f, -0.015f},
+                 {kWindowWidth * 0.22f, kWindowHeight * 0.9f});
     }
-    for (const bool right : {false, true}) DrawSideWindow(details, style, right, y, lit && art.Value() < 0.5f);
+    for (const bool right : {false, true})
+      DrawSideWindow(details, style, right, y, lit && art.Value() < 0.5f);
   }
   if (std::abs(style.doorAt) < w / 2) DrawDoor(details, style);
   if (style.balcony && style.storeys > 1) DrawBalcony(details, style, 1);

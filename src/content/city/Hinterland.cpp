@@ -49,7 +49,8 @@ float LandHeight(float x, float z) {
     height = std::max(height, kSeaLevel + (south - kSeaLevel) * SeaFalloff(x));
   }
   if (z >= kNorthHillFoot) {
-    const float north = 2.4f + Rise((z - kNorthHillFoot) * 1.2f) + Bumps(x, z) * Clamp01((z - kNorthHillFoot) / 15);
+    const float north =
+        2.4f + Rise((z - kNorthHillFoot) * 1.2f) + Bumps(x, z) * Clamp01((z - kNorthHillFoot) / 15);
     height = std::max(height, kSeaLevel + (north - kSeaLevel) * SeaFalloff(x));
   }
   return height;
@@ -97,8 +98,10 @@ void AddLand(Scene& scene) {
   DrawLand(land, kHillFoot, kNorthHillFoot, 90, kFar);
   AddScenery(scene, "Hills", land.Build());
   // The feet of the hills are solid where anyone could come near them.
-  AddBlock(scene, "WestHill", {kHillFoot - 60, kShrineWall - 20, kHillFoot, kNorthHillFoot + 20}, -kSlab, kFootHeight);
-  AddBlock(scene, "SouthHill", {kHillFoot, kShrineWall - 30, kSeawall + 14, kShrineWall}, -kSlab, kFootHeight);
+  AddBlock(scene, "WestHill", {kHillFoot - 60, kShrineWall - 20, kHillFoot, kNorthHillFoot + 20}, -kSlab,
+           kFootHeight);
+  AddBlock(scene, "SouthHill", {kHillFoot, kShrineWall - 30, kSeawall + 14, kShrineWall}, -kSlab,
+           kFootHeight);
 }
 
 // Where the railway leaves the town: a concrete arch in the hill, dark inside.
@@ -106,8 +109,11 @@ void AddPortal(Scene& scene) {
   constexpr float kWidth = 5.2f, kHeight = 5.6f;
   MeshBuilder portal;
   const auto face = portal.At({kHillFoot + 0.05f, kNorthFlat - 0.1f, kTrackZ}, -90);
-  portal.Paint(palette::kConcrete).Box({0, kHeight / 2 + 0.6f, -0.25f}, {kWidth + 2.2f, kHeight + 1.2f, 0.5f}, side::kBack | side::kTop | side::kLeft | side::kRight);
-  portal.Paint(palette::Shaded(palette::kConcrete, 0.9f)).Box({0, kHeight + 1.25f, -0.55f}, {kWidth + 2.6f, 0.3f, 0.3f});
+  portal.Paint(palette::kConcrete)
+      .Box({0, kHeight / 2 + 0.6f, -0.25f}, {kWidth + 2.2f, kHeight + 1.2f, 0.5f},
+           side::kBack | side::kTop | side::kLeft | side::kRight);
+  portal.Paint(palette::Shaded(palette::kConcrete, 0.9f))
+      .Box({0, kHeight + 1.25f, -0.55f}, {kWidth + 2.6f, 0.3f, 0.3f});
   portal.Paint(palette::kInk).Panel({0, (kHeight - kWidth / 2) / 2, -0.52f}, {kWidth, kHeight - kWidth / 2});
   {
     const auto arch = portal.At({0, kHeight - kWidth / 2, -0.52f}, Euler(90, 0, 0));
@@ -124,7 +130,8 @@ void AddRetainingWalls(Scene& scene) {
     for (int piece = 0; piece < pieces; ++piece) {
       const Vec3 a = Lerp(from, to, static_cast<float>(piece) / pieces);
       const Vec3 b = Lerp(from, to, static_cast<float>(piece + 1) / pieces);
-      const float topA = LandHeight(a.x - 0.01f, a.z - 0.01f) + 0.3f, topB = LandHeight(b.x - 0.01f, b.z - 0.01f) + 0.3f;
+      const float topA = LandHeight(a.x - 0.01f, a.z - 0.01f) + 0.3f,
+                  topB = LandHeight(b.x - 0.01f, b.z - 0.01f) + 0.3f;
       walls.Quad({a.x, bottom, a.z}, {a.x, topA, a.z}, {b.x, topB, b.z}, {b.x, bottom, b.z});
     }
   };
@@ -132,11 +139,12 @@ void AddRetainingWalls(Scene& scene) {
   wallAlong({kHillFoot, 0, kShrineWall - 0.5f}, {kHillFoot, 0, kNorthHillFoot + 2}, kLotGround - 0.3f, 30);
   // Across the south end, facing the street, and on down to the beach.
   wallAlong({kSeawall + 14, 0, kShrineWall}, {kHillFoot, 0, kShrineWall}, kBeachLevel - 1, 10);
-  walls.Box({kSeawall + 14, (kFootHeight + kBeachLevel) / 2, kShrineWall - 1}, {0.4f, kFootHeight - kBeachLevel, 2},
-            side::kRight);
+  walls.Box({kSeawall + 14, (kFootHeight + kBeachLevel) / 2, kShrineWall - 1},
+            {0.4f, kFootHeight - kBeachLevel, 2}, side::kRight);
   AddScenery(scene, "RetainingWalls", walls.Build(), {}, StoneMaterial());
   AddPortal(scene);
-  AddSolid(scene, "ShrineWall", {(kHillFoot + kSeawall) / 2, 2, kShrineWall + 0.2f}, {kSeawall - kHillFoot + 28, 6, 0.4f});
+  AddSolid(scene, "ShrineWall", {(kHillFoot + kSeawall) / 2, 2, kShrineWall + 0.2f},
+           {kSeawall - kHillFoot + 28, 6, 0.4f});
 }
 
 // Steps up from the end of the road to a red gate among the trees, with stone lanterns either side of their
@@ -147,15 +155,17 @@ void AddShrine(Scene& scene) {
     const float top = kKerb + (kFootHeight - kKerb) * static_cast<float>(step + 1) / kShrineSteps;
     const float z = kStepsFoot - kTread * step;
     shrine.Paint(palette::Shaded(kStone, step % 2 ? 1.0f : 0.95f))
-        .Box({0, top / 2, z - kTread / 2}, {kStepsWidth, top, kTread}, side::kTop | side::kFront | side::kLeft | side::kRight);
+        .Box({0, top / 2, z - kTread / 2}, {kStepsWidth, top, kTread},
+             side::kTop | side::kFront | side::kLeft | side::kRight);
   }
   // Balustrades down each side.
   for (const float x : {-kStepsWidth / 2 - 0.2f, kStepsWidth / 2 + 0.2f}) {
     // Drawn side on, with the flight running toward local -x from the top of the wall.
     const auto side = shrine.At({x, 0, kShrineWall}, Euler(0, 90, 0));
     const float run = kStepsFoot - kShrineWall;
-    shrine.Paint(kStone).ExtrudeZ({{-run, 0}, {-run, kKerb + 0.9f}, {0, kFootHeight + 0.9f}, {0.4f, kFootHeight + 0.9f}, {0.4f, 0}},
-                                  -0.2f, 0.2f);
+    shrine.Paint(kStone).ExtrudeZ(
+        {{-run, 0}, {-run, kKerb + 0.9f}, {0, kFootHeight + 0.9f}, {0.4f, kFootHeight + 0.9f}, {0.4f, 0}},
+        -0.2f, 0.2f);
   }
   // The gate: two posts, the tie beam and the curved lintel over them.
   const Vec3 gate{0, kFootHeight, kShrineWall - 4};
@@ -163,22 +173,29 @@ void AddShrine(Scene& scene) {
   for (const float x : {-1.8f, 1.8f}) shrine.Cylinder(gate + Vec3{x, 0, 0}, 0.18f, 4.3f, 10);
   shrine.Box(gate + Vec3{0, 3.5f, 0}, {4.8f, 0.24f, 0.22f});
   shrine.Tube({gate + Vec3{-3, 4.6f, 0}, gate + Vec3{0, 4.42f, 0}, gate + Vec3{3, 4.6f, 0}}, {0.21f}, 6);
-  shrine.Paint(palette::kInk).Tube({gate + Vec3{-3.1f, 4.82f, 0}, gate + Vec3{0, 4.64f, 0}, gate + Vec3{3.1f, 4.82f, 0}}, {0.12f}, 6);
+  shrine.Paint(palette::kInk)
+      .Tube({gate + Vec3{-3.1f, 4.82f, 0}, gate + Vec3{0, 4.64f, 0}, gate + Vec3{3.1f, 4.82f, 0}}, {0.12f},
+            6);
   shrine.Paint(palette::kIron);
   for (const float x : {-1.8f, 1.8f}) shrine.Cylinder(gate + Vec3{x, 0, 0}, 0.23f, 0.4f, 10);
   for (const float x : {-kStepsWidth / 2 - 1.2f, kStepsWidth / 2 + 1.2f}) {
     const Vec3 base{x, kKerb, kStepsFoot + 0.3f};
-    shrine.Paint(palette::kRock).Cylinder(base, 0.3f, 0.2f, 8).Cylinder(base + Vec3{0, 0.2f, 0}, 0.12f, 0.8f, 8);
+    shrine.Paint(palette::kRock)
+        .Cylinder(base, 0.3f, 0.2f, 8)
+        .Cylinder(base + Vec3{0, 0.2f, 0}, 0.12f, 0.8f, 8);
     shrine.Box(base + Vec3{0, 1.15f, 0}, {0.5f, 0.35f, 0.5f});
     shrine.Paint(palette::kLampLight).Glow(0.5f).Box(base + Vec3{0, 1.15f, 0}, {0.3f, 0.2f, 0.52f}).Glow(0);
     shrine.Paint(palette::kRock).Cone(base + Vec3{0, 1.32f, 0}, 0.45f, 0.05f, 0.35f, 4);
   }
   const float rope = kStepsFoot + 0.3f;
-  shrine.Paint(palette::kWoodLight).Tube({{-kStepsWidth / 2 - 0.2f, kKerb + 1.0f, rope}, {0, kKerb + 0.75f, rope},
-                                          {kStepsWidth / 2 + 0.2f, kKerb + 1.0f, rope}},
-                                         {0.05f}, 5);
+  shrine.Paint(palette::kWoodLight)
+      .Tube({{-kStepsWidth / 2 - 0.2f, kKerb + 1.0f, rope},
+             {0, kKerb + 0.75f, rope},
+             {kStepsWidth / 2 + 0.2f, kKerb + 1.0f, rope}},
+            {0.05f}, 5);
   shrine.Paint(palette::kSnow);
-  for (int streamer = 0; streamer < 4; ++streamer) shrine.Box({-1.2f + 0.8f * streamer, kKerb + 0.6f, rope}, {0.08f, 0.3f, 0.01f});
+  for (int streamer = 0; streamer < 4; ++streamer)
+    shrine.Box({-1.2f + 0.8f * streamer, kKerb + 0.6f, rope}, {0.08f, 0.3f, 0.01f});
   AddScenery(scene, "Shrine", shrine.Build());
   AddSolid(scene, "ShrineSteps", {0, kFootHeight / 2, (kStepsFoot + kShrineWall) / 2},
            {kStepsWidth + 0.8f, kFootHeight, kStepsFoot - kShrineWall});
@@ -194,33 +211,44 @@ void AddLotGround(Scene& scene) {
   campus::AddFloor(ground, {kHillFoot, kShrineWall, kFrontage, kPlatform.south}, kLotGround, Surface::kGrass,
                    game::tag::kGrass);
   // Beyond the railway: a fence, a strip of grass and a row of houses that face the track.
-  campus::AddFloor(ground, {kHillFoot, kTrackFence, kSeawall + 6, kNorthHillFoot}, kNorthFlat, Surface::kGrass,
-                   game::tag::kGrass);
+  campus::AddFloor(ground, {kHillFoot, kTrackFence, kSeawall + 6, kNorthHillFoot}, kNorthFlat,
+                   Surface::kGrass, game::tag::kGrass);
 
   MeshBuilder fence;
   fence.Paint(palette::kSteel);
-  for (float x = kHillFoot + 1; x < kSeawall + 5; x += 2.5f) fence.Cylinder({x, kNorthFlat, kTrackFence}, 0.04f, 1.6f, 5);
-  fence.Rod({kHillFoot + 1, kNorthFlat + 1.6f, kTrackFence}, {kSeawall + 5, kNorthFlat + 1.6f, kTrackFence}, 0.03f);
+  for (float x = kHillFoot + 1; x < kSeawall + 5; x += 2.5f)
+    fence.Cylinder({x, kNorthFlat, kTrackFence}, 0.04f, 1.6f, 5);
+  fence.Rod({kHillFoot + 1, kNorthFlat + 1.6f, kTrackFence}, {kSeawall + 5, kNorthFlat + 1.6f, kTrackFence},
+            0.03f);
   AddScenery(scene, "TrackFencePosts", fence.Build());
   MeshBuilder mesh;
-  mesh.Paint(palette::kSteel).Quad({kHillFoot + 1, kNorthFlat, kTrackFence}, {kHillFoot + 1, kNorthFlat + 1.6f, kTrackFence},
-                                   {kSeawall + 5, kNorthFlat + 1.6f, kTrackFence}, {kSeawall + 5, kNorthFlat, kTrackFence});
+  mesh.Paint(palette::kSteel)
+      .Quad({kHillFoot + 1, kNorthFlat, kTrackFence}, {kHillFoot + 1, kNorthFlat + 1.6f, kTrackFence},
+            {kSeawall + 5, kNorthFlat + 1.6f, kTrackFence}, {kSeawall + 5, kNorthFlat, kTrackFence});
   AddScenery(scene, "TrackFence", mesh.Build(), {}, campus::WireMaterial());
 }
 
 void AddHouses(Scene& scene, Hour hour) {
-  constexpr Color kWalls[] = {palette::kCream, Rgb(0xFBE3E4), Rgb(0xD8F0E2), Rgb(0xE8E0F6), Rgb(0xFFF1C2), palette::kSnow};
+  constexpr Color kWalls[] = {palette::kCream, Rgb(0xFBE3E4), Rgb(0xD8F0E2),
+                              Rgb(0xE8E0F6),   Rgb(0xFFF1C2), palette::kSnow};
   constexpr Color kRoofs[] = {Rgb(0x6F8FB4), palette::kIron, Rgb(0xC8705E), Rgb(0x57677E), palette::kTeal};
   constexpr Roof kKinds[] = {Roof::kGable, Roof::kHip, Roof::kGableEnd, Roof::kGable};
   RandomStream art{kArtSeed + 31};
   const auto pick = [&](float width, float depth, int storeys) {
-    return HouseStyle{.width = width, .depth = depth, .storeys = storeys, .wall = art.Pick(kWalls), .roof = art.Pick(kRoofs),
-                      .roofKind = art.Pick(kKinds), .balcony = art.Value() < 0.5f, .doorAt = width};
+    return HouseStyle{.width = width,
+                      .depth = depth,
+                      .storeys = storeys,
+                      .wall = art.Pick(kWalls),
+                      .roof = art.Pick(kRoofs),
+                      .roofKind = art.Pick(kKinds),
+                      .balcony = art.Value() < 0.5f,
+                      .doorAt = width};
   };
   // Across the railway, facing it.
   for (int index = 0; index < 4; ++index) {
     const float x = kHillFoot + 8 + 9.5f * index;
-    AddHouse(scene, "NorthHouse" + std::to_string(index), pick(8, 7, 2), {{x, kNorthFlat, kTrackFence + 4}, 0}, hour.evening);
+    AddHouse(scene, "NorthHouse" + std::to_string(index), pick(8, 7, 2),
+             {{x, kNorthFlat, kTrackFence + 4}, 0}, hour.evening);
   }
   // Up the hill, each on a foundation that reaches down to the slope.
   MeshBuilder foundations;
@@ -230,7 +258,8 @@ void AddHouses(Scene& scene, Hour hour) {
       const float offset = art.Range(-2, 2);
       const float ground = std::min(LandHeight(x - 4, z + offset), LandHeight(x + 4, z + offset));
       const float top = std::max(LandHeight(x - 4, z + offset), LandHeight(x + 4, z + offset)) + 0.2f;
-      foundations.Paint(palette::kConcrete).Box({x - 3.5f, (ground - 1 + top) / 2, z + offset}, {7.4f, top - ground + 1, 9.4f});
+      foundations.Paint(palette::kConcrete)
+          .Box({x - 3.5f, (ground - 1 + top) / 2, z + offset}, {7.4f, top - ground + 1, 9.4f});
       AddHouse(scene, "HillHouse" + std::to_string(count++), pick(9, 7, art.Value() < 0.6f ? 2 : 1),
                {{x, top, z + offset}, -90}, hour.evening);
     }
@@ -248,7 +277,8 @@ void AddWoods(Scene& scene) {
     const float ground = LandHeight(x, z) - 0.2f;
     const float size = art.Range(1.1f, 1.6f);
     const bool cherry = art.Value() < 0.25f;
-    const bool close = Distance(Vec3{x, 0, z}, Vec3{kHillFoot, 0, std::clamp(z, kShrineWall, kNorthHillFoot)}) < 22;
+    const bool close =
+        Distance(Vec3{x, 0, z}, Vec3{kHillFoot, 0, std::clamp(z, kShrineWall, kNorthHillFoot)}) < 22;
     if (!close) {
       campus::DrawFarTree(far, {x, ground, z}, size, cherry);
     } else if (cherry) {
@@ -262,8 +292,10 @@ void AddWoods(Scene& scene) {
     if (std::abs(z - kTrackZ) < 9 && x > kHillFoot - 14) continue;
     plant(x, z);
   }
-  for (int tree = 0; tree < 40; ++tree) plant(art.Range(kHillFoot, kSeawall + 24), kShrineWall - art.Range(7, 70));
-  for (int tree = 0; tree < 40; ++tree) plant(art.Range(kHillFoot, kSeawall + 20), kNorthHillFoot + art.Range(5, 70));
+  for (int tree = 0; tree < 40; ++tree)
+    plant(art.Range(kHillFoot, kSeawall + 24), kShrineWall - art.Range(7, 70));
+  for (int tree = 0; tree < 40; ++tree)
+    plant(art.Range(kHillFoot, kSeawall + 20), kNorthHillFoot + art.Range(5, 70));
   AddScenery(scene, "FarWoods", far.Build());
 }
 

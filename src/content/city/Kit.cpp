@@ -32,8 +32,8 @@ TexturePtr Grey(std::function<float(int x, int y)> shade) {
 }
 
 MaterialPtr Tiled(TexturePtr picture, float metres) {
-  return Material::Make({.mainTexture = std::move(picture), .mapping = Material::Mapping::kWorld,
-                         .projectionSize = metres});
+  return Material::Make(
+      {.mainTexture = std::move(picture), .mapping = Material::Mapping::kWorld, .projectionSize = metres});
 }
 
 // Boards that overlap downward, each with a shadow line under its edge.
@@ -108,7 +108,9 @@ const MaterialPtr& StoneMaterial() {
 
 void DrawStreetLamp(MeshBuilder& mesh, bool lit) {
   constexpr float kHeight = 4.6f;
-  mesh.Paint(palette::kSlate).Cylinder(Vec3{0}, 0.14f, 0.35f, 8).Cone({0, 0.35f, 0}, 0.08f, 0.055f, kHeight, 8);
+  mesh.Paint(palette::kSlate)
+      .Cylinder(Vec3{0}, 0.14f, 0.35f, 8)
+      .Cone({0, 0.35f, 0}, 0.08f, 0.055f, kHeight, 8);
   mesh.Rod({0, kHeight, 0}, {0, kHeight + 0.25f, -0.75f}, 0.04f);
   mesh.Paint(palette::kIron).Box({0, kHeight + 0.28f, -0.85f}, {0.32f, 0.1f, 0.55f});
   mesh.Paint(lit ? palette::kLampLight : palette::kSnow)
@@ -127,7 +129,8 @@ void DrawVendingMachine(MeshBuilder& mesh, const Color& body, bool lit) {
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 7; ++column) {
       const Color& drink = kDrinks[(row * 3 + column) % std::size(kDrinks)];
-      mesh.Paint(drink).Box({-0.36f + 0.12f * column, 1.06f + 0.25f * row, front - 0.02f}, {0.07f, 0.16f, 0.03f});
+      mesh.Paint(drink).Box({-0.36f + 0.12f * column, 1.06f + 0.25f * row, front - 0.02f},
+                            {0.07f, 0.16f, 0.03f});
     }
   }
   mesh.Paint(palette::kIron).Panel({0, 0.84f, front}, {0.86f, 0.09f});
@@ -194,7 +197,8 @@ MaterialPtr SignMaterial(std::string svg, int width, int height) {
   return Material::Make({.mainTexture = Texture::FromSvg(std::move(svg), width, height), .shade = 0.5f});
 }
 
-void AddSign(Scene& scene, std::string name, MaterialPtr picture, const Vec3& centre, float yaw, const Vec2& size) {
+void AddSign(Scene& scene, std::string name, MaterialPtr picture, const Vec3& centre, float yaw,
+             const Vec2& size) {
   MeshBuilder board;
   board.Panel(Vec3{0}, size);
   AddScenery(scene, std::move(name), board.Build(), {centre, yaw}, std::move(picture));
@@ -203,11 +207,15 @@ void AddSign(Scene& scene, std::string name, MaterialPtr picture, const Vec3& ce
 void DrawWindow(MeshBuilder& mesh, const Vec3& centre, const Vec2& size, bool lit) {
   constexpr float kFrameWidth = 0.07f, kDepth = 0.08f;
   const float front = centre.z - kDepth / 2;
-  mesh.Paint(lit ? kLitWindow : palette::kGlass).Glow(lit ? 0.85f : 0.2f).Panel({centre.x, centre.y, front + 0.03f}, size);
+  mesh.Paint(lit ? kLitWindow : palette::kGlass)
+      .Glow(lit ? 0.85f : 0.2f)
+      .Panel({centre.x, centre.y, front + 0.03f}, size);
   mesh.Glow(0);
   if (!lit) {
     // The sky catches the upper half of the glass.
-    mesh.Paint(palette::kSnow).Glow(0.3f).Panel({centre.x, centre.y + size.y / 4, front + 0.025f}, {size.x, size.y / 2})
+    mesh.Paint(palette::kSnow)
+        .Glow(0.3f)
+        .Panel({centre.x, centre.y + size.y / 4, front + 0.025f}, {size.x, size.y / 2})
         .Glow(0);
   }
   mesh.Paint(kFrame);

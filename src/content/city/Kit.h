@@ -1,7 +1,7 @@
 // What every part of the town is built with, beside the campus's own kit, whose grounds, trees and benches it
-// shares so that the town and the school look of one piece: static scenery, unseen solids, the walls and roofs
-// of houses, and the small things that line a Japanese street by the sea. Each Draw function draws at the
-// pen's place, standing on y = 0 and facing -z, the way a passer-by on the street would see it.
+// shares so that the town and the school look of one piece: static scenery, unseen solids, the walls and
+// roofs of houses, and the small things that line a Japanese street by the sea. Each Draw function draws at
+// the pen's place, standing on y = 0 and facing -z, the way a passer-by on the street would see it.
 #pragma once
 
 #include <string>
@@ -54,7 +54,8 @@ void DrawBanner(MeshBuilder& mesh, const Color& cloth);
 // A board with a picture on its face, which looks toward -z: shop names and the station's name. The drawing
 // is our own SVG, stretched over the board.
 MaterialPtr SignMaterial(std::string svg, int width, int height);
-void AddSign(Scene& scene, std::string name, MaterialPtr picture, const Vec3& centre, float yaw, const Vec2& size);
+void AddSign(Scene& scene, std::string name, MaterialPtr picture, const Vec3& centre, float yaw,
+             const Vec2& size);
 
 // A window of `size` in a wall that faces -z, set into it at `centre`: a frame, glass and sashes. Lit
 // windows glow warmly, for the evening.

@@ -1,5 +1,6 @@
 // The ground plan of the town, in metres. The street runs north along z between the houses, to the west, and
-// the seafront, to the east (+x); it ends at the station in the north and under the shrine's hill in the south.
+// the seafront, to the east (+x); it ends at the station in the north and under the shrine's hill in the
+// south.
 //
 //          hill     tunnel ==== track ====================== buffers
 //                    | platform (raised)  [stairs]           |

@@ -48,14 +48,16 @@ void DrawShell(MeshBuilder& walls) {
 // What can be seen through the open front: the floor, the ceiling lamps and the shelves of goods.
 void DrawInside(MeshBuilder& inside, bool evening) {
   RandomStream art{kArtSeed + 11};
-  constexpr Color kGoods[] = {palette::kCoral, palette::kLemon, palette::kSkyBlue, palette::kMint,
+  constexpr Color kGoods[] = {palette::kCoral,   palette::kLemon,  palette::kSkyBlue,  palette::kMint,
                               palette::kBlossom, palette::kOrange, palette::kLavender, palette::kSnow};
   const float w = kWidth / 2 - 0.2f;
   inside.Paint(palette::kWoodLight).Floor({0, 0.01f, kDepth / 2}, {2 * w, kDepth - 0.4f});
-  inside.Paint(palette::kSnow).Quad({-w, kGroundStorey, 0.2f}, {-w, kGroundStorey, kDepth - 0.2f},
-                                    {w, kGroundStorey, kDepth - 0.2f}, {w, kGroundStorey, 0.2f});
+  inside.Paint(palette::kSnow)
+      .Quad({-w, kGroundStorey, 0.2f}, {-w, kGroundStorey, kDepth - 0.2f}, {w, kGroundStorey, kDepth - 0.2f},
+            {w, kGroundStorey, 0.2f});
   inside.Paint(palette::kLampLight).Glow(evening ? 1.0f : 0.7f);
-  for (const float x : {-3.f, 0.f, 3.f}) inside.Box({x - kMiddle + 1, kGroundStorey - 0.04f, 3}, {1.6f, 0.05f, 0.25f});
+  for (const float x : {-3.f, 0.f, 3.f})
+    inside.Box({x - kMiddle + 1, kGroundStorey - 0.04f, 3}, {1.6f, 0.05f, 0.25f});
   inside.Glow(0);
   // Shelves along the back and the sides, full of packets, cans and bottles.
   const auto shelves = [&](const Vec3& from, const Vec3& along, int bays) {
@@ -64,7 +66,8 @@ void DrawInside(MeshBuilder& inside, bool evening) {
       inside.Paint(palette::kWood).Box(base + Vec3{0, 1.0f, 0.2f}, {1.15f, 2.0f, 0.05f});
       for (const float x : {-0.56f, 0.56f}) inside.Box(base + Vec3{x, 1.0f, 0}, {0.04f, 2.0f, 0.45f});
       for (int level = 0; level < 4; ++level) {
-        inside.Paint(palette::kWoodLight).Box(base + Vec3{0, 0.3f + 0.45f * level, -0.05f}, {1.1f, 0.04f, 0.42f});
+        inside.Paint(palette::kWoodLight)
+            .Box(base + Vec3{0, 0.3f + 0.45f * level, -0.05f}, {1.1f, 0.04f, 0.42f});
         for (int item = 0; item < 5; ++item) {
           const float height = art.Range(0.15f, 0.32f);
           inside.Paint(art.Pick(kGoods))
@@ -91,9 +94,11 @@ void DrawCounter(MeshBuilder& counter) {
   const float length = kOpenRight - kOpenLeft - 0.1f;
   const Vec3 centre{(kOpenLeft + kOpenRight) / 2, kCounterHeight / 2, 0.2f + kCounterDepth / 2};
   counter.Paint(palette::kWood).Box(centre, {length, kCounterHeight, kCounterDepth});
-  counter.Paint(palette::kBlossomPale).Box(centre + Vec3{0, 0, -kCounterDepth / 2 - 0.01f}, {length - 0.3f, 0.7f, 0.02f});
-  counter.Paint(palette::kWoodLight).Box(centre + Vec3{0, kCounterHeight / 2 + 0.03f, -0.05f},
-                                         {length + 0.1f, 0.06f, kCounterDepth + 0.1f});
+  counter.Paint(palette::kBlossomPale)
+      .Box(centre + Vec3{0, 0, -kCounterDepth / 2 - 0.01f}, {length - 0.3f, 0.7f, 0.02f});
+  counter.Paint(palette::kWoodLight)
+      .Box(centre + Vec3{0, kCounterHeight / 2 + 0.03f, -0.05f},
+           {length + 0.1f, 0.06f, kCounterDepth + 0.1f});
   // The till, a bell and a jar of sweets.
   const Vec3 top = centre + Vec3{0, kCounterHeight / 2 + 0.06f, 0};
   counter.Paint(palette::kSnow).BevelledBox(top + Vec3{1.2f, 0.12f, 0.1f}, {0.4f, 0.24f, 0.35f}, 0.03f);
@@ -123,8 +128,8 @@ void DrawAwning(MeshBuilder& awning) {
 // Tiers of flower buckets, a fruit table and two drink machines, out on the forecourt.
 void DrawForecourt(MeshBuilder& stalls, bool evening) {
   RandomStream art{kArtSeed + 12};
-  constexpr Color kBlooms[] = {palette::kRose, palette::kLemon, palette::kSnow, palette::kCoral,
-                               palette::kLavender, palette::kBlossom};
+  constexpr Color kBlooms[] = {palette::kRose,  palette::kLemon,    palette::kSnow,
+                               palette::kCoral, palette::kLavender, palette::kBlossom};
   const auto flowerStand = [&](float x) {
     for (int tier = 0; tier < 3; ++tier) {
       const float y = 0.25f + 0.3f * tier, z = -0.45f - 0.3f * (2 - tier);
@@ -140,7 +145,8 @@ void DrawForecourt(MeshBuilder& stalls, bool evening) {
         }
       }
     }
-    for (const float side : {-0.72f, 0.72f}) stalls.Paint(palette::kWood).Box({x + side, 0.5f, -0.75f}, {0.05f, 1, 0.9f});
+    for (const float side : {-0.72f, 0.72f})
+      stalls.Paint(palette::kWood).Box({x + side, 0.5f, -0.75f}, {0.05f, 1, 0.9f});
   };
   flowerStand(-kMiddle - 1.2f);
   // Fruit in baskets.
@@ -180,7 +186,8 @@ void AddShop(Scene& scene, Hour hour) {
   add("Roof", roof.Build(), TileMaterial());
 
   MeshBuilder details;
-  for (const float x : {-3.6f, 0.f, 3.6f}) DrawWindow(details, {x, kGroundStorey + 1.5f, 0}, {1.3f, 1.1f}, hour.evening);
+  for (const float x : {-3.6f, 0.f, 3.6f})
+    DrawWindow(details, {x, kGroundStorey + 1.5f, 0}, {1.3f, 1.1f}, hour.evening);
   details.Paint(palette::kConcrete).Box({0, kGroundStorey, -0.05f}, {kWidth + 0.1f, 0.14f, 0.1f});
   DrawInside(details, hour.evening);
   DrawCounter(details);
@@ -189,9 +196,7 @@ void AddShop(Scene& scene, Hour hour) {
   add("Details", details.Build());
 
   // Solid walls either side of the opening, and the counter that closes it at waist height.
-  const auto solid = [&shop](const Vec3& centre, const Vec3& size) {
-    shop.Add<BoxCollider>(size, centre);
-  };
+  const auto solid = [&shop](const Vec3& centre, const Vec3& size) { shop.Add<BoxCollider>(size, centre); };
   solid({(-kWidth / 2 + kOpenLeft) / 2, kEaves / 2, kDepth / 2}, {kOpenLeft + kWidth / 2, kEaves, kDepth});
   solid({(kWidth / 2 + kOpenRight) / 2, kEaves / 2, kDepth / 2}, {kWidth / 2 - kOpenRight, kEaves, kDepth});
   solid({0, (kOpenHeight + kEaves) / 2, kDepth / 2}, {kWidth, kEaves - kOpenHeight, kDepth});
@@ -201,10 +206,13 @@ void AddShop(Scene& scene, Hour hour) {
   // The stalls stand on the forecourt in world space.
   campus::AddFloor(scene.Create("ShopForecourt"), kShopForecourt, kKerb, Surface::kPaving);
   // In the shop's frame, x along the front becomes world z and z out of it world -x.
-  const auto onForecourt = [](float along, float out) { return Vec3{kShopFront + out, kKerb, kMiddle + along}; };
+  const auto onForecourt = [](float along, float out) {
+    return Vec3{kShopFront + out, kKerb, kMiddle + along};
+  };
   AddSolid(scene, "FlowerStand", onForecourt(-kMiddle - 1.2f, 0.75f) + kUp * 0.6f, {0.9f, 1.2f, 1.6f});
   AddSolid(scene, "FruitTable", onForecourt(kFruitAlong, 0.7f) + kUp * 0.4f, {0.8f, 0.8f, 1.4f});
-  AddSolid(scene, "DrinkMachines", onForecourt(kMachinesAlong - 0.52f, 0.45f) + kUp * 0.95f, {0.8f, 1.9f, 2.2f});
+  AddSolid(scene, "DrinkMachines", onForecourt(kMachinesAlong - 0.52f, 0.45f) + kUp * 0.95f,
+           {0.8f, 1.9f, 2.2f});
 
   const std::string sign =
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 700 120">

@@ -14,7 +14,8 @@ inline constexpr Spot kLeavingHome{{kHomeFront + 2.3f, kKerb, kHomeDoorZ}, 90};
 // The train's open door at the top of the stairs, and where she stands beside it when she gets off in the
 // evening, facing the stairs down to the plaza.
 inline constexpr Vec3 kTrainDoor{kBoardingDoorX, kPlatformLevel, kPlatform.north - 0.6f};
-inline constexpr Volume kTrainDoorVolume{{kBoardingDoorX, kPlatformLevel + 1, kPlatform.north - 0.65f}, {1.6f, 2, 1.3f}};
+inline constexpr Volume kTrainDoorVolume{{kBoardingDoorX, kPlatformLevel + 1, kPlatform.north - 0.65f},
+                                         {1.6f, 2, 1.3f}};
 inline constexpr Spot kOffTheTrain{{kBoardingDoorX, kPlatformLevel, kPlatform.north - 2.9f}, 180};
 
 // The shop's counter, where she stands on the forecourt to buy, and where the shopkeeper stands behind it.

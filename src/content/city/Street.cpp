@@ -21,7 +21,8 @@ void AddGrounds(Scene& scene) {
   Object& street = scene.Create("Street");
   campus::AddFloor(street, {kRoad.west, kSouthEnd - 8, kRoad.east, kPlazaSouth}, 0, Surface::kRoad);
   campus::AddFloor(street, kWestWalk, kKerb, Surface::kPaving);
-  campus::AddFloor(street, {kPromenade.west, kSouthEnd, kPromenade.east, kPlaza.south}, kKerb, Surface::kPaving);
+  campus::AddFloor(street, {kPromenade.west, kSouthEnd, kPromenade.east, kPlaza.south}, kKerb,
+                   Surface::kPaving);
   campus::AddFloor(street, kPlaza, kKerb, Surface::kPaving);
 
   // The kerbs, and the yellow strip that a cane can follow.
@@ -53,14 +54,15 @@ void AddMarkings(Scene& scene) {
     paint.Floor({0, kMarkingLift, crossing - 2.3f}, {kRoad.Width() - 0.7f, 0.3f});
   }
   // The tactile strip.
-  paint.Paint(palette::kLemon).Floor({kWestWalk.east - 0.9f, kKerb + kMarkingLift, (kSouthEnd + kPlazaSouth) / 2},
-                                     {0.32f, length});
+  paint.Paint(palette::kLemon)
+      .Floor({kWestWalk.east - 0.9f, kKerb + kMarkingLift, (kSouthEnd + kPlazaSouth) / 2}, {0.32f, length});
   AddScenery(scene, "Markings", paint.Build(), {}, campus::PaintMaterial());
 
   MeshBuilder drains;
   drains.Paint(palette::kIron);
   for (float z = kSouthEnd + 5; z < kPlazaSouth; z += 11) {
-    for (const float x : {kRoad.west + 0.35f, kRoad.east - 0.35f}) drains.Floor({x, kMarkingLift, z}, {0.3f, 0.6f});
+    for (const float x : {kRoad.west + 0.35f, kRoad.east - 0.35f})
+      drains.Floor({x, kMarkingLift, z}, {0.3f, 0.6f});
   }
   AddScenery(scene, "Drains", drains.Build(), {}, campus::PaintMaterial());
 }
@@ -131,15 +133,18 @@ void AddPlazaFurniture(Scene& scene, Hour hour) {
   {
     const auto face = plaza.At(clock + Vec3{0, 3.5f, 0}, Euler(90, 0, 0));
     plaza.Paint(palette::kIron).Cylinder({0, -0.1f, 0}, 0.42f, 0.2f, 16);
-    plaza.Paint(palette::kSnow).Glow(hour.evening ? 0.8f : 0.2f).Cylinder({0, -0.11f, 0}, 0.36f, 0.22f, 16).Glow(0);
+    plaza.Paint(palette::kSnow)
+        .Glow(hour.evening ? 0.8f : 0.2f)
+        .Cylinder({0, -0.11f, 0}, 0.36f, 0.22f, 16)
+        .Glow(0);
   }
   plaza.Paint(palette::kInk).Box(clock + Vec3{0, 3.6f, -0.12f}, {0.03f, 0.26f, 0.02f});
   plaza.Box(clock + Vec3{0.1f, 3.48f, -0.12f}, {0.2f, 0.03f, 0.02f});
   for (int bike = 0; bike < 5; ++bike) {
     constexpr Color kFrames[] = {palette::kSkyBlue, palette::kSnow, palette::kCoral, palette::kMint};
-    campus::AddBicycle(plaza, {{-5.4f + 0.7f * bike, kKerb, 53.4f}, 90}, art.Pick(kFrames));
+    campus::AddBicycle(plaza, {{-5.6f + 0.75f * bike, kKerb, 53.6f}, 0}, art.Pick(kFrames));
   }
-  plaza.Paint(palette::kSteel).Rod({-5.8f, kKerb + 0.5f, 53.4f}, {-2.4f, kKerb + 0.5f, 53.4f}, 0.03f);
+  plaza.Paint(palette::kSteel).Rod({-6.0f, kKerb + 0.45f, 53.2f}, {-2.4f, kKerb + 0.45f, 53.2f}, 0.03f);
   for (const float x : {-1.0f, 3.2f}) {
     const auto planter = plaza.At({x, kKerb, 59.4f});
     DrawPlanter(plaza, x < 0 ? palette::kCoral : palette::kLavender);
@@ -150,7 +155,7 @@ void AddPlazaFurniture(Scene& scene, Hour hour) {
   }
   AddScenery(scene, "PlazaFurniture", plaza.Build());
   AddSolid(scene, "Clock", clock + Vec3{0, 1.6f, 0}, {0.3f, 3.2f, 0.3f}, game::layer::kBarrier);
-  AddSolid(scene, "BicycleRack", {-3.9f, 0.6f, 53.4f}, {3.9f, 1.2f, 1.2f});
+  AddSolid(scene, "BicycleRack", {-4.1f, 0.6f, 53.6f}, {4.1f, 1.2f, 1.4f});
   AddSolid(scene, "Planters", {-1, 0.4f, 59.4f}, {1.2f, 0.8f, 0.5f});
   AddSolid(scene, "Planters", {3.2f, 0.4f, 59.4f}, {1.2f, 0.8f, 0.5f});
   AddSolid(scene, "VendingMachine", {7.7f, 1, 55}, {0.8f, 2, 1.1f});

@@ -16,8 +16,8 @@ namespace {
 namespace spots = city::spots;
 
 constexpr std::string_view kMainMenu = "MainMenu";
-// Metres above her feet at which the arrow hovers: just over her head, and under the camera behind her. Its tip
-// is raised, so that its face is turned toward that camera.
+// Metres above her feet at which the arrow hovers: just over her head, and under the camera behind her. Its
+// tip is raised, so that its face is turned toward that camera.
 constexpr float kArrowHeight = 1.78f;
 constexpr float kArrowTilt = -32;
 
@@ -66,14 +66,18 @@ Label& AddGoalLine(Town& town) {
 
 void AddCommute(Town& town) {
   Scene& scene = *town.scene;
-  auto& city = AddTriggerVolume(scene, "Train", spots::kTrainDoor, spots::kTrainDoorVolume).Add<game::CityScript>();
-  city.Home = {AddStand(scene, "HomeStand", spots::kLeavingHome), AddLook(scene, "HomeLook", spots::kLeavingHome)};
-  city.Train = {AddStand(scene, "TrainStand", spots::kOffTheTrain), AddLook(scene, "TrainLook", spots::kOffTheTrain)};
+  auto& city =
+      AddTriggerVolume(scene, "Train", spots::kTrainDoor, spots::kTrainDoorVolume).Add<game::CityScript>();
+  city.Home = {AddStand(scene, "HomeStand", spots::kLeavingHome),
+               AddLook(scene, "HomeLook", spots::kLeavingHome)};
+  city.Train = {AddStand(scene, "TrainStand", spots::kOffTheTrain),
+                AddLook(scene, "TrainLook", spots::kOffTheTrain)};
   city.dayCycle = town.dayCycle;
   city._arrow = AddArrow(town);
   city._textGo = AddGoalLine(town);
 
-  auto& home = AddTriggerVolume(scene, "Home", spots::kHomeDoor, spots::kHomeDoorVolume).Add<game::TriggerHome>();
+  auto& home =
+      AddTriggerVolume(scene, "Home", spots::kHomeDoor, spots::kHomeDoorVolume).Add<game::TriggerHome>();
   home.SceneHome = kMainMenu;
 }
 

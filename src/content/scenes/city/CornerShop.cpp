@@ -54,8 +54,8 @@ constexpr Product kProducts[] = {
 };
 
 Sprite Picture(std::string_view drawing) {
-  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">)" + std::string{drawing} +
-                          "</svg>";
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">)" + std::string{drawing} + "</svg>";
   return {.texture = Texture::FromSvg(svg, kPicturePixels, kPicturePixels)};
 }
 

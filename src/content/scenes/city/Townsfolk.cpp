@@ -64,8 +64,10 @@ ClipPtr StrollClip() {
   AnimationClip stroll{"Stroll", loop};
   stroll.loops = true;
   const Vec3 south{kStrollX, kKerb, kStrollSouth}, north{kStrollX, kKerb, kStrollNorth};
-  stroll.Move("", {{0, south}, {leg, north}, {leg + kTurnSeconds, north}, {2 * leg + kTurnSeconds, south}, {loop, south}},
-              Ease::kLinear);
+  stroll.Move(
+      "",
+      {{0, south}, {leg, north}, {leg + kTurnSeconds, north}, {2 * leg + kTurnSeconds, south}, {loop, south}},
+      Ease::kLinear);
   stroll.Turn("",
               {{0, Vec3{0}},
                {leg, Vec3{0}},
