@@ -1,6 +1,7 @@
 #include "content/scenes/school/School.h"
 
 #include "content/campus/Spots.h"
+#include "content/scenes/common/PauseAndPhone.h"
 #include "content/scenes/school/Day.h"
 #include "content/sounds/Soundscape.h"
 #include "engine/navigation/NavMesh.h"
@@ -39,6 +40,7 @@ SceneBuild BuildSchool(Scene& scene) {
 
   school.music = &AddSchoolMusic(scene);
   AddSchoolDay(school);
+  AddPauseAndPhone(school, *school.music, true);
 }
 
 }  // namespace content
