@@ -1,10 +1,11 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/school/School.h"
 #include "engine/core/SceneLoader.h"
 
 namespace app {
 
-void RegisterScenes([[maybe_unused]] engine::SceneLoader& loader) {
+void RegisterScenes(engine::SceneLoader& loader) {
   // The way in, and the menus.
 
   // Dressing up.
@@ -12,6 +13,7 @@ void RegisterScenes([[maybe_unused]] engine::SceneLoader& loader) {
   // To school and home again.
 
   // The school.
+  loader.Register("School", content::BuildSchool);
 
   // The endings.
 

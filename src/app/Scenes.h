@@ -6,7 +6,7 @@ class SceneLoader;
 
 namespace app {
 
-inline constexpr const char* kFirstScene = "StartScreen";
+inline constexpr const char* kFirstScene = "School";
 
 void RegisterScenes(engine::SceneLoader& loader);
 

@@ -3,6 +3,7 @@
 #include "content/Palette.h"
 #include "content/characters/Character.h"
 #include "content/clips/Controllers.h"
+#include "content/widgets/Hud.h"
 #include "content/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -74,6 +75,10 @@ void AddManagers(Scene& scene, ClassYard& yard) {
   yard.config->_dayCycle = yard.dayCycle;
   yard.dayCycle->configGame = yard.config;
   yard.feed = &managers.Add<game::MessageManager>();
+  // The feed shows what people call out on the school's own panel.
+  const content::ui::FeedDisplay feed = content::ui::AddMessageFeed(content::ui::AddCanvas(scene));
+  yard.feed->chatPanel = feed.panel;
+  yard.feed->textObject = feed.line;
   yard.gameOver = &managers.Add<game::GameOver>();
 
   yard.police = &scene.Create("Police").Add<game::PoliceSchool>();

@@ -6,16 +6,16 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceEvents.h"
+#include "engine/services/Ads.h"
+#include "engine/ui/Inspection.h"
 #include "game/Tags.h"
+#include "game/students/NpcMain.h"
 
 namespace playtest {
 
 using namespace engine;
 
 namespace {
-
-// A quick finger, yet long enough for a physics step to notice at any frame rate.
-constexpr double kTapSeconds = 0.04;
 
 app::LaunchOptions LaunchOptionsOf(const Options& options) {
   return {.dataDir = options.dataDir,
@@ -28,6 +28,25 @@ app::LaunchOptions LaunchOptionsOf(const Options& options) {
           .mobile = options.hands == Hands::kTouch,
           .authoring = options.authoring,
           .sound = options.listen ? EngineConfig::Sound::kLoopback : EngineConfig::Sound::kSilent};
+}
+
+int DepthOf(const Object& object) {
+  int depth = 0;
+  for (const Object* parent = object.Parent(); parent; parent = parent->Parent()) ++depth;
+  return depth;
+}
+
+// Of several objects of that name, an active one nearest the top of the scene: a landmark stands on its own,
+// while furniture and the students' own places of the same name lie within others.
+Object* FindLandmark(const Scene& scene, const std::string& name) {
+  Object* best = nullptr;
+  std::pair<bool, int> bestRank;
+  for (const auto& object : scene.Objects()) {
+    if (object->Name() != name) continue;
+    const std::pair rank{!object->IsActive(), DepthOf(*object)};
+    if (!best || rank < bestRank) std::tie(best, bestRank) = std::pair{object.get(), rank};
+  }
+  return best;
 }
 
 }  // namespace
@@ -132,7 +151,10 @@ void Driver::Shot(const std::string& pngPath) {
 Scene& Driver::GetScene() { return *GetEngine().Use<SceneLoader>().Active(); }
 
 Object& Driver::Find(const std::string& name) {
-  Object* found = GetScene().FindNamed(name);
+  for (const game::NpcMain* student : GetScene().FindAll<game::NpcMain>()) {
+    if (student->_name == name) return student->Owner();
+  }
+  Object* found = FindLandmark(GetScene(), name);
   if (!found) throw Error("nothing is named " + name);
   return *found;
 }
@@ -147,6 +169,13 @@ bool Driver::Shows(const std::string& part) {
   return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(part) != text.npos; });
 }
 
-std::vector<std::string> Driver::Texts() { return {}; }
+std::vector<std::string> Driver::Texts() { return InspectUi(GetScene()).texts; }
+
+std::vector<std::string> Driver::Overflow() { return InspectUi(GetScene()).overflow; }
+
+std::string Driver::Ad() {
+  const auto& ads = GetEngine().Use<Ads>();
+  return ads.HasProvider() ? ads.Provider().UnitOnScreen() : std::string{};
+}
 
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ struct Options {
 // is one run of the app: only one exists at a time, and a second on the same data folder is a restart.
 class Driver {
  public:
+  // A quick finger, yet long enough for a physics step to notice at any frame rate.
+  static constexpr double kTapSeconds = 0.04;
+
   explicit Driver(const Options& options);
 
   // Time. All of it is real time, as a player would count it.
@@ -73,12 +77,15 @@ class Driver {
   void Hold(const std::string& action, double seconds);
   void Tap(const std::string& action);
 
-  // Presses the visible control with that label or name. A controller first steers the focus to it.
+  // Presses the visible control with that label or name: the mouse clicks it, a finger taps it, and a
+  // controller first steers the focus to it. Fails if it is covered, disabled or off the screen.
   void Click(const std::string& label);
   // Waits a moment for the full-screen ad that has been requested, and closes it.
   void CloseAd();
 
-  // Walks along the navigation mesh to within `metres`. Ends early, and well, if the scene changes.
+  // Walks along the navigation mesh to within `metres`, by movement input, turning the camera to keep it
+  // behind her. A student is followed as she moves. Ends early, and well, if the scene changes; fails if
+  // she gets stuck or cannot get near enough.
   void GoTo(const std::string& name, float metres = 0.6f);
   void GoTo(const engine::Vec3& point, float metres = 0.6f);
   // The same at a run.
@@ -108,7 +115,7 @@ class Driver {
     if (!found) throw Error("the scene has no active " + engine::TypeOf<T>().name);
     return *found;
   }
-  // A student by display name, or else any object by name.
+  // A student by display name, or else the object of that name nearest the top of the scene.
   engine::Object& Find(const std::string& name);
   engine::Object& Player();
   std::vector<std::string> Texts();
@@ -120,9 +127,13 @@ class Driver {
 
  private:
   void WaitOutTap();
+  void Walk(const std::function<engine::Vec3()>& goal, const std::string& what, float metres, bool run);
+  void PressOnScreen(const std::string& action, bool held);
 
   Options _options;
   app::App _app;
+  // Where the fingers that hold on-screen controls came down, by action.
+  std::map<std::string, engine::Vec2> _fingers;
 };
 
 }  // namespace playtest

@@ -13,6 +13,7 @@ class Ads final : public Service {
   using Service::Service;
 
   void SetProvider(std::unique_ptr<AdProvider> provider) { _provider = std::move(provider); }
+  bool HasProvider() const { return _provider != nullptr; }
   AdProvider& Provider() const { return *_provider; }
 
  private:

@@ -2,9 +2,14 @@
 
 #include "game/Game.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
-// Removes an animated picture once its animation has played, counting from each time that it is shown.
+// Removes an animated picture once its animation has played, counting from each time that it is shown. Its
+// object carries an image and an animator whose controller lists the animation first.
 class DestoyAfterAnimation final : public Component {
  public:
   void OnEnable() override;
@@ -15,7 +20,9 @@ class DestoyAfterAnimation final : public Component {
   bool JustDisable = false;
 
  private:
-  Sequence RemoveAfter(float seconds);
+  Sequence RemoveAfterAnimation();
+
+  Ref<Animator> _anim;
 };
 
 }  // namespace game

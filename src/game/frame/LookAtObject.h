@@ -4,12 +4,11 @@
 
 namespace game {
 
-// Keeps its object pointing at another.
+// Keeps its object pointing at another, tilting up or down as well: a sign that turns to face her, a light
+// that follows a student.
 class LookAtObject final : public Component {
  public:
-  void Update() override {
-    if (_target) Owner().LookAt(_target->Position());
-  }
+  void Update() override;
 
   Ref<Object> _target;
 };

@@ -6,28 +6,26 @@
 namespace game {
 namespace {
 
-// Each line stays this many seconds of game time.
+// Game seconds that a line stays up.
 constexpr float kLineSeconds = 3;
 
 }  // namespace
 
+// M calls out a test line, to see the feed at work.
 void MessageManager::Update() {
   if (Use<Input>().Direct(Key::kM).down) SendMessageToChat("Yes!");
 }
 
 void MessageManager::SendMessageToChat(std::string_view text) {
-  Message message{std::string{text}, nullptr, nullptr};
-  if (textObject) {
-    Object& line = GetScene().Instantiate(textObject, chatPanel.Get());
-    message.root = line;
-    message.textObject = line.GetInChildren<Label>();
-    if (message.textObject) message.textObject->SetText(text);
-  }
-  messageList.push_back(std::move(message));
+  if (!chatPanel || !textObject) return;
+  Object& line = GetScene().Instantiate(textObject, chatPanel.Get());
+  Label* label = line.GetInChildren<Label>();
+  if (label) label->SetText(std::string{text});
+  messageList.push_back({std::string{text}, label, line});
   StartSequence(DeleteMessage());
 }
 
-// Lines go in the order they came, so the oldest is always the one whose time is up.
+// Every line waits as long, so the oldest is always the one whose time is up.
 Sequence MessageManager::DeleteMessage() {
   co_await Seconds{kLineSeconds};
   if (messageList.empty()) co_return;

@@ -8,26 +8,33 @@
 #include "game/frame/CheckPromptButton.h"
 
 namespace game {
+namespace {
+
+// An untargeted prompt is drawn faintly, so that the one she would act on stands out.
+constexpr float kDimOpacity = 1.0f / 3;
+
+}  // namespace
 
 void PinnedWidget::Show(Scene& scene, const Template& source, const Vec3& point) {
   if (!_root) {
-    const Canvas* canvas = scene.Find<Canvas>();
-    Object& made = scene.Instantiate(source, canvas ? &canvas->Container() : nullptr);
-    _root = made;
-    _rect = made.Get<Rect>();
-    _text = made.GetInChildren<Label>();
-    _bar = made.GetInChildren<Slider>();
-    _button = made.GetInChildren<CheckPromptButton>();
+    const auto* canvas = scene.Find<Canvas>();
+    if (!canvas || !source) return;
+    Object& root = scene.Instantiate(source, &canvas->Container());
+    _root = root;
+    _rect = root.Get<Rect>();
+    _text = root.GetInChildren<Label>();
+    _bar = root.GetInChildren<Slider>();
+    _button = root.GetInChildren<CheckPromptButton>();
   }
   MoveOver(point);
 }
 
+// The screen point comes from the camera as it stood when this frame began.
 void PinnedWidget::MoveOver(const Vec3& point) {
   if (!_root || !_rect) return;
-  if (const Camera* camera = Camera::Main(_root->GetScene())) {
-    const Vec3 pixel = camera->WorldToScreen(point);
-    _rect->MoveToScreenPoint({pixel.x, pixel.y});
-  }
+  const Camera* camera = Camera::Main(_root->GetScene());
+  if (!camera) return;
+  _rect->MoveToScreenPoint(Vec2{camera->WorldToScreen(point)});
 }
 
 void PinnedWidget::Remove() {
@@ -36,19 +43,21 @@ void PinnedWidget::Remove() {
 }
 
 void PinnedWidget::SetText(std::string_view text) {
-  if (_text) _text->SetText(text);
+  if (_root && _text && _text->Text() != text) _text->SetText(std::string{text});
 }
 
 void PinnedWidget::SetButton(std::string_view button) {
-  if (_button) _button->_inputButtonName = button;
+  if (_root && _button) _button->_inputButtonName = button;
 }
 
-float PinnedWidget::Fill() const { return _bar ? _bar->Value() : 0; }
+float PinnedWidget::Fill() const { return _root && _bar ? _bar->Value() : 0; }
 
 void PinnedWidget::SetFill(float value) {
-  if (_bar) _bar->SetValueSilently(Clamp01(value));
+  if (_root && _bar) _bar->SetValueSilently(value);
 }
 
-void PinnedWidget::SetLit(bool) {}
+void PinnedWidget::SetLit(bool lit) {
+  if (_root && _rect) _rect->opacity = lit ? 1 : kDimOpacity;
+}
 
 }  // namespace game

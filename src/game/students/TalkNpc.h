@@ -57,13 +57,19 @@ class TalkNpc final : public Component {
   std::vector<std::shared_ptr<const AudioClip>> _npcVoiceLines;
 
  private:
-  Object& Player() const;
+  Object* Player() const;
   bool WantsFlowers() const;
+  bool IsFollowing() const;
+  bool IsCustomRival() const;
   void HoldPlayer(bool held);
   void ReadChoice();
+  void RunDownTimer();
   void ChooseThird();
   void HoldShot();
+  void KeepApart(Object& player, float glide);
   void Speak(const std::shared_ptr<const AudioClip>& voice);
+  void SetFocus(float distance, float aperture);
+  void SetGestures(bool hi, bool compliment);
   void Close();
 
   Sequence TimeForChoose();
@@ -73,9 +79,13 @@ class TalkNpc final : public Component {
   Sequence SayReply();
 
   Ref<AudioSource> AvAudioSource;
+  // The main camera, taken when the conversation opens.
+  Ref<Object> cam;
   bool isSit = false;
   // From the choice to the end of the conversation.
   bool _hasChosen = false;
+  // The share of the time to choose that is left, from 1 to 0.
+  float _timeLeft = 1;
 };
 
 }  // namespace game

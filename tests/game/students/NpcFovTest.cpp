@@ -217,8 +217,9 @@ TEST(NpcFov, TheSenpaiWhoSeesABodyGoIntoTheSeaGivesHerAwayOnlyIfSheIsBloody) {
     victim.root->Require<game::KillScriptSolo>().InstaKill();
     for (Rigidbody* limb : victim.root->GetAllInChildren<Rigidbody>()) limb->useGravity = false;
     game::BloodManager::_blood = blood;
-    stage.Wait(2.2);
-    EXPECT_TRUE(watched.Eyes().canSeeBody);
+    ASSERT_TRUE(stage.WaitUntil([&] { return watched.Eyes().canSeeBody; }, 2.2)) << blood;
+    // He reacts in the frame after he sees; a game over then takes the school off the stage.
+    stage.Wait(0.5);
     EXPECT_EQ(watched.yard.gameOver->isGameOver, blood >= 2) << blood;
     EXPECT_FALSE(watched.watcher.routine->_goAway);
     ClearTheRecord();

@@ -284,21 +284,24 @@ TEST(NpcMain, HoldingAButtonOnTheLivingTalksOrKillsAndOnABodyDragsOrCarries) {
   Stage stage{Build(school, {Day({kFriends})})};
   stage.Frame();
   game::NpcMain& routine = school.Routine();
+  // What one frame's hold adds to the meter, which the meter's own drain leaves alone while a button is held.
+  const auto riseInAFrame = [&] {
+    game::Prompt::_promptFloat = 0;
+    routine.ActivePrompt();
+    return game::Prompt::_promptFloat;
+  };
   const auto holdUntilFull = [&] {
     game::Prompt::_promptFloat = 0;
-    int frames = 0;
     while (game::Prompt::_promptFloat < 1) {
       stage.Frame();
       routine.ActivePrompt();
-      ++frames;
     }
-    return frames;
   };
-  // 7.5 a second on the living and 4.5 on the dead, at 60 frames a second.
-  EXPECT_EQ(holdUntilFull(), 8);
+  // 7.5 a second on the living and 4.5 on the dead; a weapon in her hand fills it at once.
+  EXPECT_NEAR(riseInAFrame(), 7.5f / 60, 1e-4f);
   EXPECT_FALSE(routine.IsDead());
   game::WeaponInventory::isArmed = true;
-  EXPECT_EQ(holdUntilFull(), 1);
+  EXPECT_GE(riseInAFrame(), 1);
   EXPECT_TRUE(routine.IsDead());
   game::WeaponInventory::isArmed = false;
 
@@ -306,7 +309,8 @@ TEST(NpcMain, HoldingAButtonOnTheLivingTalksOrKillsAndOnABodyDragsOrCarries) {
   auto& drag = school.Root().Require<game::PullRagdoll>();
   stage.Key("E", true);
   stage.Key("R", true);
-  EXPECT_EQ(holdUntilFull(), 14);
+  EXPECT_NEAR(riseInAFrame(), 4.5f / 60, 1e-4f);
+  holdUntilFull();
   EXPECT_FALSE(carry.isCarry || drag.isDrag) << "both buttons at once do nothing";
   stage.Key("E", false);
   holdUntilFull();

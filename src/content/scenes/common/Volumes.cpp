@@ -1,5 +1,6 @@
 #include "content/scenes/common/Volumes.h"
 
+#include "content/widgets/Prompts.h"
 #include "engine/physics/Collider.h"
 #include "game/Tags.h"
 
@@ -15,6 +16,18 @@ void AddTrigger(Object& object, const Vec3& size, const Vec3& centre) {
   object.SetLayer(game::layer::kVolume);
   auto& box = object.Add<BoxCollider>(size, centre);
   box.isTrigger = true;
+}
+
+void DressPrompt(game::VolumePrompt& prompt) {
+  prompt._interactTemplate = ui::PromptTemplate();
+  prompt._triangleTemplate = ui::MarkerTemplate();
+}
+
+game::UniversalInteract& AddInteract(Object& object, std::string label) {
+  auto& interact = object.Add<game::UniversalInteract>();
+  DressPrompt(interact);
+  interact._textToShow = std::move(label);
+  return interact;
 }
 
 }  // namespace content

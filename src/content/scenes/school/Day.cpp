@@ -42,13 +42,13 @@ void AddClocks(School& school) {
 
 void AddDesk(School& school) {
   Scene& scene = *school.scene;
-  Object& seat = AddTriggerVolume(scene, "Desk", spots::kPlayerSeat.position, spots::kPlayerDeskVolume);
+  Object& seat = AddTriggerVolume(scene, "Desk", spots::kPlayerDeskStand, spots::kPlayerDeskVolume);
   auto& desk = seat.Add<game::PlayerDesk>();
   desk._player = school.player.root;
   desk._dayCycle = school.dayCycle;
   desk.PlayerPos = scene.Create("DeskSeat", spots::kPlayerSeat.position);
   desk.PlayerLook = scene.Create("DeskLook", spots::kPlayerSeatLook);
-  desk._effect = AddDeskHighlight(seat);
+  desk._effect = AddDeskHighlight(seat, spots::kPlayerSeat.position - spots::kPlayerDeskStand);
   desk._interactPrompt = desk._effect->FindBelow("Marker");
   desk._blackScreen = ui::AddBlackScreen(*school.canvas);
   school.desk = &desk;

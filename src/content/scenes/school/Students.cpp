@@ -86,7 +86,7 @@ void GiveDay(game::NpcMain& routine, Scene& scene, const spots::StudentDay& day,
     routine.WayPoints.emplace_back(&AddPoint(places, "Stop " + std::to_string(stop + 1), day.route[stop]));
   }
   routine._lookAtGroup = &AddPoint(places, "Friends", day.chatLook);
-  routine._desk = &AddPoint(places, "Desk", day.desk);
+  routine._desk = &AddPoint(places, "Seat", day.desk);
   routine._lunchPosition = &AddPoint(places, "Lunch", day.lunch);
   routine._lunchLookAt = &AddPoint(places, "LunchView", day.lunchLook);
 }

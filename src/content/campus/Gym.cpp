@@ -1,0 +1,245 @@
+// The gym: a tall hall under a curved roof, with a sprung wooden floor, its court, two hoops, and
+// the corner where Dav changes before her run.
+#include <cmath>
+
+#include "content/campus/Doors.h"
+#include "content/campus/Furniture.h"
+#include "content/campus/Rooms.h"
+#include "content/campus/Spots.h"
+#include "game/Tags.h"
+
+namespace content {
+namespace campus {
+namespace {
+
+using namespace palette;
+using Kind = Opening::Kind;
+using game::layer::kBarrier;
+
+constexpr Area kHall = plan::kGym;
+constexpr Area kFloor = kHall.Grown(-kOuterWall);
+constexpr float kWalls = 7;
+constexpr float kCrown = 3;
+constexpr float kWestDoor = 22, kSouthDoor = 12;
+constexpr float kWideDoor = 1.8f;
+constexpr Color kGymWalls = Rgb(0xEAF6F0);
+constexpr Color kGymBand = Rgb(0x6CC4A4);
+constexpr Color kPadding = Rgb(0x5A8FDC);
+
+std::vector<Band> GymBands() {
+  return {{0, 0.5f, kConcrete, -1, 0.03f},
+          {kWalls - 0.35f, kWalls, kGymBand, -1, 0.05f},
+          {0, 0.12f, kWoodDark, 1}};
+}
+
+void AddWalls(Object& gym, CampusFittings& fittings) {
+  const float inset = kOuterWall / 2;
+  const auto high = [](float from, float to, int count) { return Row(from, to, count, 2.4f, 4.4f, 6.2f); };
+  std::vector<Opening> south = high(0.5f, kHall.Width() - 0.5f, 6);
+  south.push_back({kSouthDoor - kHall.west - kDoorWidth / 2, kSouthDoor - kHall.west + kDoorWidth / 2, 0,
+                   kDoorHeight, Kind::kDoorway});
+  for (const Opening& low : Row(6, kHall.Width() - 1, 4, 2.0f, 1.6f, 2.6f)) south.push_back(low);
+  std::vector<Opening> north = high(0.5f, kHall.Width() - 0.5f, 6);
+  const float westDoor = kHall.north - kWestDoor;
+  const std::vector<Opening> west{
+      {westDoor - kWideDoor / 2, westDoor + kWideDoor / 2, 0, 2.6f, Kind::kDoorway},
+      {2, 4.4f, 4.4f, 6.2f},
+      {11.6f, 14, 4.4f, 6.2f}};
+  const auto wall = [&](const Vec3& start, const Vec3& end, std::vector<Opening> openings) {
+    AddWall(gym, {.start = start,
+                  .end = end,
+                  .height = kWalls,
+                  .thickness = kOuterWall,
+                  .color = kGymWalls,
+                  .outside = -1,
+                  .openings = std::move(openings),
+                  .bands = GymBands()});
+  };
+  wall({kHall.west, 0, kHall.south + inset}, {kHall.east, 0, kHall.south + inset}, south);
+  wall({kHall.east - inset, 0, kHall.south}, {kHall.east - inset, 0, kHall.north},
+       {{3, 5.4f, 4.4f, 6.2f}, {10.6f, 13, 4.4f, 6.2f}});
+  wall({kHall.east, 0, kHall.north - inset}, {kHall.west, 0, kHall.north - inset}, north);
+  wall({kHall.west + inset, 0, kHall.north}, {kHall.west + inset, 0, kHall.south}, west);
+  fittings.doors.push_back(
+      AddSwingDoor(gym, {{kHall.west + inset, 0, kWestDoor}, 90}, kWideDoor, 2.6f, kGymBand));
+  fittings.doors.push_back(
+      AddSwingDoor(gym, {{kSouthDoor, 0, kHall.south + inset}, 0}, kDoorWidth, kDoorHeight, kGymBand, -100));
+}
+
+// A barrel vault along x, drawn as strips from one eave to the other.
+void AddRoof(Object& gym) {
+  constexpr int kStrips = 10;
+  constexpr float kEaves = 0.5f;
+  const float west = kHall.west - kEaves, east = kHall.east + kEaves;
+  const float halfDepth = kHall.Depth() / 2 + kEaves, middle = kHall.Centre().z;
+  const auto arc = [=](int strip, float lift) {
+    const float angle = kPi * (static_cast<float>(strip) / kStrips - 0.5f);
+    return Vec2{middle + std::sin(angle) * halfDepth, kWalls - 0.3f + kCrown * std::cos(angle) + lift};
+  };
+  AddScenery(gym, "GymRoof", [=](MeshBuilder& mesh) {
+    for (int strip = 0; strip < kStrips; ++strip) {
+      const Vec2 a = arc(strip, 0), b = arc(strip + 1, 0);
+      mesh.Paint(strip % 2 ? Rgb(0x79B8D8) : Rgb(0x83C0DE))
+          .Quad({west, a.y, a.x}, {west, b.y, b.x}, {east, b.y, b.x}, {east, a.y, a.x});
+      mesh.Paint(kSnow).Quad({east, a.y - 0.05f, a.x}, {east, b.y - 0.05f, b.x}, {west, b.y - 0.05f, b.x},
+                             {west, a.y - 0.05f, a.x});
+    }
+    // The ends of the vault, filled in over the walls.
+    for (const float x : {kHall.west + 0.02f, kHall.east - 0.02f}) {
+      std::vector<Vec3> fan;
+      for (int strip = 0; strip <= kStrips; ++strip) {
+        const Vec2 point = arc(strip, -0.05f);
+        fan.push_back({x, std::max(point.y, kWalls - 0.3f), std::clamp(point.x, kHall.south, kHall.north)});
+      }
+      mesh.Paint(kGymWalls);
+      for (int strip = 0; strip < kStrips; ++strip) {
+        const Vec3 base{x, kWalls - 0.3f, middle};
+        if (x < middle) {
+          mesh.Triangle(base, fan[strip + 1], fan[strip]);
+        } else {
+          mesh.Triangle(base, fan[strip], fan[strip + 1]);
+        }
+      }
+    }
+    // Steel arches inside, and lamps hanging from them.
+    mesh.Paint(kSteel);
+    for (float x = kHall.west + 3; x < kHall.east - 2; x += 4) {
+      for (int strip = 0; strip < kStrips; ++strip) {
+        const Vec2 a = arc(strip, -0.12f), b = arc(strip + 1, -0.12f);
+        mesh.Rod({x, a.y, a.x}, {x, b.y, b.x}, 0.08f, 4);
+      }
+      mesh.Paint(kLampLight)
+          .Glow(1)
+          .Cylinder({x, kWalls + 1.3f, middle - 3}, 0.3f, 0.12f, 8)
+          .Cylinder({x, kWalls + 1.3f, middle + 3}, 0.3f, 0.12f, 8);
+      mesh.Glow(0).Paint(kSteel);
+    }
+  });
+  AddSolid(gym, kHall.Centre(kWalls + 0.2f), {kHall.Width(), 0.4f, kHall.Depth()});
+}
+
+void DrawHoop(MeshBuilder& mesh, float wallX, float facing) {
+  const Vec3 board{wallX + facing * 0.6f, 3.3f, kHall.Centre().z};
+  mesh.Paint(kSteel).Box({wallX + facing * 0.3f, 3.1f, board.z}, {0.6f, 0.08f, 0.08f});
+  mesh.Paint(kSnow).Box(board, {0.04f, 1.05f, 1.8f});
+  mesh.Paint(kCrimson).Box(board + Vec3{facing * 0.025f, -0.15f, 0}, {0.01f, 0.45f, 0.6f});
+  mesh.Paint(kSnow).Box(board + Vec3{facing * 0.03f, -0.15f, 0}, {0.01f, 0.39f, 0.54f});
+  std::vector<Vec3> ring;
+  for (int at = 0; at <= 12; ++at) {
+    const float turn = 2 * kPi * at / 12;
+    ring.push_back(board + Vec3{facing * (0.28f + 0.23f * std::cos(turn)), -0.42f, 0.23f * std::sin(turn)});
+  }
+  mesh.Paint(kOrange).Tube(ring, {0.018f}, 4);
+  mesh.Paint(kSnow).Cone(board + Vec3{facing * 0.28f, -0.85f, 0}, 0.15f, 0.22f, 0.42f, 8);
+}
+
+void AddInside(Object& gym, CampusFittings& fittings) {
+  AddFloor(gym, kFloor, 0, Surface::kGymFloor, game::tag::kWood);
+  AddScenery(
+      gym, "Court",
+      [](MeshBuilder& mesh) {
+        const Area court = kFloor.Grown(-1.6f);
+        const float line = 0.06f, y = 0.004f;
+        mesh.Paint(kCrimson);
+        for (const float z : {court.south, court.north})
+          mesh.Box({court.Centre().x, y, z}, {court.Width(), 0.004f, line}, side::kTop);
+        for (const float x : {court.west, court.east, court.Centre().x})
+          mesh.Box({x, y, court.Centre().z}, {line, 0.004f, court.Depth()}, side::kTop);
+        mesh.Paint(Rgb(0xF0C04E));
+        for (const float x : {court.west + 2.5f, court.east - 2.5f})
+          mesh.Box({x, y, court.Centre().z}, {line, 0.004f, 4.9f}, side::kTop);
+        for (const float x : {court.west, court.east - 2.5f}) {
+          for (const float z : {court.Centre().z - 2.45f, court.Centre().z + 2.45f}) {
+            mesh.Box({x + 1.25f, y, z}, {2.5f, 0.004f, line}, side::kTop);
+          }
+        }
+        // The centre circle.
+        std::vector<Vec3> circle;
+        for (int at = 0; at <= 24; ++at) {
+          const float turn = 2 * kPi * at / 24;
+          circle.push_back(court.Centre(y) + Vec3{1.8f * std::cos(turn), 0, 1.8f * std::sin(turn)});
+        }
+        mesh.Paint(kCrimson);
+        for (std::size_t at = 0; at + 1 < circle.size(); ++at) {
+          const Vec3 along = circle[at + 1] - circle[at];
+          const auto piece = mesh.At((circle[at] + circle[at + 1]) / 2.f, YawOf(along));
+          mesh.Box(Vec3{0}, {line, 0.004f, glm::length(along) + 0.02f}, side::kTop);
+        }
+      },
+      PaintMaterial());
+  AddScenery(gym, "Fittings", [](MeshBuilder& mesh) {
+    DrawHoop(mesh, kFloor.west, 1);
+    DrawHoop(mesh, kFloor.east, -1);
+    // Padding along the long walls, and bars to climb on the north one.
+    mesh.Paint(kPadding);
+    for (const float z : {kFloor.south + 0.04f, kFloor.north - 0.04f}) {
+      mesh.Box({kFloor.Centre().x, 0.9f, z}, {kFloor.Width() - 8, 1.8f, 0.08f}, side::kAll & ~side::kBottom);
+    }
+    mesh.Paint(kWood);
+    for (float x = 16; x < 24; x += 0.9f)
+      mesh.Box({x, 1.25f, kFloor.north - 0.15f}, {0.08f, 2.5f, 0.08f}, side::kWalls);
+    for (float y = 0.3f; y < 2.5f; y += 0.3f)
+      mesh.Rod({16, y, kFloor.north - 0.15f}, {23.2f, y, kFloor.north - 0.15f}, 0.02f, 4);
+    // The scoreboard over the west door.
+    mesh.Paint(kInk).Box({kFloor.west + 0.06f, 4.0f, 25.5f}, {0.1f, 0.9f, 2.2f});
+    mesh.Paint(kLemon)
+        .Glow(1)
+        .Box({kFloor.west + 0.12f, 4.0f, 25.0f}, {0.02f, 0.4f, 0.6f})
+        .Box({kFloor.west + 0.12f, 4.0f, 26.0f}, {0.02f, 0.4f, 0.6f});
+    mesh.Glow(0);
+  });
+  // Along the walls: mats, a basket of balls, a bench, and a screen to change behind.
+  AddBlock(gym, {14, 0.3f, kFloor.north - 0.7f}, {2.2f, 0.6f, 1.2f}, kSkyBlue);
+  AddBlock(gym, {14, 0.7f, kFloor.north - 0.7f}, {2.0f, 0.2f, 1.1f}, kBlue);
+  AddScenery(
+      gym, "Balls",
+      [](MeshBuilder& mesh) {
+        const Vec3 cart{kFloor.east - 0.6f, 0, 20.5f};
+        mesh.Paint(kSteel).Box(cart + kUp * 0.5f, {0.7f, 0.8f, 0.9f}, side::kWalls | side::kBottom);
+        for (int ball = 0; ball < 6; ++ball) {
+          mesh.Paint(kOrange).Sphere(
+              cart + Vec3{-0.15f + 0.3f * (ball % 2), 0.95f, -0.3f + 0.3f * (ball / 2)}, 0.13f, 8, 5);
+        }
+      },
+      nullptr, kIndoorsDistance);
+  AddSolid(gym, {kFloor.east - 0.6f, 0.5f, 20.5f}, {0.7f, 1.0f, 0.9f}, kBarrier);
+  AddWallBench(gym, {{20, 0, kFloor.south + 0.45f}, 0}, 4);
+  AddWallBench(gym, {{27, 0, kFloor.north - 0.45f}, 180}, 3);
+  AddScenery(
+      gym, "ChangingScreen",
+      [](MeshBuilder& mesh) {
+        mesh.Paint(kSnow);
+        for (int panel = 0; panel < 3; ++panel) {
+          mesh.Box({8.9f + 0.55f * panel, 0.95f, kFloor.north - 1.4f - 0.08f * (panel % 2)},
+                   {0.55f, 1.7f, 0.04f});
+        }
+        mesh.Paint(kSteel).Box({9.45f, 0.05f, kFloor.north - 1.44f}, {1.7f, 0.1f, 0.2f});
+      },
+      nullptr, kIndoorsDistance);
+  AddSolidBetween(gym, {8.6f, 0, kFloor.north - 1.55f}, {10.3f, 1.8f, kFloor.north - 1.3f}, kBarrier);
+  fittings.hourHands.push_back(AddWallClock(gym, {{kFloor.east, 0, 25.5f}, -90}, 4.6f, 0.4f));
+}
+
+void AddSign(Object& gym) {
+  AddScenery(
+      gym, "GymSign",
+      [](MeshBuilder& mesh) {
+        const auto facing = mesh.At({kHall.west - 0.02f, 0, kWestDoor}, 90);
+        mesh.Paint(kWhite);
+        DrawPicture(mesh, Picture::kGymSign, {0, 3.5f, 0}, {0.9f, 0.9f});
+      },
+      PictureMaterial());
+}
+
+}  // namespace
+}  // namespace campus
+
+void AddGym(Scene& scene, CampusFittings& fittings) {
+  Object& gym = scene.Create("Gym");
+  campus::AddWalls(gym, fittings);
+  campus::AddRoof(gym);
+  campus::AddInside(gym, fittings);
+  campus::AddSign(gym);
+}
+
+}  // namespace content

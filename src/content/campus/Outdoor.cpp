@@ -1,0 +1,369 @@
+#include "content/campus/Outdoor.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Tags.h"
+
+namespace content::campus {
+namespace {
+
+using namespace palette;
+using game::layer::kBarrier;
+using game::layer::kWorld;
+
+// Metres beyond which a tree shows as its stand-in.
+constexpr float kTreeDetail = 38;
+constexpr float kLawnTop = 0.03f;
+constexpr Color kFenceGreen = Rgb(0x5E8F6E);
+constexpr Color kIronwork = Rgb(0x4B5566);
+constexpr Color kBlossoms[] = {kBlossom, kBlossomPale, kPink, Rgb(0xFFD2E1)};
+constexpr Color kLeaves[] = {kLeaf, kLeafDark, Rgb(0x7CC07A), kGrassDark};
+constexpr Color kFlowers[] = {kPink, kLemon, kSnow, kCoral, kLavender, kRose};
+
+template <class List>
+const Color& Pick(RandomStream& random, const List& list) {
+  return list[static_cast<std::size_t>(random.Between(0, static_cast<int>(std::size(list)) - 1))];
+}
+
+Vec3 Around(float degrees, float radius) { return Euler(0, degrees, 0) * kForward * radius; }
+
+// A trunk that leans a little and forks into branches, which end where the crown's clumps hang.
+std::vector<Vec3> DrawTrunk(MeshBuilder& mesh, const Vec3& foot, float size, RandomStream& random,
+                            int branches, float spread) {
+  const Vec3 lean{random.Range(-0.25f, 0.25f), 0, random.Range(-0.25f, 0.25f)};
+  const Vec3 fork = foot + (kUp * 1.9f + lean) * size;
+  mesh.Paint(kBark).Tube({foot - kUp * 0.1f, foot + (kUp * 1.0f + lean * 0.4f) * size, fork},
+                         {0.2f * size, 0.16f * size, 0.12f * size}, 6);
+  std::vector<Vec3> tips;
+  const float start = random.Range(0, 360);
+  for (int branch = 0; branch < branches; ++branch) {
+    const float bearing = start + 360.f * branch / branches + random.Range(-20, 20);
+    const Vec3 tip = fork + (Around(bearing, spread) + kUp * random.Range(1.0f, 1.7f)) * size;
+    mesh.Tube({fork, Lerp(fork, tip, 0.5f) + kUp * 0.2f * size, tip}, {0.09f * size, 0.05f * size}, 5);
+    tips.push_back(tip);
+  }
+  tips.push_back(fork + kUp * 2.0f * size);
+  return tips;
+}
+
+void DrawClumps(MeshBuilder& mesh, const std::vector<Vec3>& tips, float size, RandomStream& random,
+                const Color* colors, std::size_t count, float radius) {
+  for (const Vec3& tip : tips) {
+    mesh.Paint(colors[static_cast<std::size_t>(random.Between(0, static_cast<int>(count) - 1))]);
+    const float r = radius * size * random.Range(0.85f, 1.15f);
+    mesh.Ellipsoid(tip, {r, r * 0.78f, r}, 7, 4, Shading::kFlat);
+    const Vec3 side = tip + (Around(random.Range(0, 360), r * 0.7f) - kUp * r * 0.25f);
+    mesh.Paint(colors[static_cast<std::size_t>(random.Between(0, static_cast<int>(count) - 1))])
+        .Ellipsoid(side, Vec3{r * 0.6f}, 6, 3, Shading::kFlat);
+  }
+}
+
+void DrawCherry(MeshBuilder& mesh, const Vec3& foot, float size, int seed) {
+  RandomStream random{static_cast<std::uint64_t>(seed) * 977 + 1};
+  const std::vector<Vec3> tips = DrawTrunk(mesh, foot, size, random, 4, 1.4f);
+  DrawClumps(mesh, tips, size, random, kBlossoms, std::size(kBlossoms), 1.25f);
+  // Fallen petals on the grass around it.
+  mesh.Paint(kBlossomPale).Disc(foot + kUp * (kLawnTop + 0.012f), 2.6f * size, 10);
+}
+
+void DrawLeafy(MeshBuilder& mesh, const Vec3& foot, float size, int seed) {
+  RandomStream random{static_cast<std::uint64_t>(seed) * 613 + 2};
+  const std::vector<Vec3> tips = DrawTrunk(mesh, foot, size, random, 3, 1.0f);
+  DrawClumps(mesh, tips, size, random, kLeaves, std::size(kLeaves), 1.35f);
+}
+
+void DrawPineTree(MeshBuilder& mesh, const Vec3& foot, float size) {
+  mesh.Paint(kBark).Cylinder(foot, 0.14f * size, 1.6f * size, 6);
+  for (int tier = 0; tier < 3; ++tier) {
+    const float base = (1.0f + 1.2f * tier) * size, radius = (1.5f - 0.35f * tier) * size;
+    mesh.Paint(tier % 2 == 0 ? kLeafDark : Rgb(0x3F7F5E))
+        .Cone(foot + kUp * base, radius, 0.05f, 2.2f * size, 7);
+  }
+}
+
+void AddTrunkSolid(Object& parent, const Vec3& foot, float size) {
+  AddSolid(parent, foot + kUp * 1.2f * size, {0.35f * size, 2.4f * size, 0.35f * size});
+}
+
+void AddTree(Object& parent, const Vec3& foot, float size, Draw near, bool blossom) {
+  AddWithStandIn(
+      parent, "Tree", std::move(near),
+      [foot, size, blossom](MeshBuilder& mesh) { DrawFarTree(mesh, foot, size, blossom); }, kTreeDetail);
+  AddTrunkSolid(parent, foot, size);
+}
+
+void Post(MeshBuilder& mesh, const Vec3& foot, float height, float width) {
+  mesh.Box(foot + kUp * height / 2.f, {width, height, width}, side::kWalls | side::kTop);
+}
+
+}  // namespace
+
+void AddCherryTree(Object& parent, const Vec3& foot, float size, int seed) {
+  AddTree(
+      parent, foot, size, [=](MeshBuilder& mesh) { DrawCherry(mesh, foot, size, seed); }, true);
+}
+
+void AddLeafyTree(Object& parent, const Vec3& foot, float size, int seed) {
+  AddTree(
+      parent, foot, size, [=](MeshBuilder& mesh) { DrawLeafy(mesh, foot, size, seed); }, false);
+}
+
+void AddPine(Object& parent, const Vec3& foot, float size, int) {
+  AddScenery(parent, "Pine", [=](MeshBuilder& mesh) { DrawPineTree(mesh, foot, size); });
+  AddTrunkSolid(parent, foot, size * 0.6f);
+}
+
+void DrawFarTree(MeshBuilder& mesh, const Vec3& foot, float size, bool blossom) {
+  mesh.Paint(kBark).Cylinder(foot, 0.18f * size, 2.4f * size, 5);
+  mesh.Paint(blossom ? kBlossom : kLeaf)
+      .Ellipsoid(foot + kUp * 3.5f * size, Vec3{2.1f, 1.7f, 2.1f} * size, 7, 4, Shading::kFlat);
+  mesh.Paint(blossom ? kBlossomPale : kLeafDark)
+      .Ellipsoid(foot + Vec3{0.7f, 4.3f, -0.4f} * size, Vec3{1.2f} * size, 6, 3, Shading::kFlat);
+}
+
+void AddBench(Object& parent, const Spot& spot) {
+  constexpr float kSeat = 0.43f, kWidth = 1.7f, kDepth = 0.46f;
+  AddScenery(
+      parent, "Bench",
+      [spot](MeshBuilder& mesh) {
+        const auto in = mesh.At(spot.position, spot.yaw);
+        mesh.Paint(kIronwork);
+        for (const float x : {-kWidth / 2 + 0.15f, kWidth / 2 - 0.15f}) {
+          mesh.Box({x, kSeat / 2, 0.12f}, {0.06f, kSeat, 0.06f}, side::kWalls);
+          mesh.Box({x, 0.45f, -0.2f}, {0.06f, 0.9f, 0.06f}, side::kWalls | side::kTop);
+          mesh.Box({x, kSeat - 0.04f, -0.02f}, {0.06f, 0.05f, kDepth}, side::kAll);
+        }
+        mesh.Paint(kWood);
+        for (int slat = 0; slat < 3; ++slat) {
+          mesh.Box({0, kSeat, -0.16f + 0.15f * slat}, {kWidth, 0.04f, 0.12f});
+        }
+        for (int slat = 0; slat < 2; ++slat)
+          mesh.Box({0, 0.62f + 0.18f * slat, -0.22f}, {kWidth, 0.11f, 0.035f});
+      },
+      nullptr, 60);
+  AddSeat(parent, spot, {0, 0.4f, -0.02f}, {kWidth, 0.8f, kDepth});
+}
+
+void AddLamp(Object& parent, const Vec3& foot) {
+  constexpr float kHeight = 3.4f;
+  AddScenery(
+      parent, "Lamp",
+      [foot](MeshBuilder& mesh) {
+        mesh.Paint(kIronwork).Cylinder(foot, 0.12f, 0.3f, 8).Cylinder(foot, 0.05f, kHeight, 6);
+        mesh.Cone(foot + kUp * (kHeight - 0.05f), 0.05f, 0.2f, 0.12f, 6);
+        mesh.Paint(kLampLight).Glow(0.9f).Cone(foot + kUp * (kHeight + 0.07f), 0.18f, 0.14f, 0.32f, 6);
+        mesh.Glow(0).Paint(kIronwork).Cone(foot + kUp * (kHeight + 0.39f), 0.24f, 0.02f, 0.18f, 6);
+      },
+      nullptr, 90);
+  AddSolid(parent, foot + kUp * kHeight / 2.f, {0.14f, kHeight, 0.14f}, kBarrier);
+}
+
+void AddWireFence(Object& parent, const std::vector<Vec3>& posts, float height) {
+  constexpr float kSpacing = 2.5f;
+  AddScenery(parent, "FenceFrame", [posts, height](MeshBuilder& mesh) {
+    mesh.Paint(kFenceGreen);
+    for (std::size_t at = 0; at + 1 < posts.size(); ++at) {
+      const Vec3 from = posts[at], to = posts[at + 1];
+      const int spans = std::max(1, static_cast<int>(std::round(Distance(from, to) / kSpacing)));
+      for (int post = 0; post <= spans; ++post)
+        Post(mesh, Lerp(from, to, float(post) / spans), height, 0.07f);
+      mesh.Rod(from + kUp * height, to + kUp * height, 0.03f, 5);
+      mesh.Rod(from + kUp * 0.12f, to + kUp * 0.12f, 0.025f, 5);
+      mesh.Paint(kConcrete).BoxBetween(Vec3{glm::min(from, to)} + Vec3{-0.1f, 0, -0.1f},
+                                       Vec3{glm::max(from, to)} + Vec3{0.1f, 0.12f, 0.1f});
+      mesh.Paint(kFenceGreen);
+    }
+  });
+  AddScenery(
+      parent, "FenceWire",
+      [posts, height](MeshBuilder& mesh) {
+        mesh.Paint(kFenceGreen);
+        for (std::size_t at = 0; at + 1 < posts.size(); ++at) {
+          const Vec3 from = posts[at], to = posts[at + 1];
+          mesh.Quad(from + kUp * 0.12f, from + kUp * height, to + kUp * height, to + kUp * 0.12f);
+        }
+      },
+      WireMaterial(), 70);
+  for (std::size_t at = 0; at + 1 < posts.size(); ++at) {
+    const Vec3 from = posts[at], to = posts[at + 1];
+    AddSolidBetween(parent, Vec3{glm::min(from, to)} - Vec3{0.08f, 0, 0.08f},
+                    Vec3{glm::max(from, to)} + Vec3{0.08f, height, 0.08f}, kBarrier);
+  }
+}
+
+void AddRailedWall(Object& parent, const Vec3& from, const Vec3& to, float height) {
+  constexpr float kWall = 0.8f, kThickness = 0.3f, kBars = 0.22f;
+  const Vec3 low = glm::min(from, to) - Vec3{kThickness / 2, 0, kThickness / 2};
+  const Vec3 high = glm::max(from, to) + Vec3{kThickness / 2, kWall, kThickness / 2};
+  AddScenery(
+      parent, "BrickWall", [low, high](MeshBuilder& mesh) { mesh.BoxBetween(low, high, side::kWalls); },
+      SurfaceMaterial(Surface::kBrick));
+  AddScenery(
+      parent, "Railing",
+      [=](MeshBuilder& mesh) {
+        mesh.Paint(kConcrete).BoxBetween(Vec3{low.x - 0.03f, kWall, low.z - 0.03f},
+                                         Vec3{high.x + 0.03f, kWall + 0.07f, high.z + 0.03f});
+        mesh.Paint(kIronwork);
+        const float length = Distance(from, to);
+        const Vec3 along = (to - from) / length;
+        const Vec3 middle = (glm::min(from, to) + glm::max(from, to)) / 2.f;
+        const Vec3 centreFrom = Vec3{middle.x, 0, middle.z} - along * length / 2.f;
+        for (float at = kBars / 2; at < length; at += kBars) {
+          mesh.Box(centreFrom + along * at + kUp * (kWall + height) / 2.f, {0.03f, height - kWall, 0.03f},
+                   side::kWalls);
+        }
+        mesh.Rod(centreFrom + kUp * (height - 0.05f), centreFrom + along * length + kUp * (height - 0.05f),
+                 0.03f, 5);
+      },
+      nullptr, 80);
+  AddSolidBetween(parent, low, {high.x, height, high.z});
+}
+
+void AddHedge(Object& parent, const Area& area, float height) {
+  AddScenery(parent, "Hedge", [area, height](MeshBuilder& mesh) {
+    mesh.Paint(Rgb(0x5FA36B))
+        .BevelledBox(area.Centre(height / 2), {area.Width(), height, area.Depth()}, 0.15f);
+    mesh.Paint(Rgb(0x74B877))
+        .BevelledBox(area.Centre(height - 0.05f), {area.Width() - 0.2f, 0.2f, area.Depth() - 0.2f}, 0.08f);
+  });
+  AddSolid(parent, area.Centre(height / 2), {area.Width(), height, area.Depth()});
+}
+
+void AddFlowerBed(Object& parent, const Area& area, int seed, float ground) {
+  constexpr float kHeight = 0.35f;
+  // Drawn on the ground and lifted to where it stands.
+  const auto lifted = [ground](Draw draw) {
+    return [ground, draw = std::move(draw)](MeshBuilder& mesh) {
+      const auto up = mesh.At(kUp * ground);
+      draw(mesh);
+    };
+  };
+  AddScenery(
+      parent, "BedKerb", lifted([area](MeshBuilder& mesh) {
+        mesh.Paint(Rgb(0xD9CFC2));
+        const Area inner = area.Grown(-0.12f);
+        mesh.BoxBetween(Corner(area, 0, false, false),
+                        Corner({area.west, area.south, area.east, inner.south}, kHeight, true, true));
+        mesh.BoxBetween(Corner({area.west, inner.north, area.east, area.north}, 0, false, false),
+                        Corner(area, kHeight, true, true));
+        mesh.BoxBetween(Corner({area.west, inner.south, inner.west, inner.north}, 0, false, false),
+                        Corner({area.west, inner.south, inner.west, inner.north}, kHeight, true, true));
+        mesh.BoxBetween(Corner({inner.east, inner.south, area.east, inner.north}, 0, false, false),
+                        Corner({inner.east, inner.south, area.east, inner.north}, kHeight, true, true));
+      }));
+  AddScenery(parent, "BedSoil",
+             lifted([area](MeshBuilder& mesh) { DrawFloor(mesh, area.Grown(-0.12f), kHeight - 0.04f); }),
+             SurfaceMaterial(Surface::kSoil));
+  AddScenery(parent, "Flowers", lifted([area, seed](MeshBuilder& mesh) {
+               RandomStream random{static_cast<std::uint64_t>(seed) * 31 + 7};
+               const Area inner = area.Grown(-0.3f);
+               const int across = std::max(1, static_cast<int>(inner.Width() / 0.45f));
+               const int along = std::max(1, static_cast<int>(inner.Depth() / 0.45f));
+               const Color rowColor = Pick(random, kFlowers);
+               for (int i = 0; i <= across; ++i) {
+                 for (int j = 0; j <= along; ++j) {
+                   const Vec3 at{
+                       std::lerp(inner.west, inner.east, float(i) / across) + random.Range(-0.08f, 0.08f),
+                       kHeight - 0.04f,
+                       std::lerp(inner.south, inner.north, float(j) / along) + random.Range(-0.08f, 0.08f)};
+                   mesh.Paint(random.Value() < 0.5f ? kLeaf : kGrassDark)
+                       .Ellipsoid(at + kUp * 0.08f, {0.17f, 0.12f, 0.17f}, 5, 2, Shading::kFlat);
+                   mesh.Paint((i + j) % 3 == 0 ? Pick(random, kFlowers) : rowColor)
+                       .Cone(at + kUp * 0.16f, 0.06f, 0.09f, 0.08f, 5);
+                 }
+               }
+             }),
+             nullptr, kSmallDistance);
+  AddSolid(parent, area.Centre(ground + kHeight / 2), {area.Width(), kHeight, area.Depth()}, kBarrier);
+}
+
+void AddFountain(Object& parent, const Vec3& centre) {
+  constexpr float kRadius = 2.45f, kRim = 0.5f, kWater = 0.34f;
+  constexpr int kSides = 20;
+  AddScenery(parent, "Fountain", [centre](MeshBuilder& mesh) {
+    mesh.Paint(Rgb(0xEDE6DC))
+        .Lathe(centre,
+               {{kRadius, 0},
+                {kRadius, kRim - 0.06f},
+                {kRadius + 0.08f, kRim - 0.04f},
+                {kRadius + 0.06f, kRim},
+                {kRadius - 0.3f, kRim},
+                {kRadius - 0.3f, kWater - 0.02f}},
+               kSides, Shading::kFlat);
+    mesh.Paint(Rgb(0xE2DACE))
+        .Lathe(centre, {{0.55f, 0}, {0.45f, 0.4f}, {0.3f, 0.6f}, {0.28f, 1.3f}, {0.2f, 1.5f}}, 10);
+    mesh.Paint(Rgb(0xEDE6DC))
+        .Lathe(centre + kUp * 1.2f, {{0.3f, 0}, {1.1f, 0.18f}, {1.15f, 0.28f}, {1.0f, 0.3f}, {0.28f, 0.14f}},
+               14);
+    mesh.Lathe(centre + kUp * 1.9f, {{0.15f, 0}, {0.6f, 0.12f}, {0.62f, 0.2f}, {0.5f, 0.2f}, {0.15f, 0.1f}},
+               12);
+    mesh.Paint(Rgb(0xE2DACE)).Lathe(centre + kUp * 1.5f, {{0.2f, 0}, {0.15f, 0.45f}, {0.12f, 0.6f}}, 8);
+    mesh.Paint(kBlossom).Sphere(centre + kUp * 2.25f, 0.13f, 8, 5);
+  });
+  // The water in the basin, with foam where it meets the rim, and sheets falling from the bowls.
+  AddScenery(
+      parent, "FountainWater",
+      [centre](MeshBuilder& mesh) {
+        const auto point = [&](float radius, float turn, float shore) {
+          return Vertex{.position = centre + Vec3{std::cos(turn) * radius, kWater, std::sin(turn) * radius},
+                        .uv = {shore, 0},
+                        .color = Lerp(kSea, kShallows, 0.6f)};
+        };
+        const std::uint32_t middle = mesh.AddVertex(point(0, 0, 2));
+        std::vector<std::uint32_t> rim;
+        for (int side = 0; side < kSides; ++side)
+          rim.push_back(mesh.AddVertex(point(kRadius - 0.3f, 2 * kPi * side / kSides, 0)));
+        for (int side = 0; side < kSides; ++side)
+          mesh.AddTriangle(middle, rim[(side + 1) % kSides], rim[side]);
+      },
+      WaterMaterial());
+  AddScenery(
+      parent, "FountainFall",
+      [centre](MeshBuilder& mesh) {
+        mesh.Paint(Faded(kShallows, 0.45f)).Cone(centre + kUp * kWater, 1.12f, 1.12f, 0.86f, 14);
+        mesh.Cone(centre + kUp * 1.45f, 0.6f, 0.6f, 0.55f, 12);
+      },
+      GlassMaterial());
+  const float half = kRadius + 0.08f;
+  AddSolid(parent, centre + kUp * kRim / 2.f, {2 * half, kRim, 2 * half});
+  AddSolid(parent, {centre + kUp * kRim / 2.f, 45}, Vec3{0}, {2 * half, kRim, 2 * half});
+}
+
+void AddBicycle(MeshBuilder& mesh, const Spot& spot, const Color& frame) {
+  const auto in = mesh.At(spot.position, spot.yaw);
+  for (const float z : {-0.52f, 0.52f}) {
+    const auto wheel = mesh.At({0, 0.34f, z}, Euler(0, 0, 90));
+    mesh.Paint(kInk).Cylinder({0, -0.02f, 0}, 0.34f, 0.04f, 12);
+    mesh.Paint(kSteel).Cylinder({0, -0.025f, 0}, 0.27f, 0.05f, 10);
+  }
+  mesh.Paint(frame);
+  const Vec3 pedal{0, 0.32f, 0}, seat{0, 0.82f, -0.18f}, head{0, 0.86f, 0.38f}, back{0, 0.34f, -0.52f},
+      front{0, 0.34f, 0.52f};
+  mesh.Rod(pedal, seat, 0.022f, 5).Rod(pedal, head, 0.022f, 5).Rod(seat, head, 0.02f, 5);
+  mesh.Rod(pedal, back, 0.018f, 5).Rod(seat, back, 0.018f, 5).Rod(head, front, 0.02f, 5);
+  mesh.Paint(kInk).BevelledBox(seat + kUp * 0.04f, {0.1f, 0.04f, 0.22f}, 0.015f);
+  mesh.Paint(kSteel).Rod(head + Vec3{-0.25f, 0.12f, 0}, head + Vec3{0.25f, 0.12f, 0}, 0.015f, 5);
+  mesh.Rod(head, head + kUp * 0.12f, 0.018f, 5);
+  mesh.Paint(kSteel).Box(front + Vec3{0, 0.36f, 0.1f}, {0.3f, 0.18f, 0.22f}, side::kWalls | side::kBottom);
+}
+
+void DrawRock(MeshBuilder& mesh, const Vec3& foot, const Vec3& size, int seed) {
+  RandomStream random{static_cast<std::uint64_t>(seed) * 131 + 3};
+  const std::uint32_t first = mesh.VertexCount();
+  mesh.Paint(Shaded(kRock, random.Range(0.9f, 1.05f)))
+      .Ellipsoid(foot + kUp * size.y * 0.35f, size, 7, 4, Shading::kFlat);
+  std::vector<Vertex>& vertices = mesh.Vertices();
+  for (std::uint32_t at = first; at < mesh.VertexCount(); ++at) {
+    RandomStream dent{
+        static_cast<std::uint64_t>(std::round(vertices[at].position.x * 100 + vertices[at].position.z * 37 +
+                                              vertices[at].position.y * 11)) +
+        static_cast<std::uint64_t>(seed)};
+    vertices[at].position +=
+        Vec3{dent.Range(-0.12f, 0.12f), dent.Range(-0.1f, 0.1f), dent.Range(-0.12f, 0.12f)} * size;
+  }
+}
+
+}  // namespace content::campus

@@ -1,0 +1,35 @@
+// The pieces of the main building, each in a file of its own, and the measures that they share.
+#pragma once
+
+#include "content/campus/Campus.h"
+#include "content/campus/Walls.h"
+
+namespace content::campus {
+
+// Metres.
+inline constexpr float kOuterWall = 0.24f;
+inline constexpr float kInnerWall = 0.16f;
+// The rooms of the ground floor, under the first floor's slab.
+inline constexpr float kCeiling = 3.4f;
+inline constexpr float kDoorHeight = 2.2f;
+inline constexpr float kDoorWidth = 1.4f;
+// The stair tower rises above the rooftop.
+inline constexpr float kTowerTop = plan::kRoofLevel + 3.3f;
+
+// The inside of the outer walls.
+inline constexpr Area kInside = plan::kMainBuilding.Grown(-kOuterWall);
+
+inline constexpr Color kFacade = palette::kPlaster;
+inline constexpr Color kFacadeBand = palette::Rgb(0x8EC3E6);
+inline constexpr Color kWainscot = palette::Rgb(0xDCC09A);
+
+void AddClassroom(Object& building, CampusFittings& fittings);
+void AddStairwell(Object& building, CampusFittings& fittings);
+void AddHall(Object& building, CampusFittings& fittings);
+void AddLibrary(Object& building, CampusFittings& fittings);
+void AddCorridor(Object& building, CampusFittings& fittings);
+
+// The inside of a wall that is seen from a room: a skirting board, and wood up to the waist.
+std::vector<Band> RoomBands(float face);
+
+}  // namespace content::campus
