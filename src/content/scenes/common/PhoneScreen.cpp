@@ -52,7 +52,7 @@ ControllerPtr TurnSideways() {
 Object& AddBody(Object& root) {
   const Place place{
       anchor::kRight, anchor::kRight, anchor::kCentre, {-kFromRight - kBodySize.x / 2, 0}, kBodySize};
-  Object& body = AddPanel(root, "Smartphone", place, kBodyShape);
+  Object& body = AddPanel(root, "PhoneScreen", place, kBodyShape);
   // The buttons on its side.
   AddShape(body, At(anchor::kTopRight, {4, -150}, {6, 70}), {.fill = kPink, .radius = 3});
   AddShape(body, At(anchor::kTopLeft, {-4, -120}, {6, 44}), {.fill = kPink, .radius = 3});

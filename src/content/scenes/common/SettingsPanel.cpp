@@ -66,12 +66,18 @@ void AddSoundAndCamera(Object& columns, const SettingsOwners& owners) {
   game::Options& options = *owners.options;
   Object& column = AddSection(columns, "SoundAndCamera");
   options._volumeSlider = AddSlider(column, Text("Music"), 0, 1, 0, [](float) {});
+  // Apart from the music's own object.
+  options._volumeSlider->Owner().SetName("MusicVolume");
   owners.look->_sliderSens =
       AddSlider(column, Text("Sensitivity"), kLeastSensitivity, game::CineTouch::kMaxSensitivity,
                 game::CineTouch::kDefaultSensitivity,
                 [look = Ref<game::CineTouch>(*owners.look)](float value) { look->ChangeSens(value); });
   options._xAxisT = AddSwitch(column, "InvertX");
   options._yAxisT = AddSwitch(column, "InvertY");
+  // At the foot of the column, where a step down from its last control leads.
+  AddGroup(column, "Gap", Sized(0, 0));
+  AddBackButton(
+      column, [pause = Ref<game::PauseMenu>(*owners.pause)] { pause->Back(); }, Sized(280, kControlHeight));
 }
 
 }  // namespace
@@ -83,9 +89,6 @@ Object& AddSettingsPanel(Object& canvas, const SettingsOwners& owners) {
   Object& columns = AddRow(panel.body, Sized(0, 0), kColumnGap, anchor::kTop);
   AddGraphics(canvas, columns, owners);
   AddSoundAndCamera(columns, owners);
-  AddBackButton(
-      panel.body, [pause = Ref<game::PauseMenu>(*owners.pause)] { pause->Back(); },
-      Sized(280, kControlHeight));
   panel.root.SetActive(false);
   return panel.root;
 }

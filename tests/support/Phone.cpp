@@ -1,0 +1,28 @@
+#include "support/Phone.h"
+
+#include "content/scenes/common/PauseAndPhone.h"
+#include "content/sounds/Soundscape.h"
+#include "game/player/PkyController.h"
+
+namespace support {
+
+// Seconds in which the camera has all but reached the pause viewpoint.
+constexpr double kGlideSeconds = 0.8;
+
+Dressing PhoneInTheYard(bool atSchool) {
+  return {content::ui::TouchLayout::kSchool, [atSchool](content::Walkable& walkable) {
+            engine::AudioSource& music = content::AddMusic(*walkable.scene, content::Track::kSchoolMorning);
+            content::AddPauseAndPhone(walkable, music, atSchool);
+          }};
+}
+
+void Pause(playtest::Driver& driver) {
+  driver.Tap("Escape");
+  driver.Wait(kGlideSeconds);
+}
+
+bool Paused(playtest::Driver& driver) { return driver.Find("PauseMenu").IsActive(); }
+
+bool Frozen(playtest::Driver& driver) { return !driver.Player().Require<game::PkyController>().IsEnabled(); }
+
+}  // namespace support
