@@ -39,7 +39,8 @@ constexpr float kSelfieAimRange = 20;
 void CineTouch::Start() {
   auto& saves = Use<SavedValues>();
   const float saved = saves.GetFloat(kKey, std::numeric_limits<float>::quiet_NaN());
-  if (!saves.Has(kKey) || !(saved >= 0 && saved <= kMaxSensitivity)) saves.SetFloat(kKey, kDefaultSensitivity);
+  if (!saves.Has(kKey) || !(saved >= 0 && saved <= kMaxSensitivity))
+    saves.SetFloat(kKey, kDefaultSensitivity);
   SensitivityMobileX = SensitivityMobileY = saves.GetFloat(kKey);
   if (_sliderSens) _sliderSens->SetValueSilently(SensitivityMobileX);
   Log("Look sensitivity " + std::to_string(SensitivityMobileX));
