@@ -23,6 +23,13 @@ void Pause(playtest::Driver& driver) {
 
 bool Paused(playtest::Driver& driver) { return driver.Find("PauseMenu").IsActive(); }
 
+void NudgeSlider(playtest::Driver& driver, const std::string& slider) {
+  constexpr int kSteps = 4;
+  driver.Click(slider);
+  if (driver.GetHands() != playtest::Hands::kController) return;
+  for (int step = 0; step < kSteps; ++step) driver.TapPad("dpright");
+}
+
 bool Frozen(playtest::Driver& driver) { return !driver.Player().Require<game::PkyController>().IsEnabled(); }
 
 }  // namespace support

@@ -11,6 +11,9 @@ Dressing PhoneInTheYard(bool atSchool = true);
 void Pause(playtest::Driver& driver);
 // The pause panel shows.
 bool Paused(playtest::Driver& driver);
+// Moves a slider up from where it starts: by a press on its middle, or by a controller's steps once it has
+// the focus.
+void NudgeSlider(playtest::Driver& driver, const std::string& slider);
 // Her controller is switched off.
 bool Frozen(playtest::Driver& driver);
 

@@ -77,9 +77,15 @@ void PhotoPreview::OpenFullPhoto(bool o) {
   }
 }
 
+// A place beyond the photos that are left comes back to the last of them; with none left, to the placeholder.
 void PhotoPreview::UpdateGallery() {
   ListPhotos();
-  if (files.empty()) return;
+  if (files.empty()) {
+    photoToShow = 0;
+    ShowPlaceholder();
+    photoCount->SetText(kEmptyCount);
+    return;
+  }
   photoToShow = std::clamp(photoToShow, 0, static_cast<int>(files.size()) - 1);
   ShowPhoto();
 }

@@ -138,14 +138,6 @@ TEST(Options, StartShadowsAndTheVerticalAxisByPlaceAndDevice) {
   EXPECT_FALSE(options._yAxisT->IsOn());
 }
 
-// A slider moves by a press on it, or by steps of a controller once it has the focus.
-void Nudge(Driver& driver, const std::string& slider) {
-  driver.Click(slider);
-  if (driver.GetHands() == Hands::kController) {
-    for (int step = 0; step < 4; ++step) driver.TapPad("dpright");
-  }
-}
-
 class EveryOption : public testing::TestWithParam<Hands> {};
 
 // Each control of the settings changes what it names in the school, by every hand. Quality, cloth, music and
@@ -169,8 +161,8 @@ TEST_P(EveryOption, DoesWhatItSaysAndWhatIsSavedSurvivesARestart) {
     driver.Click("HairPhysics");
     driver.Click("PostProcessing");
     driver.Click("ShowFps");
-    Nudge(driver, "MusicVolume");
-    Nudge(driver, "Sensitivity");
+    support::NudgeSlider(driver, "MusicVolume");
+    support::NudgeSlider(driver, "Sensitivity");
     driver.Click("InvertX");
     driver.Click("InvertY");
     driver.Wait(0.5);

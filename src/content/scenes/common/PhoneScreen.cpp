@@ -102,7 +102,7 @@ void AddWallpaper(Object& gap) {
 }
 
 Object& AddMainButtons(Object& screen, PhoneScreen& phone, game::PauseMenu& pause,
-                       game::RovizSmartphone& smartphone) {
+                       game::RovizSmartphone& smartphone, const Gallery& photos) {
   Object& main = AddGroup(screen, "MainButtons");
   phone.clock = &AddStatusBar(main);
   Object& lines = AddColumn(main, Inset(22, 56, 22, 34), 14);
@@ -121,7 +121,10 @@ Object& AddMainButtons(Object& screen, PhoneScreen& phone, game::PauseMenu& paus
     paused->ResumeGame(false);
     handset->OpenCamera(true);
   });
-  AddAppTile(apps, {"Gallery", "gallery", kLilac}, [handset] { handset->OpenGallery(true); });
+  AddAppTile(apps, {"Gallery", "gallery", kLilac}, [handset, photos] {
+    handset->OpenGallery(true);
+    photos->UpdateGallery();
+  });
   AddAppTile(apps, {"Settings", "gear", kMint}, [paused] { paused->Settings(); });
 
   AddWallpaper(AddGroup(lines, "Gap", Sized(0, 0)));
@@ -152,7 +155,7 @@ Object& AddFullPhoto(Object& root, const Gallery& gallery) {
 // stands upright once the phone has turned.
 Object& AddGallery(Object& body, Object& root, const Smartphone& smartphone) {
   Object& gallery = AddShape(body, Sized(kScreenSize.y, kScreenSize.x), kScreenShape).Owner();
-  gallery.SetName("Gallery");
+  gallery.SetName("GalleryScreen");
   gallery.SetLocalRotation(Euler(0, 0, -kTurn));
   auto& preview = gallery.Add<game::PhotoPreview>();
   const Gallery photos{preview};
@@ -196,8 +199,9 @@ PhoneScreen AddPhoneScreen(Object& canvas, game::PauseMenu& pause, game::RovizSm
   phone.root = &root;
   phone.body = &AddBody(root);
   Object& screen = AddShape(*phone.body, Fill(kBezel), kScreenShape).Owner();
-  phone.mainButtons = &AddMainButtons(screen, phone, pause, smartphone);
   phone.gallery = &AddGallery(*phone.body, root, Smartphone{smartphone});
+  const Gallery photos{phone.gallery->Require<game::PhotoPreview>()};
+  phone.mainButtons = &AddMainButtons(screen, phone, pause, smartphone, photos);
   root.SetActive(false);
   return phone;
 }
