@@ -25,6 +25,8 @@ constexpr float kTurnFromWall = 90;
 constexpr float kTurnPerFrame = 1;
 // Metres ahead of her within which a wall makes her turn.
 constexpr float kWallReach = 0.7f;
+// Metres that the camera keeps from a wall in the way of the pause viewpoint.
+constexpr float kLensRadius = 0.2f;
 // The probe sees what rays see by default: not her own capsule, nor what only stops feet.
 constexpr LayerMask kWallMask = kAllLayers & ~MaskOf(layer::kPlayer);
 
@@ -131,13 +133,24 @@ void PauseMenu::Quit() { Use<SceneLoader>().Load(kMainMenu); }
 void PauseMenu::HoldPausePose() {
   const float seconds = Use<Time>().RealDelta();
   if (_camera && cameraPosPause && cameraLookPause) {
-    _camera->SetPosition(Lerp(_camera->Position(), cameraPosPause->Position(), seconds * kGlideRate));
+    _camera->SetPosition(Lerp(_camera->Position(), ClearViewpoint(), seconds * kGlideRate));
     _camera->LookAt(cameraLookPause->Position());
   }
   if (raycastTrigger && Player) {
     newRotPlayer.y += kTurnPerFrame;
     Player->SetLocalRotation(Slerp(Player->LocalRotation(), Euler(newRotPlayer), seconds * kTurnRate));
   }
+}
+
+// The pause viewpoint, or short of it where a wall stands between it and her, so that the camera never
+// looks at her from inside the wall.
+Vec3 PauseMenu::ClearViewpoint() const {
+  const Vec3 wanted = cameraPosPause->Position();
+  if (!rayPlayerPos) return wanted;
+  const Vec3 from = rayPlayerPos->Position();
+  const Vec3 way = wanted - from;
+  const auto hit = Use<Physics>().SphereCast(from, kLensRadius, way, glm::length(way), layer::kSightMask);
+  return hit ? from + Normalized(way) * hit->distance : wanted;
 }
 
 // Only a plain wall counts: a student or a door in front of her leaves the answer as it was.

@@ -57,6 +57,7 @@ class PauseMenu final : public Component {
   bool IsBusy() const;
   bool CameraUiShows() const;
   void HoldPausePose();
+  Vec3 ClearViewpoint() const;
   void ProbeForWall();
   void FocusOn(const Ref<Control>& control);
   void ShowMobileControls(bool shown);

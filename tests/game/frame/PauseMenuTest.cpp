@@ -196,6 +196,16 @@ TEST(Pause, TurnsHerFromAWallAndOnlyFromAWall) {
   EXPECT_NEAR(DeltaAngle(ahead, open.Player().Yaw()), 0, 0.5f);
 }
 
+// Facing a wall a little way off, the camera comes round only as far as her side of it.
+TEST(Pause, KeepsTheCameraOnHerSideOfAWall) {
+  YardStage stage{{}, {{yard::kWallFace - 1.2f, 0, 4}, 90}, support::PhoneInTheYard()};
+  support::Pause(stage);
+  ASSERT_FALSE(stage.The<game::PauseMenu>().raycastTrigger);
+  const Vec3 eye = Camera::Main(stage.GetScene())->Owner().Position();
+  EXPECT_LT(eye.x, yard::kWallFace - 0.1f);
+  EXPECT_GT(eye.x, stage.Player().Position().x + 0.5f);
+}
+
 // Away from school the panel opens and closes, but she stays free and the camera stays behind her.
 TEST(Pause, AwayFromSchoolNeitherFreezesHerNorMovesTheCamera) {
   YardStage stage{{}, yard::kStart, support::PhoneInTheYard(false)};
