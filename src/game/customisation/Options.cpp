@@ -45,7 +45,10 @@ void ReadSkirtChoice(const SavedValues& saves) {
 void Options::Start() {
   Use<Audio>().listenerVolume = 1;
   _dynamicHairs.clear();
-  for (SpringBones* hair : GetScene().FindAll<SpringBones>()) _dynamicHairs.emplace_back(*hair);
+  // Those of students who are yet to come out too, so that they arrive with the hair the player chose.
+  for (Component* hair : GetScene().AllOf(TypeOf<SpringBones>())) {
+    _dynamicHairs.emplace_back(*static_cast<SpringBones*>(hair));
+  }
   _hairphysics = true;
   _yInverted = !(Use<Application>().IsMobile() || ConfigGame::isMobile);
 
