@@ -2,6 +2,7 @@
 
 #include "content/scenes/menus/MenuParts.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Stack.h"
 #include "game/customisation/GetAchievement.h"
 #include "game/customisation/RandomIconStore.h"
@@ -37,7 +38,7 @@ struct Ending {
 
 constexpr Ending kEndings[] = {
     {"SakuraEndingACH", "blossom", kPink},
-    {"SakuraCanonEndingACH", "flowers", kBlush},
+    {"SakuraCanonEndingACH", "flowers", Rgb(0xFFC2D6)},
     {"DavAEndingACH", "chat", kSky},
     {"DavTEndingACH", "knife", Rgb(0xBFD9F5)},
     {"ArisuEndingACH", "book", kLilac},
@@ -219,30 +220,52 @@ struct ControlLine {
   Phrase action;
   std::vector<const char*> keys;
   std::vector<const char*> buttons;
+  // On a phone: the on-screen button's picture, or none for a gesture that the words describe.
+  const char* touchIcon;
+  Phrase touch;
 };
 
+constexpr float kActionWidth = 230;
+constexpr float kKeysWidth = 240;
+constexpr float kRowHeight = 40;
+
+void AddPictures(Object& row, const std::vector<const char*>& names, bool keys, float width) {
+  Object& group = AddRow(row, Sized(width, kRowHeight), 6, anchor::kLeft);
+  for (const char* name : names) {
+    const bool wide = keys && std::string_view{name}.size() > 1;
+    AddImage(group, keys ? KeyPicture(name) : PadPicture(name), Sized(wide ? 64 : 38, 38));
+  }
+}
+
+// The keys and the controller's buttons; on a phone, the on-screen controls.
 void AddControlsHelp(Object& canvas, game::MainMenu& menu) {
   const Menu main{menu};
+  const bool phone = canvas.GetScene().Use<Application>().IsMobile();
   const Dialog help = AddDialog(canvas, MenuText("Controls"), {720, 640});
   const std::vector<ControlLine> lines = {
-      {Tr("Interface", "Move"), {"w", "a", "s", "d"}, {"stick-left"}},
-      {Tr("Interface", "Run"), {"shift"}, {"rt"}},
-      {MenuText("Crouch"), {"c"}, {"stick-left"}},
-      {Tr("Interface", "Interact"), {"e"}, {"x"}},
-      {MenuText("Kill"), {"f"}, {"b"}},
-      {MenuText("Carry and drop"), {"r", "q"}, {"y", "a"}},
-      {Tr("Interface", "Weapons"), {"1", "2", "3", "4"}, {"up", "left", "down", "right"}},
-      {MenuText("Phone"), {"tab"}, {"back"}},
-      {Tr("Interface", "Pause"), {"esc"}, {"start"}},
+      {Tr("Interface", "Move"), {"w", "a", "s", "d"}, {"stick-left"}, nullptr, MenuText("Joystick")},
+      {Tr("Interface", "Run"), {"shift"}, {"rt"}, nullptr, MenuText("Joystick to its edge")},
+      {MenuText("Crouch"), {"c"}, {"stick-left"}, "crouch", {}},
+      {Tr("Interface", "Interact"), {"e"}, {"x"}, "hand", {}},
+      {MenuText("Kill"), {"f"}, {"b"}, "knife", {}},
+      {MenuText("Carry and drop"), {"r", "q"}, {"y", "a"}, "drop", {}},
+      {Tr("Interface", "Weapons"), {"1", "2", "3", "4"}, {"up", "left", "down", "right"}, nullptr,
+       MenuText("Tap a slot, hold to drop")},
+      {MenuText("Phone"), {"tab"}, {"back"}, "phone", {}},
+      {Tr("Interface", "Pause"), {"esc"}, {"start"}, "pause", {}},
   };
   for (const ControlLine& line : lines) {
-    Object& row = AddRow(help.body, Sized(0, 40), 6, anchor::kLeft);
-    AddLabel(row, line.action, Sized(250, 40), Left(kBody));
-    for (const char* key : line.keys) {
-      AddImage(row, KeyPicture(key), Sized(std::string_view{key}.size() > 1 ? 64 : 38, 38));
+    Object& row = AddRow(help.body, Sized(0, kRowHeight), 12, anchor::kLeft);
+    AddLabel(row, line.action, Sized(kActionWidth, kRowHeight), Left(kBody));
+    if (!phone) {
+      AddPictures(row, line.keys, true, kKeysWidth);
+      AddPictures(row, line.buttons, false, 0);
+    } else if (line.touchIcon) {
+      Object& badge = AddShape(row, Sized(kRowHeight, kRowHeight), {kPink, kRose, kRound}).Owner();
+      AddImage(badge, Icon(line.touchIcon), Fill(7));
+    } else {
+      AddLabel(row, line.touch, Sized(0, kRowHeight), Left(kNote));
     }
-    AddGroup(row, "Gap", Sized(18, 0));
-    for (const char* button : line.buttons) AddImage(row, PadPicture(button), Sized(38, 38));
   }
   AddBackButton(
       help.body, [main] { main->ButtonClick("Controls"); }, Sized(300, kControlHeight));
