@@ -11,6 +11,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/Tags.h"
 #include "game/player/PkyController.h"
@@ -39,13 +40,16 @@ class RealWindow : public testing::Test {
     ASSERT_EQ(std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()), 0) << arguments;
   }
 
-  // Plays in real time, checking after each frame that the camera is in the open.
-  void Play(double seconds) {
+  // Plays in real time, checking after each frame that the camera is in the open. Returns the game time that
+  // passed, which falls behind on a slow machine, where long frames are cut short.
+  double Play(double seconds) {
+    const double start = game->GetEngine().Use<Time>().Now();
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
-      ASSERT_TRUE(game->PlayFrame());
+      EXPECT_TRUE(game->PlayFrame());
       ExpectCameraInTheOpen();
     }
+    return game->GetEngine().Use<Time>().Now() - start;
   }
 
   void ExpectCameraInTheOpen() {
@@ -65,17 +69,19 @@ class RealWindow : public testing::Test {
 
 TEST_F(RealWindow, SheWalksRunsCrouchesAndClimbsTheStairs) {
   const Vec3 start = Player().Position();
+  const auto& controller = Player().Require<game::PkyController>();
   Xdotool("keydown w");
-  Play(1.5);
+  const double walking = Play(1.5);
   Xdotool("keyup w");
-  const float walked = Distance(Flat(Player().Position()), Flat(start));
-  EXPECT_GT(walked, 1.5f);
+  const double walked = Distance(Flat(Player().Position()), Flat(start));
+  EXPECT_GT(walked, 0.7 * controller.WalkSpeed * walking);
 
   const Vec3 beforeRun = Player().Position();
   Xdotool("keydown shift keydown w");
-  Play(1.5);
+  const double running = Play(1.5);
   Xdotool("keyup w keyup shift");
-  EXPECT_GT(Distance(Flat(Player().Position()), Flat(beforeRun)), 2.5f * walked);
+  const double ran = Distance(Flat(Player().Position()), Flat(beforeRun));
+  EXPECT_GT(ran / running, 2.5 * walked / walking);
 
   Xdotool("key c");
   Play(0.3);
@@ -91,7 +97,8 @@ TEST_F(RealWindow, SheWalksRunsCrouchesAndClimbsTheStairs) {
   game->GetEngine().Use<SceneLoader>().Active()->Find<OrbitRig>()->SnapBehind();
   Play(0.3);
   Xdotool("keydown shift keydown w");
-  Play(3);
+  // Running, the flight takes about a second and a half of game time.
+  for (double climbing = 0; climbing < 3;) climbing += Play(0.5);
   Xdotool("keyup w keyup shift");
   Play(0.3);
   EXPECT_GT(Player().Position().y, content::plan::kStorey - 0.3f)

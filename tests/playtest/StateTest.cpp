@@ -27,6 +27,8 @@ using testing::HasSubstr;
 // A lunch break in chapter 3: she carries a body, bloodied and armed, under a greeting, a note too long for
 // its box and two buttons.
 void AddLunchBreak(Scene& scene) {
+  scene.Create("Classroom").AddChild("Desk", {5, 0, 5});
+  scene.Create("Desk", {1, 0, 6});
   Object& player = scene.Create("Roviz", {1, 0, 2});
   player.SetTag(game::tag::kPlayer);
   player.SetRotation(Euler(0, 90, 0));
@@ -52,7 +54,7 @@ class State : public testing::Test {
     game::BloodManager::_blood = 2;
     auto& saved = stage.GetEngine().Use<SavedValues>();
     saved.SetInt("KillCount", 3);
-    saved.SetFloat("Volume", 0.5f);
+    saved.SetFloat("Volume", 0.06f);
     saved.SetString("HairCustom", "Braid");
   }
 
@@ -76,7 +78,7 @@ TEST_F(State, TellsOfTheDayThePlayerAndTheScreen) {
   EXPECT_EQ(state["phase"], "Lunch Time");
   EXPECT_EQ(state["chapter"], 3);
   EXPECT_EQ(state["ad"], nullptr);
-  EXPECT_EQ(state["saved"], Json::parse(R"({"HairCustom": "Braid", "KillCount": 3, "Volume": 0.5})"));
+  EXPECT_EQ(state["saved"], Json::parse(R"({"HairCustom": "Braid", "KillCount": 3, "Volume": 0.06})"));
   EXPECT_EQ(state["player"], Json::parse(R"({"position": [1, 0, 2], "yaw": 90, "frozen": true, "busy": true,
                                              "armed": true, "blood": 2, "carrying": true, "dragging": false})"));
   EXPECT_EQ(state["students"], Json::array());
@@ -96,6 +98,8 @@ TEST_F(State, AnswersEveryLineWithOneLineOfJson) {
   } cases[] = {
       {"object Roviz", R"("position":[1.0,0.0,2.0],"yaw":90.0,"active":true,"tag":"Player")"},
       {"place Roviz 3 0 4 180", R"({"ok":true})"},
+      // Her desk, and not the furniture of the same name.
+      {"object Desk", R"("position":[1.0,0.0,6.0])"},
       {"wait 0.5", R"({"ok":true})"},
       {"wait -1", R"("error":"time does not run backwards")"},
       {"click \"Resume\"", R"({"ok":true})"},

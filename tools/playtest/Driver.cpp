@@ -30,6 +30,25 @@ app::LaunchOptions LaunchOptionsOf(const Options& options) {
           .sound = options.listen ? EngineConfig::Sound::kLoopback : EngineConfig::Sound::kSilent};
 }
 
+int DepthOf(const Object& object) {
+  int depth = 0;
+  for (const Object* parent = object.Parent(); parent; parent = parent->Parent()) ++depth;
+  return depth;
+}
+
+// Of several objects of that name, an active one nearest the top of the scene: a landmark stands on its own,
+// while furniture and the students' own places of the same name lie within others.
+Object* FindLandmark(const Scene& scene, const std::string& name) {
+  Object* best = nullptr;
+  std::pair<bool, int> bestRank;
+  for (const auto& object : scene.Objects()) {
+    if (object->Name() != name) continue;
+    const std::pair rank{!object->IsActive(), DepthOf(*object)};
+    if (!best || rank < bestRank) std::tie(best, bestRank) = std::pair{object.get(), rank};
+  }
+  return best;
+}
+
 }  // namespace
 
 Driver::Driver(const Options& options) : _options(options), _app(LaunchOptionsOf(options)) {
@@ -135,7 +154,7 @@ Object& Driver::Find(const std::string& name) {
   for (const game::NpcMain* student : GetScene().FindAll<game::NpcMain>()) {
     if (student->_name == name) return student->Owner();
   }
-  Object* found = GetScene().FindNamed(name);
+  Object* found = FindLandmark(GetScene(), name);
   if (!found) throw Error("nothing is named " + name);
   return *found;
 }

@@ -115,7 +115,7 @@ class Driver {
     if (!found) throw Error("the scene has no active " + engine::TypeOf<T>().name);
     return *found;
   }
-  // A student by display name, or else any object by name.
+  // A student by display name, or else the object of that name nearest the top of the scene.
   engine::Object& Find(const std::string& name);
   engine::Object& Player();
   std::vector<std::string> Texts();

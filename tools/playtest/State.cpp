@@ -1,6 +1,9 @@
 #include "playtest/State.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <string>
 
 #include "engine/storage/SavedValues.h"
 #include "engine/ui/Inspection.h"
@@ -53,6 +56,8 @@ Json SavedOf(Driver& driver) {
   Json saved = Json::object();
   for (const auto& [key, value] : driver.GetEngine().Use<SavedValues>().All()) {
     std::visit([&](const auto& held) { saved[key] = held; }, value);
+    // A float reads as its shortest spelling, not as the double nearest to it.
+    if (const float* number = std::get_if<float>(&value)) saved[key] = std::stod(fmt::format("{}", *number));
   }
   return saved;
 }

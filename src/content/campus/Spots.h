@@ -27,6 +27,8 @@ constexpr Spot Seat(int index) {
 inline constexpr Spot kPlayerSeat = Seat(4);
 inline constexpr Vec3 kPlayerSeatLook = kPlayerSeat.position + Vec3{-3, 0, 0};
 inline constexpr Volume kPlayerDeskVolume{kPlayerSeat.position + Vec3{0.2f, 1, 0}, {1.6f, 2, 1.8f}};
+// In the aisle behind her chair, inside the desk's volume: where she stands to sit down.
+inline constexpr Vec3 kPlayerDeskStand = kPlayerSeat.position + Vec3{0.75f, 0, 0};
 inline constexpr Spot kRinaSeat = Seat(20);
 // On top of Rina's desk, and where the player stands to read it.
 inline constexpr Vec3 kDiary = kRinaSeat.position + Vec3{-kDeskAhead, kDeskHeight, 0};

@@ -76,6 +76,8 @@ void PlayerDesk::SetSeated(bool seated) {
       animator->SetBool("Run", false);
     }
   } else {
+    // She gets up out of her chair to where she stood to sit down: the desk's own pivot.
+    _player->SetPosition(Owner().Position());
     if (capsule) capsule->SetEnabled(true);
     if (controller) controller->SetEnabled(true);
   }

@@ -32,23 +32,20 @@ void AddClocks(School& school) {
   shown.textTime = clock.time;
   school.dayCycle->_textTime = clock.phase;
 
-  // The dials are read along their hands' local +z, so the hours run toward a negative roll.
   for (const Ref<Object>& hand : school.campus.hourHands) {
-    auto& wallClock = hand->GetScene().Create("WallClock").Add<game::ClockSchool>();
-    wallClock._hourHand = hand;
-    wallClock.invert = true;
+    hand->GetScene().Create("WallClock").Add<game::ClockSchool>()._hourHand = hand;
   }
 }
 
 void AddDesk(School& school) {
   Scene& scene = *school.scene;
-  Object& seat = AddTriggerVolume(scene, "Desk", spots::kPlayerSeat.position, spots::kPlayerDeskVolume);
+  Object& seat = AddTriggerVolume(scene, "Desk", spots::kPlayerDeskStand, spots::kPlayerDeskVolume);
   auto& desk = seat.Add<game::PlayerDesk>();
   desk._player = school.player.root;
   desk._dayCycle = school.dayCycle;
   desk.PlayerPos = scene.Create("DeskSeat", spots::kPlayerSeat.position);
   desk.PlayerLook = scene.Create("DeskLook", spots::kPlayerSeatLook);
-  desk._effect = AddDeskHighlight(seat);
+  desk._effect = AddDeskHighlight(seat, spots::kPlayerSeat.position - spots::kPlayerDeskStand);
   desk._interactPrompt = desk._effect->FindBelow("Marker");
   desk._blackScreen = ui::AddBlackScreen(*school.canvas);
   school.desk = &desk;
