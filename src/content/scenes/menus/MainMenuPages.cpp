@@ -21,12 +21,11 @@ constexpr Vec2 kModeTile{330, 150};
 constexpr Vec2 kEndingTile{200, 200};
 constexpr float kSmallButtonWidth = 190;
 
-// Controls that only open something else, and so never leave the scene, come last in each page.
+// A way to play, as its tile shows it.
 struct Mode {
   const char* entry;
   const char* note;
   const char* icon;
-  void (*choose)(game::MainMenu& menu);
 };
 
 struct Ending {
@@ -46,7 +45,7 @@ constexpr Ending kEndings[] = {
     {"KillThemAllEndingACH", "skull", Rgb(0xF3B6C3)},
 };
 
-// Visible on a phone as on the desktop: a text under a picture, both dark.
+// An ending's name under its picture, on up to two lines.
 constexpr TextStyle kTileNote = Aligned(Resized(kNote, 20), anchor::kTop);
 
 // The pages are made empty first, since each leads to another; the dialogs go over them all.
@@ -106,12 +105,8 @@ void FillFrontPage(const Pages& pages, game::MainMenu& menu) {
       .Add<game::VersionControl>();
 }
 
-void AddModeTile(Object& grid, const Mode& mode, game::MainMenu& menu) {
-  const Menu main{menu};
-  Object& tile =
-      AddTile(
-          grid, mode.entry, [main, choose = mode.choose] { choose(*main); }, Sized(kModeTile.x, kModeTile.y))
-          .Owner();
+void AddModeTile(Object& grid, const Mode& mode, Action choose) {
+  Object& tile = AddTile(grid, mode.entry, std::move(choose), Sized(kModeTile.x, kModeTile.y)).Owner();
   Object& badge = AddShape(tile, At(anchor::kLeft, {18, 0}, {84, 84}), {kPink, kRose, kRound}).Owner();
   AddImage(badge, Icon(mode.icon), Fill(18));
   AddLabel(tile, MenuText(mode.entry), Inset(118, 22, 14, 80), Left(Resized(kStrong, 27)));
@@ -126,18 +121,15 @@ void FillModePage(const Pages& pages, game::MainMenu& menu) {
   Object& grid = AddGrid(card, Inset(28, 28, 28, 110), 2, 20);
   const Ref<Object> chapters{pages.chapters};
   const Ref<Object> modes{page};
-  AddModeTile(grid, {"Story", "StoryNote", "book", nullptr}, menu);
-  // The story opens the chapters in place of this page.
-  grid.Children().back()->Require<Button>().onClick = [main, chapters, modes] {
+  // The story opens the chapters in place of this page; the others set off at once.
+  AddModeTile(grid, {"Story", "StoryNote", "book"}, [main, chapters, modes] {
     main->SetChapterSelect(true);
     main->SetActiveFalse(*modes);
     main->SetActiveTrue(*chapters);
-  };
-  AddModeTile(grid, {"Free Roam", "FreeRoamNote", "sun", [](game::MainMenu& m) { m.FreeRoam(); }}, menu);
-  AddModeTile(grid, {"Custom Mode", "CustomModeNote", "pencil", [](game::MainMenu& m) { m.CustomMode(); }},
-              menu);
-  AddModeTile(grid, {"Killer Rush", "KillerRushNote", "pan", [](game::MainMenu& m) { m.KillerRush(); }},
-              menu);
+  });
+  AddModeTile(grid, {"Free Roam", "FreeRoamNote", "sun"}, [main] { main->FreeRoam(); });
+  AddModeTile(grid, {"Custom Mode", "CustomModeNote", "pencil"}, [main] { main->CustomMode(); });
+  AddModeTile(grid, {"Killer Rush", "KillerRushNote", "pan"}, [main] { main->KillerRush(); });
   AddBackButton(
       card, [main] { main->Play(false); }, At(anchor::kBottom, {0, 28}, {300, kControlHeight}));
 }
@@ -249,7 +241,10 @@ void AddControlsHelp(Object& canvas, game::MainMenu& menu) {
       {Tr("Interface", "Interact"), {"e"}, {"x"}, "hand", {}},
       {MenuText("Kill"), {"f"}, {"b"}, "knife", {}},
       {MenuText("Carry and drop"), {"r", "q"}, {"y", "a"}, "drop", {}},
-      {Tr("Interface", "Weapons"), {"1", "2", "3", "4"}, {"up", "left", "down", "right"}, nullptr,
+      {Tr("Interface", "Weapons"),
+       {"1", "2", "3", "4"},
+       {"up", "left", "down", "right"},
+       nullptr,
        MenuText("Tap a slot, hold to drop")},
       {MenuText("Phone"), {"tab"}, {"back"}, "phone", {}},
       {Tr("Interface", "Pause"), {"esc"}, {"start"}, "pause", {}},
