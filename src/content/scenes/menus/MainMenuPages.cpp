@@ -197,7 +197,7 @@ void AddEndingsGallery(Object& canvas, game::MainMenu& menu) {
 
 Object& AddSettings(Object& canvas, game::MainMenu& menu) {
   const Menu main{menu};
-  const Dialog settings = AddDialog(canvas, MenuText("Settings"), {620, 400});
+  const Dialog settings = AddDialog(canvas, MenuText("Settings"), {620, 330});
   menu._qualityDropdown =
       AddDropdown(settings.body, MenuText("Quality"), {MenuText("Low"), MenuText("Medium"), MenuText("High")},
                   [main](int level) { main->QualityChange(level); });
