@@ -1,6 +1,7 @@
 #include "content/scenes/school/School.h"
 
 #include "content/campus/Spots.h"
+#include "content/scenes/common/PauseAndPhone.h"
 #include "content/scenes/school/Ball.h"
 #include "content/scenes/school/Day.h"
 #include "content/scenes/school/Doors.h"
@@ -52,6 +53,8 @@ SceneBuild BuildSchool(Scene& scene) {
 
   AddDoors(school);
   AddBall(school);
+  // Her phone goes on last, over the rest of the interface.
+  AddPauseAndPhone(school, *school.music, true);
 }
 
 }  // namespace content
