@@ -34,9 +34,14 @@ struct HouseStyle {
 };
 
 constexpr HouseStyle kStyles[] = {
-    {kPlaster, kRoof, kSnow},          {Rgb(0xFFE3D3), kCoral, kSnow}, {Rgb(0xE3F1F5), Rgb(0x7FA7C9), kSnow},
-    {Rgb(0xFFF1C9), kWoodDark, kSnow}, {Rgb(0xE9E2F5), Rgb(0x9C7BB0), kSnow},  {kSand, Rgb(0x6E8C6A), kSnow},
-    {Rgb(0xF5D9DF), kSlate, kSnow},    {kCream, Rgb(0x8C5C4A), kSnow},
+    {kPlaster, kRoof, kSnow},
+    {Rgb(0xFFE3D3), kCoral, kSnow},
+    {Rgb(0xE3F1F5), Rgb(0x7FA7C9), kSnow},
+    {Rgb(0xFFF1C9), kWoodDark, kSnow},
+    {Rgb(0xE9E2F5), Rgb(0x9C7BB0), kSnow},
+    {kSand, Rgb(0x6E8C6A), kSnow},
+    {Rgb(0xF5D9DF), kSlate, kSnow},
+    {kCream, Rgb(0x8C5C4A), kSnow},
 };
 
 // A window of two panes in a white frame, on a wall that faces -z at `front`.

@@ -41,7 +41,8 @@ SceneBuild BuildSupportScreen(Scene& scene) {
   AddImage(lines, Icon("heart"), Sized(70, 70), kRose);
   AddLabel(lines, MenuText("Thank you for playing"), Sized(0, 50), kHeading);
   AddLabel(lines, MenuText("SupportText"), Sized(0, 110), Resized(kBody, 25));
-  AddLinkButton(lines, "SUPPORT_LINK", MenuText("Support the game"), Icon("heart"), Sized(380, kControlHeight));
+  AddLinkButton(lines, "SUPPORT_LINK", MenuText("Support the game"), Icon("heart"),
+                Sized(380, kControlHeight));
   auto& countdown = canvas.Add<Countdown>();
   countdown.bar = AddMeter(lines, Sized(420, 14));
 
