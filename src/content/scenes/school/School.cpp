@@ -1,7 +1,10 @@
 #include "content/scenes/school/School.h"
 
 #include "content/campus/Spots.h"
+#include "content/scenes/school/Blood.h"
 #include "content/scenes/school/Day.h"
+#include "content/scenes/school/Sanity.h"
+#include "content/scenes/school/Weapons.h"
 #include "content/sounds/Soundscape.h"
 #include "engine/navigation/NavMesh.h"
 
@@ -39,6 +42,9 @@ SceneBuild BuildSchool(Scene& scene) {
 
   school.music = &AddSchoolMusic(scene);
   AddSchoolDay(school);
+  AddWeapons(school);
+  AddBlood(school);
+  AddSanity(school);
 }
 
 }  // namespace content
