@@ -55,6 +55,7 @@ void Build(Scene& scene, content::School& school, const std::vector<Victim>& vic
   kill_yard::AddFloor(scene);
   static_cast<content::Walkable&>(school) =
       content::AddWalkable(scene, kill_yard::kStart, content::ui::TouchLayout::kSchool);
+  content::AddInterface(school);
   Object& exit = scene.Create("Gate", {0, 0, -18});
   const content::StudentSetting setting{.exit = &exit,
                                         .player = school.player.root,
@@ -68,7 +69,7 @@ void Build(Scene& scene, content::School& school, const std::vector<Victim>& vic
     school.classmates.push_back(
         content::AddStudent(scene, Classmate(static_cast<int>(number) + 1), day, 1, setting));
   }
-  content::AddInterface(school);
+  content::AddStudentInterface(school);
   content::AddWeaponInventory(school);
   for (const WeaponKind kind : content::props::kWeaponKinds) {
     content::AddWeapon(school, kind, kill_yard::WeaponSpot(kind));
