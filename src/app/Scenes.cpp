@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/police/PoliceScene.h"
 #include "content/scenes/school/School.h"
 #include "engine/core/SceneLoader.h"
 
@@ -16,6 +17,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
   loader.Register("School", content::BuildSchool);
 
   // The endings.
+  loader.Register("PoliceScene", content::BuildPoliceScene);
 
   // The mini-game.
 }

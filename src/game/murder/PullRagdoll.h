@@ -10,7 +10,8 @@ class Rigidbody;
 
 namespace game {
 
-// Lets the player drag this student's body by its hands. The first drag leaves a trail of blood.
+// Lets the player drag this student's body by its hands while she backs away slowly. The first drag leaves a
+// trail of blood.
 class PullRagdoll final : public Component {
  public:
   void Start() override;
@@ -28,7 +29,10 @@ class PullRagdoll final : public Component {
   Sequence WaitSpeedChange();
   Sequence DisableBloodPool();
   std::vector<Rigidbody*> Hands() const;
+  void PullHand(Rigidbody& hand, const Vec3& grip);
   void FreeIfSnagged(const Vec3& lag);
+  void SetHandsPassing(bool passing);
+  bool EndIsHeld() const;
 
   Ref<Object> Player;
   std::vector<Ref<Rigidbody>> _rb;
