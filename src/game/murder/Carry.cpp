@@ -2,11 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
-#include "game/Buttons.h"
 #include "game/Tags.h"
 #include "game/frame/ConfigGame.h"
+#include "game/murder/HeldBody.h"
 #include "game/murder/WeaponInventory.h"
-#include "game/player/PkyController.h"
 #include "game/player/Prompt.h"
 
 namespace game {
@@ -31,7 +30,7 @@ void Carry::Start() {
 void Carry::Update() {
   if (!isCarry) return;
   FollowHoldingPoint();
-  if (_time == 1 && DropIsHeld()) StopCarry();
+  if (_time == 1 && LetGoIsHeld(Use<Input>(), _player.Get())) StopCarry();
   PlaceHoldingPoints();
 }
 
@@ -43,6 +42,7 @@ void Carry::StartCarry() {
   Prompt::_promptBool = false;
   SetFlags(true);
   if (auto* animator = Get<Animator>()) animator->SetEnabled(true);
+  if (_player) LetHerThrough(Owner(), *_player);
   if (auto* weapons = _player ? _player->Get<WeaponInventory>() : nullptr) weapons->PutAwayWeapon();
   StartSequence(waitTime());
 }
@@ -65,14 +65,6 @@ void Carry::FollowHoldingPoint() {
   if (!CarryPos || !CarryDirection) return;
   Owner().SetPosition(CarryPos->Position());
   Owner().LookAt(CarryDirection->Position());
-}
-
-// "A" puts the body down anywhere but at the water's edge, where it throws it instead; "Crouch" always does.
-bool Carry::DropIsHeld() const {
-  const auto& input = Use<Input>();
-  const auto* controller = _player ? _player->Get<PkyController>() : nullptr;
-  const bool atTheSea = controller && controller->onWaterTrigger;
-  return (input.Virtual(button::kA).held && !atTheSea) || input.Virtual(button::kCrouch).held;
 }
 
 void Carry::PlaceHoldingPoints() {

@@ -19,7 +19,6 @@ class Carry final : public Component {
  private:
   Sequence waitTime();
   void FollowHoldingPoint();
-  bool DropIsHeld() const;
   void PlaceHoldingPoints();
   void SetFlags(bool carrying);
 

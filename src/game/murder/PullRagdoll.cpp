@@ -8,6 +8,7 @@
 #include "game/Buttons.h"
 #include "game/Tags.h"
 #include "game/frame/ConfigGame.h"
+#include "game/murder/HeldBody.h"
 #include "game/murder/WeaponInventory.h"
 #include "game/player/PkyController.h"
 #include "game/player/Prompt.h"
@@ -25,8 +26,8 @@ constexpr float kTightGrip = 0.3f;
 // Metres a second: the fastest that her pull moves a hand. The tight grip asks for more than a step can give,
 // and a hand flung that hard would throw the whole body about.
 constexpr float kMaxHandSpeed = 3;
-// Metres between her hand and the body's: farther than this, the body is caught on a doorpost or a step and is
-// lifted over it toward her.
+// Metres between her hand and the body's: farther than this, the body is caught on a doorpost or a step and
+// is lifted over it toward her.
 constexpr float kSnagDistance = 1.2f;
 // The trail of her first drag: the first pool after a moment, then one a second.
 constexpr float kFirstPoolSeconds = 2;
@@ -59,12 +60,12 @@ void PullRagdoll::FixedUpdate() {
   }
 }
 
-// Arming herself or breaking into a run lets go of the body; so do "A", away from the sea, and "Crouch".
+// Arming herself or breaking into a run lets go of the body, as the usual inputs do.
 void PullRagdoll::Update() {
   if (!isDrag) return;
   const auto& input = Use<Input>();
   if (WeaponInventory::isArmed || input.Virtual(button::kRun).held) FinishPull();
-  if (EndIsHeld()) FinishPull();
+  if (LetGoIsHeld(input, Player.Get())) FinishPull();
 }
 
 void PullRagdoll::StartPull(const std::vector<Ref<Rigidbody>>& r) {
@@ -73,6 +74,7 @@ void PullRagdoll::StartPull(const std::vector<Ref<Rigidbody>>& r) {
   _rb = r;
   if (auto* animator = Player ? Player->Get<Animator>() : nullptr) animator->SetBool("Drag", true);
   isDrag = true;
+  if (Player) LetHerThrough(Owner(), *Player);
   ConfigGame::isInteracting = true;
   ConfigGame::isPushing = true;
   if (auto* weapons = Player ? Player->Get<WeaponInventory>() : nullptr) weapons->PutAwayWeapon();
@@ -140,13 +142,6 @@ void PullRagdoll::SetHandsPassing(bool passing) {
   for (Rigidbody* hand : Hands()) {
     if (auto* box = hand->Get<BoxCollider>()) box->isTrigger = passing;
   }
-}
-
-bool PullRagdoll::EndIsHeld() const {
-  const auto& input = Use<Input>();
-  const auto* controller = Player ? Player->Get<PkyController>() : nullptr;
-  const bool atTheSea = controller && controller->onWaterTrigger;
-  return (input.Virtual(button::kA).held && !atTheSea) || input.Virtual(button::kCrouch).held;
 }
 
 }  // namespace game

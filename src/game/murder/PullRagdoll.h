@@ -32,7 +32,6 @@ class PullRagdoll final : public Component {
   void PullHand(Rigidbody& hand, const Vec3& grip);
   void FreeIfSnagged(const Vec3& lag);
   void SetHandsPassing(bool passing);
-  bool EndIsHeld() const;
 
   Ref<Object> Player;
   std::vector<Ref<Rigidbody>> _rb;

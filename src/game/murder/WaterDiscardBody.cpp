@@ -16,6 +16,7 @@
 #include "game/murder/KillScriptSolo.h"
 #include "game/murder/PullRagdoll.h"
 #include "game/player/PkyController.h"
+#include "game/player/PromptLook.h"
 
 namespace game {
 namespace {
@@ -121,6 +122,8 @@ void WaterDiscardBody::BeginThrow(Object& body) {
     mover->SetEnabled(false);
     mover->Destroy();
   }
+  // Nothing more is offered on it.
+  for (PromptLook* prompt : body.GetAllInChildren<PromptLook>()) prompt->SetEnabled(false);
   _bodyToDiscard = body;
   StartSequence(DiscardBody(body));
 }

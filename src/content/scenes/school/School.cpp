@@ -5,6 +5,9 @@
 #include "content/scenes/school/Day.h"
 #include "content/scenes/school/Doors.h"
 #include "content/scenes/school/Interface.h"
+#include "content/scenes/school/Objective.h"
+#include "content/scenes/school/Police.h"
+#include "content/scenes/school/Sea.h"
 #include "content/scenes/school/Students.h"
 #include "content/sounds/Soundscape.h"
 #include "engine/navigation/NavMesh.h"
@@ -52,6 +55,9 @@ SceneBuild BuildSchool(Scene& scene) {
 
   AddDoors(school);
   AddBall(school);
+  AddObjective(school);
+  AddPolice(school);
+  AddSea(school);
 }
 
 }  // namespace content
