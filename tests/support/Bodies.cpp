@@ -75,7 +75,6 @@ BodyShape ShapeOf(const Object& student) {
   for (const Ref<Rigidbody>& limb : limbs) {
     const Vec3 at = limb->Owner().Position();
     shape.lowest = std::min(shape.lowest, at.y);
-    shape.spread = std::max(shape.spread, Distance(at, hips));
     shape.fastest = std::max(shape.fastest, glm::length(limb->Velocity()));
     shape.resting = shape.resting && limb->IsResting();
   }

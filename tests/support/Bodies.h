@@ -23,9 +23,8 @@ void Lift(playtest::Driver& driver);
 void TakeByTheHands(playtest::Driver& driver);
 
 struct BodyShape {
-  // Metres: the lowest limb, the farthest limb from the hips, and the fastest limb's speed.
+  // The lowest limb, in metres, and the fastest limb's speed.
   float lowest = 0;
-  float spread = 0;
   float fastest = 0;
   bool resting = false;
 };

@@ -26,9 +26,10 @@ constexpr float kTightGrip = 0.3f;
 // Metres a second: the fastest that her pull moves a hand. The tight grip asks for more than a step can give,
 // and a hand flung that hard would throw the whole body about.
 constexpr float kMaxHandSpeed = 3;
-// Metres between her hand and the body's: farther than this, the body is caught on a doorpost or a step and
-// is lifted over it toward her.
+// Metres between her hand and the body's, and for how many physics steps: farther than this for that long,
+// the body is caught on something that she has gone round, and is brought over it to her.
 constexpr float kSnagDistance = 1.2f;
+constexpr int kSnagSteps = 25;
 // The trail of her first drag: the first pool after a moment, then one a second.
 constexpr float kFirstPoolSeconds = 2;
 constexpr float kPoolSeconds = 1;
@@ -72,6 +73,7 @@ void PullRagdoll::StartPull(const std::vector<Ref<Rigidbody>>& r) {
   Prompt::_promptBool = false;
   Prompt::_promptFloat = 0;
   _rb = r;
+  _snaggedSteps = 0;
   if (auto* animator = Player ? Player->Get<Animator>() : nullptr) animator->SetBool("Drag", true);
   isDrag = true;
   if (Player) LetHerThrough(Owner(), *Player);
@@ -133,7 +135,9 @@ void PullRagdoll::PullHand(Rigidbody& hand, const Vec3& grip) {
 
 // A body that the pull can no longer bring along is lifted, whole, to where her hand is.
 void PullRagdoll::FreeIfSnagged(const Vec3& lag) {
-  if (glm::length(lag) <= kSnagDistance || _rb.empty() || !_rb.front()) return;
+  _snaggedSteps = glm::length(lag) > kSnagDistance ? _snaggedSteps + 1 : 0;
+  if (_snaggedSteps < kSnagSteps || _rb.empty() || !_rb.front()) return;
+  _snaggedSteps = 0;
   Object& hips = _rb.front()->Owner();
   hips.SetPosition(hips.Position() + lag);
 }

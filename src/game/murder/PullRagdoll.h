@@ -39,6 +39,8 @@ class PullRagdoll final : public Component {
   float speedDir = 1;
   bool isBloodPoolEnable = false;
   Vec3 bloodpoolpos{0};
+  // Physics steps for which her hand has been too far from the body's.
+  int _snaggedSteps = 0;
 };
 
 }  // namespace game
