@@ -2,6 +2,7 @@
 
 #include "content/scenes/city/City.h"
 #include "content/scenes/menus/Menus.h"
+#include "content/scenes/police/PoliceScene.h"
 #include "content/scenes/school/School.h"
 #include "engine/core/SceneLoader.h"
 
@@ -25,6 +26,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
   loader.Register("School", content::BuildSchool);
 
   // The endings.
+  loader.Register("PoliceScene", content::BuildPoliceScene);
 
   // The mini-game.
 }
