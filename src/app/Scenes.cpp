@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/KillerRush/KillerRush.h"
 #include "content/scenes/city/City.h"
 #include "content/scenes/menus/Menus.h"
 #include "content/scenes/school/School.h"
@@ -27,6 +28,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
   // The endings.
 
   // The mini-game.
+  loader.Register("KillerRush", content::BuildKillerRush);
 }
 
 }  // namespace app
