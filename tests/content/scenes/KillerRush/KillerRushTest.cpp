@@ -132,11 +132,11 @@ struct MatchCase {
   Hands hands;
 };
 
-class MatchByHand : public testing::TestWithParam<MatchCase> {};
+class RushMatchByHand : public testing::TestWithParam<MatchCase> {};
 
 // From the choice of a map to the count, knocking out a few on the way. The crowd stays on its own map,
 // keeps moving, and never grows past the map's cap.
-TEST_P(MatchByHand, IsPlayedFromTheMapChoiceToTheCount) {
+TEST_P(RushMatchByHand, IsPlayedFromTheMapChoiceToTheCount) {
   const MatchCase& c = GetParam();
   Rush rush{c.hands};
   const content::Area area = MapNamed(c.map.name).arena->area;
@@ -190,7 +190,7 @@ TEST_P(MatchByHand, IsPlayedFromTheMapChoiceToTheCount) {
   ASSERT_TRUE(rush.driver.WaitForScene("MainMenu"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMap, MatchByHand,
+INSTANTIATE_TEST_SUITE_P(EachMap, RushMatchByHand,
                          testing::Values(MatchCase{kRooftop, Hands::kKeyboardAndMouse},
                                          MatchCase{kGym, Hands::kController},
                                          MatchCase{kEntrance, Hands::kKeyboardAndMouse},
@@ -354,10 +354,10 @@ struct PauseCase {
   std::string key;
 };
 
-class PauseByHand : public testing::TestWithParam<PauseCase> {};
+class RushPauseByHand : public testing::TestWithParam<PauseCase> {};
 
 // Game time stands still while paused: the clock, the crowd, a student who lies knocked out and the swing.
-TEST_P(PauseByHand, HoldsTheMatchAndFreesTheCursor) {
+TEST_P(RushPauseByHand, HoldsTheMatchAndFreesTheCursor) {
   const PauseCase& c = GetParam();
   Rush rush{c.hands};
   rush.Start("Rooftop");
@@ -401,7 +401,7 @@ TEST_P(PauseByHand, HoldsTheMatchAndFreesTheCursor) {
   ASSERT_TRUE(rush.driver.WaitUntil([&] { return !lying; }, kLyingSeconds - 1 + kMoment));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, PauseByHand,
+INSTANTIATE_TEST_SUITE_P(Devices, RushPauseByHand,
                          testing::Values(PauseCase{Hands::kKeyboardAndMouse, "Escape"},
                                          PauseCase{Hands::kController, "start"},
                                          PauseCase{Hands::kTouch, ""}),
