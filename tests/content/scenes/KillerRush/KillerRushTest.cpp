@@ -156,7 +156,7 @@ TEST_P(RushMatchByHand, IsPlayedFromTheMapChoiceToTheCount) {
   EXPECT_TRUE(rush.driver.Shows(std::to_string(KillerRushManager::KillCount)));
 
   // Where each standing student was a second ago.
-  std::map<const NpcKillerRush*, Vec3> before;
+  std::map<std::string, Vec3> before;
   std::size_t most = 0;
   int moved = 0, stayed = 0;
   while (!rush.driver.Shows("K.O. Count: ") && rush.Clock().remainingTime > 0) {
@@ -164,8 +164,9 @@ TEST_P(RushMatchByHand, IsPlayedFromTheMapChoiceToTheCount) {
       const Vec3 at = student->Owner().Position();
       EXPECT_TRUE(area.Grown(0.5f).Holds(at)) << student->Owner().Name() << " at " << at.x << ", " << at.z;
       EXPECT_NEAR(at.y, floor, 0.5f) << student->Owner().Name();
-      if (before.contains(student)) (Distance(before[student], at) > 0.3f ? moved : stayed) += 1;
-      before[student] = at;
+      const std::string& name = student->Owner().Name();
+      if (before.contains(name)) (Distance(before[name], at) > 0.3f ? moved : stayed) += 1;
+      before[name] = at;
     }
     most = std::max(most, rush.Tagged());
     rush.driver.Wait(1);
@@ -374,6 +375,9 @@ TEST_P(RushPauseByHand, HoldsTheMatchAndFreesTheCursor) {
     }
   };
 
+  const auto& pan = rush.driver.Player().Require<game::PlayerKillerRush>();
+  const auto& reach = pan.BoxTrigger->Require<BoxCollider>();
+  rush.driver.Tap("Interact");
   pause(true);
   EXPECT_TRUE(rush.driver.Shows("Paused"));
   EXPECT_EQ(game::ConfigGame::GlobalTimeScale, 0);
@@ -386,6 +390,8 @@ TEST_P(RushPauseByHand, HoldsTheMatchAndFreesTheCursor) {
   rush.driver.Wait(8);
   EXPECT_EQ(rush.Clock().text->Text(), clock);
   EXPECT_TRUE(lying);
+  EXPECT_TRUE(pan.Attacking);
+  EXPECT_FALSE(reach.IsEnabled());
   EXPECT_EQ(rush.Students().size(), places.size());
   for (std::size_t index = 0; index < places.size(); ++index) {
     EXPECT_LT(Distance(rush.Students()[index]->Owner().Position(), places[index]), 0.01f);
@@ -398,6 +404,7 @@ TEST_P(RushPauseByHand, HoldsTheMatchAndFreesTheCursor) {
   EXPECT_EQ(rush.Match().MobileObject->IsActive(), phone);
   rush.driver.Wait(1);
   EXPECT_NE(rush.Clock().text->Text(), clock);
+  EXPECT_FALSE(pan.Attacking);
   ASSERT_TRUE(rush.driver.WaitUntil([&] { return !lying; }, kLyingSeconds - 1 + kMoment));
 }
 
