@@ -8,6 +8,7 @@
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/frame/ConfigGame.h"
+#include "game/frame/DayCycle.h"
 #include "game/frame/GameOver.h"
 #include "game/murder/BloodManager.h"
 #include "game/murder/KillScriptSolo.h"
@@ -194,6 +195,25 @@ TEST(Killing, InTheSchoolSheSwitchesBetweenWeaponsAndLetsOneFall) {
   driver.Frame();
   EXPECT_TRUE(game::WeaponInventory::isArmed) << "the knife has moved into the first slot";
   EXPECT_FALSE(game::WeaponInventory::isChainsaw);
+}
+
+// No one sits through a class with a weapon in her hand: her desk puts it away, and she stands up
+// empty-handed.
+TEST(Killing, AtHerDeskSheSitsDownEmptyHanded) {
+  Driver driver{{.scene = "School"}};
+  TakeWeapon(driver, "Scissors");
+  driver.TapKey("2");
+  ASSERT_TRUE(game::WeaponInventory::isArmed);
+  driver.GoTo("Desk");
+  driver.Hold("Interact", 0.2);
+  auto& inventory = driver.Player().Require<game::WeaponInventory>();
+  EXPECT_EQ(inventory._weaponString, "Hand");
+  EXPECT_FALSE(game::WeaponInventory::isArmed);
+  EXPECT_FALSE(driver.Find("Scissors").Require<game::Weapon>()._handWeapon->IsActiveSelf());
+  ASSERT_TRUE(driver.WaitUntil([] { return game::DayCycle::CurrentTime == game::phase::kLunchTime; }, 3));
+  ASSERT_TRUE(driver.WaitUntil([] { return !game::ConfigGame::isInteracting; }, 4));
+  EXPECT_FALSE(game::WeaponInventory::isArmed);
+  EXPECT_EQ(game::WeaponInventory::_weapons.size(), 1u) << "it is still hers, in its slot";
 }
 
 }  // namespace
