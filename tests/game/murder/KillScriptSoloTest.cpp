@@ -9,6 +9,7 @@
 #include "content/clips/Staging.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/camera/OrbitRig.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/Rigidbody.h"
@@ -121,12 +122,17 @@ TEST(KnifeKills, FromBehindSheTakesTheVictimUnawaresAndLeavesABodyThatSettles) {
   EXPECT_NEAR(glm::length(Flat(gap)), content::staging::kStealthGap, 0.05f);
   EXPECT_GT(glm::dot(victim.Owner().Forward(), stage.Player().Forward()), 0.95f);
   EXPECT_EQ(game::Finale::TotalDead, before.dead) << "she is counted among the dead once it is over";
+  // The camera turns from her to the two of them, and back once it is over.
+  auto& rig = stage.The<OrbitRig>();
+  EXPECT_EQ(rig.lookAt->Name(), "StruggleLook");
 
   ASSERT_TRUE(stage.WaitUntil([] { return !game::ConfigGame::isInteracting; }, victim.secondsToStop));
   EXPECT_TRUE(controller.IsEnabled());
   EXPECT_FALSE(game::ConfigGame::isKilling);
   EXPECT_FALSE(stage.PlayerClips().IsEnabled());
   EXPECT_TRUE(stage.PlayerAnimator().IsEnabled());
+  stage.Frame();
+  EXPECT_EQ(rig.lookAt.Get(), stage.School().player.controller->normalCamlook.Get());
   const Tally after = Tally::Now();
   EXPECT_EQ(after.emeralds, before.emeralds + 1);
   EXPECT_EQ(after.yen, before.yen + 50);
