@@ -10,9 +10,11 @@
 #include "game/frame/ConfigGame.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/GameOver.h"
+#include "game/murder/BloodFootprint.h"
 #include "game/murder/BloodManager.h"
 #include "game/murder/KillScriptSolo.h"
 #include "game/murder/PoliceSchool.h"
+#include "game/murder/PullRagdoll.h"
 #include "game/murder/Weapon.h"
 #include "game/murder/WeaponInventory.h"
 #include "game/students/NpcMain.h"
@@ -214,6 +216,51 @@ TEST(Killing, AtHerDeskSheSitsDownEmptyHanded) {
   ASSERT_TRUE(driver.WaitUntil([] { return !game::ConfigGame::isInteracting; }, 4));
   EXPECT_FALSE(game::WeaponInventory::isArmed);
   EXPECT_EQ(game::WeaponInventory::_weapons.size(), 1u) << "it is still hers, in its slot";
+}
+
+std::vector<const Object*> Named(Driver& driver, std::string_view name) {
+  std::vector<const Object*> found;
+  for (const auto& object : driver.GetScene().Objects()) {
+    if (object->Name() == name && object->IsActive()) found.push_back(object.get());
+  }
+  return found;
+}
+
+// The first drag of a body leaves a trail of blood; stepping in it, her shoes leave prints for a while.
+TEST(Killing, InTheSchoolTheTrailOfADraggedBodyWetsHerShoes) {
+  Driver driver{{.scene = "School"}};
+  driver.Wait(20);
+  TakeWeapon(driver, "Knife");
+  const Vec3 club = content::spots::kKnife.position + Vec3{-1.5f, 0, 1};
+  game::NpcMain& victim = NearestClassmate(driver, club);
+  LeadAway(driver, victim, club);
+  StepUpAndKill(driver, victim, "2", false);
+  driver.Wait(5);
+
+  const Object& hips = *victim.Owner().FindBelow("Hips");
+  driver.GoTo(hips.Position(), 0.6f);
+  auto& drag = victim.Owner().Require<game::PullRagdoll>();
+  driver.Action("Interact", true);
+  const bool dragging = driver.WaitUntil([&] { return drag.isDrag; }, 1);
+  driver.Action("Interact", false);
+  ASSERT_TRUE(dragging);
+  driver.Key("W", true);
+  driver.Wait(3.5);
+  driver.Key("W", false);
+  driver.Tap("Crouch");
+  EXPECT_FALSE(drag.isDrag);
+  const std::vector<const Object*> pools = Named(driver, "BloodPool");
+  ASSERT_GE(pools.size(), 2u) << "a pool a second, from two seconds into the drag";
+
+  auto& prints = driver.Player().Require<game::BloodFootprint>();
+  EXPECT_FALSE(prints.isFootprintsEnable);
+  driver.GoTo(pools.front()->Position(), 0.35f);
+  EXPECT_TRUE(prints.isFootprintsEnable);
+  driver.GoTo(content::spots::kKnife.position + Vec3{-4, 0, 1}, 0.3f);
+  const std::vector<const Object*> left = Named(driver, "Footprint");
+  EXPECT_GE(left.size(), 2u);
+  for (const Object* print : left)
+    EXPECT_NEAR(print->Position().y, driver.Player().Position().y, 0.05f) << "on the floor";
 }
 
 }  // namespace
