@@ -42,7 +42,7 @@ ControllerPtr IndicatorController() {
 Image& AddPetal(Object& dial, std::size_t selection) {
   const Vec2 offset = kPetalDirections[selection] * kPetalReach;
   Object& petal = AddShape(dial, At(anchor::kCentre, offset, Vec2{kPetalSize}), kPetal).Owner();
-  petal.SetName(std::string{kWeaponSelections[selection]});
+  petal.SetName("Dial" + std::string{kWeaponSelections[selection]});
   Image& picture = AddImage(petal, selection == 0 ? Icon("hand") : Sprite{}, Fill(9));
   if (selection > 0) picture.SetEnabled(false);
   AddImage(petal, KeyPicture(kSelectionKeys[selection]), At(anchor::kBottomRight, {6, -6}, Vec2{kBadgeSize}));
@@ -73,8 +73,8 @@ WeaponSlots AddTouchSlots(Object& parent, std::function<void(std::string_view, b
   std::array<Image*, 3> slots{};
   for (std::size_t selection = 0; selection < kWeaponSelections.size(); ++selection) {
     const std::string_view name = kWeaponSelections[selection];
-    Object& pad =
-        AddTouchPad(root, std::string{name}, selection == 0 ? Icon("hand") : Sprite{}, Sized(72, 72));
+    Object& pad = AddTouchPad(root, "Slot" + std::string{name}, selection == 0 ? Icon("hand") : Sprite{},
+                              Sized(72, 72));
     auto& finger = pad.Add<PointerArea>();
     finger.onDown = [onSlot, name](const PointerEvent&) { onSlot(name, true); };
     finger.onUp = [onSlot, name](const PointerEvent&) { onSlot(name, false); };

@@ -25,7 +25,8 @@ struct WeaponSlots {
 // In the bottom right corner, and not on a phone.
 WeaponSlots AddWeaponDial(Object& parent);
 
-// Above the joystick and the buttons. `onSlot` hears which selection a finger is on, and when it lifts.
+// Above the joystick and the buttons, named "SlotHand", "SlotRight" and so on. `onSlot` hears which selection
+// a finger is on, and when it lifts.
 WeaponSlots AddTouchSlots(Object& parent, std::function<void(std::string_view selection, bool down)> onSlot);
 
 }  // namespace content::ui

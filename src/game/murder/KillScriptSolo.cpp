@@ -12,6 +12,8 @@
 #include "game/chapters/Finale.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/RivalScript.h"
+#include "game/frame/Store.h"
+#include "game/frame/YenCurrency.h"
 #include "game/murder/BloodManager.h"
 #include "game/murder/PoliceSchool.h"
 #include "game/murder/WeaponInventory.h"
@@ -55,6 +57,9 @@ constexpr KnifeClips kFaceToFace[] = {{"knifeHighSanityA", "knifeHighSanityB"},
                                       {"knifeLowSanityA", "knifeLowSanityB"}};
 
 constexpr std::string_view kChainsawKill = "ChainsawKill";
+// What every death pays, whatever the way.
+constexpr int kEmeraldsPerDeath = 1;
+constexpr int kYenPerDeath = 50;
 
 }  // namespace
 
@@ -93,6 +98,7 @@ void KillScriptSolo::OnTriggerExit(Collider& other) {
 // Everything that a kill changes for others happens at once; the struggle itself then plays out in KillIE.
 void KillScriptSolo::Kill() {
   Die();
+  PayForDeath();
   PlayKillSound();
   MarkAsBody();
   ConfigGame::isInteracting = true;
@@ -101,6 +107,7 @@ void KillScriptSolo::Kill() {
 
 void KillScriptSolo::InstaKill() {
   Die();
+  PayForDeath();
   MarkAsBody();
   SwitchRagdollCollidersOn();
   if (_brokenHeart) GetScene().Instantiate(_brokenHeart, &Owner());
@@ -122,6 +129,11 @@ void KillScriptSolo::Die() {
   isDead = true;
   if (auto* head = Get<NpcHeadIk>()) head->SetEnabled(false);
   if (auto* routine = Get<NpcMain>()) routine->StopFollowing();
+}
+
+void KillScriptSolo::PayForDeath() {
+  Store::EmeraldQuantity += kEmeraldsPerDeath;
+  YenCurrency::_currentYen += kYenPerDeath;
 }
 
 void KillScriptSolo::PlayKillSound() {

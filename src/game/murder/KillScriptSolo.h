@@ -57,6 +57,7 @@ class KillScriptSolo final : public Component {
   Sequence BloodSpray(int variant);
 
   void Die();
+  void PayForDeath();
   void PlayKillSound();
   void MarkAsBody();
   void SwitchRagdollCollidersOn();

@@ -11,8 +11,9 @@
 namespace content {
 namespace {
 
-// In her space: while she kills, the camera looks between the two of them, at chest height.
-constexpr Vec3 kStruggleLook{0, 1.1f, 0.3f};
+// In her space: while she kills, the camera looks past her right shoulder at the two of them, so that she
+// does not hide the victim.
+constexpr Vec3 kStruggleLook{1.2f, 1.1f, 0.5f};
 
 }  // namespace
 

@@ -136,9 +136,23 @@ game::Weapon& AddWeapon(Walkable& walkable, WeaponKind kind, const Spot& spot) {
   return weapon;
 }
 
+namespace {
+
+// Students step over what lies on the floor rather than kick it about the school.
+void LetStudentsPass(game::Weapon& weapon, School& school) {
+  auto& lying = weapon.Owner().Require<Collider>();
+  for (const Student* student : school.Everyone()) {
+    if (auto* body = student->root->Get<CapsuleCollider>()) lying.IgnoreCollision(*body);
+  }
+}
+
+}  // namespace
+
 void AddWeapons(School& school) {
   AddWeaponInventory(school);
-  for (const LyingWeapon& weapon : kSchoolWeapons) AddWeapon(school, weapon.kind, weapon.spot);
+  for (const LyingWeapon& weapon : kSchoolWeapons) {
+    LetStudentsPass(AddWeapon(school, weapon.kind, weapon.spot), school);
+  }
 }
 
 }  // namespace content
