@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/city/City.h"
 #include "content/scenes/menus/Menus.h"
 #include "content/scenes/police/PoliceScene.h"
 #include "content/scenes/school/School.h"
@@ -19,6 +20,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
   loader.Register("ChooseSchoolwears", content::BuildChooseSchoolwears);
 
   // To school and home again.
+  loader.Register("DEMO JAPAN", content::BuildCity);
 
   // The school.
   loader.Register("School", content::BuildSchool);
