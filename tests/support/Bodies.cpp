@@ -4,6 +4,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/frame/ConfigGame.h"
+#include "game/murder/BloodManager.h"
 #include "game/murder/KillScriptSolo.h"
 #include "game/player/PkyController.h"
 
@@ -19,6 +20,7 @@ constexpr float kFacing = 0.9f;
 constexpr float kBesideHips = 0.45f;
 constexpr double kKillSeconds = 12;
 constexpr double kHoldSeconds = 1.5;
+constexpr double kPressSeconds = 0.2;
 
 }  // namespace
 
@@ -66,6 +68,12 @@ void Lift(playtest::Driver& driver) { HoldUntil(driver, "Y", game::ConfigGame::i
 
 void TakeByTheHands(playtest::Driver& driver) {
   HoldUntil(driver, "Interact", game::ConfigGame::isPushing, "take the body by the hands");
+}
+
+void Wash(playtest::Driver& driver) {
+  driver.GoTo("Wash");
+  driver.Hold("Interact", kPressSeconds);
+  if (game::BloodManager::_blood != 0) throw playtest::Error("she could not wash the blood off");
 }
 
 BodyShape ShapeOf(const Object& student) {

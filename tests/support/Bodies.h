@@ -22,6 +22,9 @@ void StandByBody(playtest::Driver& driver, const engine::Object& student);
 void Lift(playtest::Driver& driver);
 void TakeByTheHands(playtest::Driver& driver);
 
+// Walks her to the nearest taps and washes the blood off.
+void Wash(playtest::Driver& driver);
+
 struct BodyShape {
   // The lowest limb, in metres, and the fastest limb's speed.
   float lowest = 0;

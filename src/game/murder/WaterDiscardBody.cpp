@@ -11,6 +11,7 @@
 #include "game/Tags.h"
 #include "game/customisation/ObjectiveClothes.h"
 #include "game/frame/ChapterManager.h"
+#include "game/frame/Store.h"
 #include "game/frame/RivalScript.h"
 #include "game/murder/Carry.h"
 #include "game/murder/KillScriptSolo.h"
@@ -169,7 +170,8 @@ void WaterDiscardBody::StageCarriedThrow(Object& body) {
   BringSkeleton(body);
 }
 
-// The body falls as a ragdoll, she is free again, and a rival's fall moves the chapter on.
+// The body falls as a ragdoll, she is free again and an Emerald the richer, and a rival's fall moves the
+// chapter on.
 void WaterDiscardBody::Release(Object& body) {
   SetFlag(_player.Get(), "Throwing", false);
   if (auto* animator = body.Get<Animator>()) animator->SetEnabled(false);
@@ -182,6 +184,7 @@ void WaterDiscardBody::Release(Object& body) {
   }
   onTrigger = false;
   Freeze(_player.Get(), false);
+  ++Store::EmeraldQuantity;
   if (body.Get<RivalScript>() && chapterManager) chapterManager->UpdateText(ChapterManager::kBodyInSea);
 }
 

@@ -35,9 +35,9 @@ class Objective : public testing::Test {
     ASSERT_TRUE(driver.WaitUntil([] { return game::PoliceSchool::BodiesInWater == 1; }, 2.5));
   }
 
-  // She has washed the blood off, so no one takes fright at her on the way, and sits through a class.
+  // Clean, so that no one takes fright at her on the way, she sits through a class.
   void SitThroughAClass() {
-    game::BloodManager::_blood = 0;
+    if (game::BloodManager::_blood > 0) support::Wash(driver);
     driver.GoTo("Desk");
     driver.Hold("Interact", 0.2);
     driver.Wait(4 + 3.1);

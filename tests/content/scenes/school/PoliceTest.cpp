@@ -55,8 +55,8 @@ TEST_P(CalledByAWitness, BloodAloneDecidesTheArrest) {
     EXPECT_EQ(driver.SceneName(), "School");
     ASSERT_TRUE(driver.WaitForScene("PoliceScene", 1 + kBlackScreen + 0.1));
   } else {
-    // She has washed the blood off; a class brings the police before it ends.
-    game::BloodManager::_blood = 0;
+    // She washes the blood off, and a class brings the police before it ends.
+    support::Wash(driver);
     driver.GoTo("Desk");
     driver.Hold("Interact", 0.2);
     ASSERT_TRUE(driver.WaitForScene("PoliceScene", 2 + kBlackScreen + 0.1));

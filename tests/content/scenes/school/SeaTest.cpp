@@ -9,6 +9,7 @@
 #include "engine/ui/Rect.h"
 #include "game/customisation/NoticePush.h"
 #include "game/frame/ConfigGame.h"
+#include "game/frame/Store.h"
 #include "game/murder/PoliceSchool.h"
 #include "game/murder/WaterDiscardBody.h"
 #include "game/player/PkyController.h"
@@ -64,6 +65,7 @@ TEST_P(ThrowIntoTheSea, TheBodyMeetsTheWaterAndIsGone) {
 
   driver.GoTo("Shore");
   ASSERT_TRUE(driver.Player().Require<game::PkyController>().onWaterTrigger);
+  const int emeralds = game::Store::EmeraldQuantity;
   driver.Frame();
   EXPECT_EQ(KeyOpacity(driver), 1) << "the throw's key shows over her head";
   EXPECT_EQ(PoliceSchool::BodiesInWater, 0);
@@ -84,6 +86,7 @@ TEST_P(ThrowIntoTheSea, TheBodyMeetsTheWaterAndIsGone) {
   EXPECT_NEAR(driver.Now() - thrown, carried ? kToss : kHeave, 2 * kFrame);
   const double released = driver.Now();
   EXPECT_FALSE(driver.Player().Require<Animator>().GetBool("Throwing"));
+  EXPECT_EQ(game::Store::EmeraldQuantity, emeralds + 1) << "the sea pays an Emerald";
   driver.Frame();
   EXPECT_EQ(KeyOpacity(driver), 0);
 
