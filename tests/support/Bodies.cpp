@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Rigidbody.h"
+#include "game/customisation/NoticePush.h"
 #include "game/frame/ConfigGame.h"
 #include "game/murder/BloodManager.h"
 #include "game/murder/KillScriptSolo.h"
@@ -75,6 +76,8 @@ void Wash(playtest::Driver& driver) {
   driver.Hold("Interact", kPressSeconds);
   if (game::BloodManager::_blood != 0) throw playtest::Error("she could not wash the blood off");
 }
+
+ClearsTheNotice::~ClearsTheNotice() { game::NoticePush::ActivePush = false; }
 
 BodyShape ShapeOf(const Object& student) {
   const auto& limbs = student.Require<game::KillScriptSolo>()._rbody;

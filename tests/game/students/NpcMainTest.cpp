@@ -340,13 +340,6 @@ TEST(NpcMain, HoldingAButtonOnTheLivingTalksOrKillsAndOnABodyDragsOrCarries) {
     routine.ActivePrompt();
     return game::Prompt::_promptFloat;
   };
-  const auto holdUntilFull = [&] {
-    game::Prompt::_promptFloat = 0;
-    while (game::Prompt::_promptFloat < 1) {
-      stage.Frame();
-      routine.ActivePrompt();
-    }
-  };
   // 7.5 a second on the living and 4.5 on the dead; a weapon in her hand fills it at once.
   EXPECT_NEAR(riseInAFrame(), 7.5f / 60, 1e-4f);
   EXPECT_FALSE(routine.IsDead());
@@ -357,6 +350,15 @@ TEST(NpcMain, HoldingAButtonOnTheLivingTalksOrKillsAndOnABodyDragsOrCarries) {
 
   auto& carry = school.Root().Require<game::Carry>();
   auto& drag = school.Root().Require<game::PullRagdoll>();
+  // Holds until the meter is full, or until what it fills has begun: taking up a body empties it again.
+  const auto holdUntilFull = [&] {
+    game::Prompt::_promptFloat = 0;
+    const bool carried = carry.isCarry, dragged = drag.isDrag;
+    while (game::Prompt::_promptFloat < 1 && carry.isCarry == carried && drag.isDrag == dragged) {
+      stage.Frame();
+      routine.ActivePrompt();
+    }
+  };
   stage.Key("E", true);
   stage.Key("R", true);
   EXPECT_NEAR(riseInAFrame(), 4.5f / 60, 1e-4f);

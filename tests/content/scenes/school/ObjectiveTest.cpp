@@ -45,6 +45,7 @@ class Objective : public testing::Test {
 
   ~Objective() override { game::MainMenu::Chapter = 0; }
 
+  support::ClearsTheNotice clears;
   playtest::Driver driver;
 };
 

@@ -54,6 +54,7 @@ class ThrowIntoTheSea : public testing::TestWithParam<Case> {
  protected:
   ThrowIntoTheSea() : driver({.scene = "School", .hands = GetParam().hands}) {}
 
+  support::ClearsTheNotice clears;
   playtest::Driver driver;
 };
 
@@ -129,6 +130,7 @@ class AtTheEdge : public testing::Test {
     ASSERT_TRUE(Frozen(driver));
   }
 
+  support::ClearsTheNotice clears;
   playtest::Driver driver;
   Ref<Object> first;
   Ref<Object> second;
