@@ -31,7 +31,7 @@ class WaterDiscardBody final : public Component {
   void BeginThrow(Object& body);
   Sequence DiscardBody(Ref<Object> body);
   void StageDraggedThrow(Object& body);
-  void StageCarriedThrow(Object& body);
+  void TossAlong(Object& body, const Vec3& from, const Vec3& to, float share);
   void Release(Object& body);
   void KeyHead();
 
