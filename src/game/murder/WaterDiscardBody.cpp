@@ -78,6 +78,12 @@ void BringSkeleton(Object& body) {
   if (Object* hips = SkeletonOf(body)) hips->SetPosition(body.Position());
 }
 
+// Puts a tossed body `share` of its way out, from 0 to 1.
+void TossAlong(Object& body, const Vec3& from, const Vec3& to, float share) {
+  if (Object* hips = SkeletonOf(body))
+    hips->SetPosition(Lerp(from, to, share) + kUp * (kTossArc * 4 * share * (1 - share)));
+}
+
 void SetFlag(Object* object, std::string_view flag, bool value) {
   if (auto* animator = object ? object->Get<Animator>() : nullptr) animator->SetBool(flag, value);
 }
@@ -130,7 +136,6 @@ void WaterDiscardBody::BeginThrow(Object& body) {
   }
   // Nothing more is offered on it.
   for (PromptLook* prompt : body.GetAllInChildren<PromptLook>()) prompt->SetEnabled(false);
-  _bodyToDiscard = body;
   StartSequence(DiscardBody(body));
 }
 
@@ -175,12 +180,6 @@ void WaterDiscardBody::StageDraggedThrow(Object& body) {
   }
   BringSkeleton(body);
   body.SetRotation(Euler(0, kFacingLand, 0));
-}
-
-// `share` of the way, from 0 to 1.
-void WaterDiscardBody::TossAlong(Object& body, const Vec3& from, const Vec3& to, float share) {
-  if (Object* hips = SkeletonOf(body))
-    hips->SetPosition(Lerp(from, to, share) + kUp * (kTossArc * 4 * share * (1 - share)));
 }
 
 // The body falls as a ragdoll, she is free again and an Emerald the richer, and a rival's fall moves the

@@ -31,13 +31,11 @@ class WaterDiscardBody final : public Component {
   void BeginThrow(Object& body);
   Sequence DiscardBody(Ref<Object> body);
   void StageDraggedThrow(Object& body);
-  void TossAlong(Object& body, const Vec3& from, const Vec3& to, float share);
   void Release(Object& body);
   void KeyHead();
 
   Ref<Object> _player;
   std::vector<Ref<Object>> _students;
-  Ref<Object> _bodyToDiscard;
   bool isDrag = false;
 };
 
