@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/KillerRush/KillerRush.h"
 #include "content/scenes/city/City.h"
 #include "content/scenes/menus/Menus.h"
 #include "content/scenes/police/PoliceScene.h"
@@ -29,6 +30,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
   loader.Register("PoliceScene", content::BuildPoliceScene);
 
   // The mini-game.
+  loader.Register("KillerRush", content::BuildKillerRush);
 }
 
 }  // namespace app
