@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/physics/Rigidbody.h"
+#include "game/customisation/NoticePush.h"
 #include "game/frame/ConfigGame.h"
+#include "game/murder/BloodManager.h"
 #include "game/murder/KillScriptSolo.h"
 #include "game/player/PkyController.h"
 
@@ -19,6 +21,7 @@ constexpr float kFacing = 0.9f;
 constexpr float kBesideHips = 0.45f;
 constexpr double kKillSeconds = 12;
 constexpr double kHoldSeconds = 1.5;
+constexpr double kPressSeconds = 0.2;
 
 }  // namespace
 
@@ -67,6 +70,14 @@ void Lift(playtest::Driver& driver) { HoldUntil(driver, "Y", game::ConfigGame::i
 void TakeByTheHands(playtest::Driver& driver) {
   HoldUntil(driver, "Interact", game::ConfigGame::isPushing, "take the body by the hands");
 }
+
+void Wash(playtest::Driver& driver) {
+  driver.GoTo("Wash");
+  driver.Hold("Interact", kPressSeconds);
+  if (game::BloodManager::_blood != 0) throw playtest::Error("she could not wash the blood off");
+}
+
+ClearsTheNotice::~ClearsTheNotice() { game::NoticePush::ActivePush = false; }
 
 BodyShape ShapeOf(const Object& student) {
   const auto& limbs = student.Require<game::KillScriptSolo>()._rbody;

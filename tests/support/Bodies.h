@@ -22,6 +22,18 @@ void StandByBody(playtest::Driver& driver, const engine::Object& student);
 void Lift(playtest::Driver& driver);
 void TakeByTheHands(playtest::Driver& driver);
 
+// Walks her to the nearest taps and washes the blood off.
+void Wash(playtest::Driver& driver);
+
+// The notice of new clothes that the sea's first body raises waits for a panel that the school doesn't have
+// yet, and nothing clears it between runs: a case that throws a body in holds one of these to clear it.
+struct ClearsTheNotice {
+  ClearsTheNotice() = default;
+  ClearsTheNotice(const ClearsTheNotice&) = delete;
+  ClearsTheNotice& operator=(const ClearsTheNotice&) = delete;
+  ~ClearsTheNotice();
+};
+
 struct BodyShape {
   // The lowest limb, in metres, and the fastest limb's speed.
   float lowest = 0;

@@ -42,7 +42,6 @@ void Carry::StartCarry() {
   Prompt::_promptBool = false;
   SetFlags(true);
   if (auto* animator = Get<Animator>()) animator->SetEnabled(true);
-  if (_player) LetHerThrough(Owner(), *_player);
   if (auto* weapons = _player ? _player->Get<WeaponInventory>() : nullptr) weapons->PutAwayWeapon();
   StartSequence(waitTime());
 }

@@ -9,9 +9,6 @@ class Input;
 
 namespace game {
 
-// A body that she holds close never stands in her way, however it has come to be a body.
-void LetHerThrough(const Object& body, const Object& player);
-
 // "A" lets go of a body anywhere but at the water's edge, where it throws it instead; "Crouch" always does.
 bool LetGoIsHeld(const Input& input, const Object* player);
 

@@ -76,7 +76,6 @@ void PullRagdoll::StartPull(const std::vector<Ref<Rigidbody>>& r) {
   _snaggedSteps = 0;
   if (auto* animator = Player ? Player->Get<Animator>() : nullptr) animator->SetBool("Drag", true);
   isDrag = true;
-  if (Player) LetHerThrough(Owner(), *Player);
   ConfigGame::isInteracting = true;
   ConfigGame::isPushing = true;
   if (auto* weapons = Player ? Player->Get<WeaponInventory>() : nullptr) weapons->PutAwayWeapon();

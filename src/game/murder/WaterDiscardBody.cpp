@@ -12,6 +12,7 @@
 #include "game/customisation/ObjectiveClothes.h"
 #include "game/frame/ChapterManager.h"
 #include "game/frame/RivalScript.h"
+#include "game/frame/Store.h"
 #include "game/murder/Carry.h"
 #include "game/murder/KillScriptSolo.h"
 #include "game/murder/PullRagdoll.h"
@@ -29,6 +30,8 @@ constexpr float kSinkSeconds = 2;
 constexpr float kHeaveStart = 0.5f;
 constexpr float kHeaveReach = 1;
 constexpr float kThrowHeight = 1.2f;
+// How far above the straight way out a tossed body rises at the height of its flight.
+constexpr float kTossArc = 0.8f;
 constexpr float kOverHerHead = 0.5f;
 // Facing the land to heave a body over her head, and facing the sea to toss one from her arms.
 constexpr float kFacingLand = -90;
@@ -66,10 +69,19 @@ void HoldLimbs(const Object& body) {
 }
 
 // The skeleton's root is the first child of the body's second child: the hips.
+Object* SkeletonOf(const Object& body) {
+  if (body.Children().size() < 2 || body.Child(1).Children().empty()) return nullptr;
+  return &body.Child(1).Child(0);
+}
+
 void BringSkeleton(Object& body) {
-  if (body.Children().size() > 1 && !body.Child(1).Children().empty()) {
-    body.Child(1).Child(0).SetPosition(body.Position());
-  }
+  if (Object* hips = SkeletonOf(body)) hips->SetPosition(body.Position());
+}
+
+// Puts a tossed body `share` of its way out, from 0 to 1.
+void TossAlong(Object& body, const Vec3& from, const Vec3& to, float share) {
+  if (Object* hips = SkeletonOf(body))
+    hips->SetPosition(Lerp(from, to, share) + kUp * (kTossArc * 4 * share * (1 - share)));
 }
 
 void SetFlag(Object* object, std::string_view flag, bool value) {
@@ -124,7 +136,6 @@ void WaterDiscardBody::BeginThrow(Object& body) {
   }
   // Nothing more is offered on it.
   for (PromptLook* prompt : body.GetAllInChildren<PromptLook>()) prompt->SetEnabled(false);
-  _bodyToDiscard = body;
   StartSequence(DiscardBody(body));
 }
 
@@ -139,9 +150,18 @@ Sequence WaterDiscardBody::DiscardBody(Ref<Object> body) {
     body->SetPosition(_player->Position() + Vec3{distance + kHeaveReach, kThrowHeight, 0});
     BringSkeleton(*body);
   } else {
-    StageCarriedThrow(*body);
-    co_await Seconds{kTossSeconds};
-    if (!body) co_return;
+    // Out of her arms and over the rail, on an arc, to where it is let go.
+    _player->SetRotation(Euler(0, kFacingSea, 0));
+    const Object* hips = SkeletonOf(*body);
+    const Vec3 from = hips ? hips->Position() : body->Position();
+    const Vec3 to = body->Position() + Vec3{distance, kThrowHeight, 0};
+    for (float flown = 0; flown < kTossSeconds; flown += DeltaTime()) {
+      TossAlong(*body, from, to, flown / kTossSeconds);
+      co_await NextFrame{};
+      if (!body) co_return;
+    }
+    body->SetPosition(to);
+    BringSkeleton(*body);
   }
   Release(*body);
   co_await Seconds{kSinkSeconds};
@@ -162,14 +182,8 @@ void WaterDiscardBody::StageDraggedThrow(Object& body) {
   body.SetRotation(Euler(0, kFacingLand, 0));
 }
 
-// The body leaves her arms out over the water, and she turns to watch it go.
-void WaterDiscardBody::StageCarriedThrow(Object& body) {
-  body.SetPosition(body.Position() + Vec3{distance, kThrowHeight, 0});
-  _player->SetRotation(Euler(0, kFacingSea, 0));
-  BringSkeleton(body);
-}
-
-// The body falls as a ragdoll, she is free again, and a rival's fall moves the chapter on.
+// The body falls as a ragdoll, she is free again and an Emerald the richer, and a rival's fall moves the
+// chapter on.
 void WaterDiscardBody::Release(Object& body) {
   SetFlag(_player.Get(), "Throwing", false);
   if (auto* animator = body.Get<Animator>()) animator->SetEnabled(false);
@@ -182,6 +196,7 @@ void WaterDiscardBody::Release(Object& body) {
   }
   onTrigger = false;
   Freeze(_player.Get(), false);
+  ++Store::EmeraldQuantity;
   if (body.Get<RivalScript>() && chapterManager) chapterManager->UpdateText(ChapterManager::kBodyInSea);
 }
 

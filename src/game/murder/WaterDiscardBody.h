@@ -31,13 +31,11 @@ class WaterDiscardBody final : public Component {
   void BeginThrow(Object& body);
   Sequence DiscardBody(Ref<Object> body);
   void StageDraggedThrow(Object& body);
-  void StageCarriedThrow(Object& body);
   void Release(Object& body);
   void KeyHead();
 
   Ref<Object> _player;
   std::vector<Ref<Object>> _students;
-  Ref<Object> _bodyToDiscard;
   bool isDrag = false;
 };
 

@@ -9,9 +9,11 @@
 #include "engine/ui/Rect.h"
 #include "game/customisation/NoticePush.h"
 #include "game/frame/ConfigGame.h"
+#include "game/frame/Store.h"
 #include "game/murder/PoliceSchool.h"
 #include "game/murder/WaterDiscardBody.h"
 #include "game/player/PkyController.h"
+#include "game/player/PromptLook.h"
 #include "support/Bodies.h"
 #include "support/Hands.h"
 
@@ -52,6 +54,7 @@ class ThrowIntoTheSea : public testing::TestWithParam<Case> {
  protected:
   ThrowIntoTheSea() : driver({.scene = "School", .hands = GetParam().hands}) {}
 
+  support::ClearsTheNotice clears;
   playtest::Driver driver;
 };
 
@@ -63,6 +66,7 @@ TEST_P(ThrowIntoTheSea, TheBodyMeetsTheWaterAndIsGone) {
 
   driver.GoTo("Shore");
   ASSERT_TRUE(driver.Player().Require<game::PkyController>().onWaterTrigger);
+  const int emeralds = game::Store::EmeraldQuantity;
   driver.Frame();
   EXPECT_EQ(KeyOpacity(driver), 1) << "the throw's key shows over her head";
   EXPECT_EQ(PoliceSchool::BodiesInWater, 0);
@@ -83,6 +87,7 @@ TEST_P(ThrowIntoTheSea, TheBodyMeetsTheWaterAndIsGone) {
   EXPECT_NEAR(driver.Now() - thrown, carried ? kToss : kHeave, 2 * kFrame);
   const double released = driver.Now();
   EXPECT_FALSE(driver.Player().Require<Animator>().GetBool("Throwing"));
+  EXPECT_EQ(game::Store::EmeraldQuantity, emeralds + 1) << "the sea pays an Emerald";
   driver.Frame();
   EXPECT_EQ(KeyOpacity(driver), 0);
 
@@ -104,5 +109,82 @@ INSTANTIATE_TEST_SUITE_P(EachHandAndWay, ThrowIntoTheSea,
                                          Case{Hands::kTouch, Way::kCarried},
                                          Case{Hands::kTouch, Way::kDragged}),
                          NameOf);
+
+// Two bodies lie on the boardwalk, a step apart, at the water's edge.
+class AtTheEdge : public testing::Test {
+ protected:
+  static constexpr Vec3 kFirst{38.9f, 0, 3};
+  static constexpr Vec3 kSecond{38.9f, 0, 4.5f};
+
+  AtTheEdge() : driver({.scene = "School"}) {
+    first = support::KillAt(driver, "Kaede", kFirst);
+    second = support::KillAt(driver, "Chiyo", kSecond);
+  }
+
+  // She takes the body up, or by the hands, and throws it at once.
+  void Throw(const Object& body, Way way) {
+    support::StandByBody(driver, body);
+    way == Way::kCarried ? support::Lift(driver) : support::TakeByTheHands(driver);
+    ASSERT_TRUE(driver.The<game::WaterDiscardBody>().onTrigger);
+    driver.Tap("A");
+    ASSERT_TRUE(Frozen(driver));
+  }
+
+  support::ClearsTheNotice clears;
+  playtest::Driver driver;
+  Ref<Object> first;
+  Ref<Object> second;
+};
+
+// The first limb in makes the splash and the count; whatever else falls in while the spray is up is unseen.
+TEST_F(AtTheEdge, OneSplashCountsOneBody) {
+  Throw(*first, Way::kCarried);
+  ASSERT_TRUE(driver.WaitUntil([&] { return !Frozen(driver); }, 1));
+  Throw(*second, Way::kCarried);
+  ASSERT_TRUE(driver.WaitUntil([&] { return !first && !second; }, 5));
+  EXPECT_EQ(PoliceSchool::BodiesInWater, 1);
+}
+
+// A body on its way into the sea is no longer hers to take, and the shore goes on serving the next one.
+TEST_F(AtTheEdge, AThrownBodyCanNoLongerBeTaken) {
+  Throw(*first, Way::kDragged);
+  // Heaved up in front of her, it is within her reach, but offers nothing.
+  driver.Wait(0.1);
+  for (const game::PromptLook* prompt : first->GetAllInChildren<game::PromptLook>()) {
+    EXPECT_FALSE(prompt->_promptObject);
+    EXPECT_FALSE(prompt->_triangleObject);
+  }
+  driver.Hold("Y", 0.3);
+  driver.Hold("Interact", 0.3);
+  EXPECT_FALSE(ConfigGame::isCarry);
+  EXPECT_FALSE(ConfigGame::isPushing);
+  ASSERT_TRUE(driver.WaitUntil([&] { return !first; }, 5));
+  EXPECT_EQ(PoliceSchool::BodiesInWater, 1);
+  EXPECT_FALSE(driver.The<game::WaterDiscardBody>().onTrigger);
+
+  driver.Wait(kSinking);
+  Throw(*second, Way::kDragged);
+  ASSERT_TRUE(driver.WaitUntil([&] { return !second; }, 5));
+  EXPECT_EQ(PoliceSchool::BodiesInWater, 2);
+}
+
+// Put down at the edge, the body stays on the boards: "A" no longer throws it, though the key shows until
+// she walks away.
+TEST_F(AtTheEdge, ABodyPutDownAtTheEdgeStaysAshore) {
+  support::StandByBody(driver, *first);
+  support::Lift(driver);
+  driver.Wait(1);
+  driver.Tap("Crouch");
+  EXPECT_FALSE(ConfigGame::isCarry);
+  driver.Tap("A");
+  EXPECT_FALSE(Frozen(driver));
+  EXPECT_EQ(KeyOpacity(driver), 1);
+  driver.Wait(kToTheWater);
+  EXPECT_EQ(PoliceSchool::BodiesInWater, 0);
+  EXPECT_TRUE(first);
+
+  driver.GoTo(support::kByTheSea);
+  EXPECT_EQ(KeyOpacity(driver), 0);
+}
 
 }  // namespace
