@@ -165,7 +165,7 @@ void AddStreet(Object& grounds) {
         for (const float x : {kPavement.west, kPavement.east})
           mesh.Box({x, 0.55f, (kPavement.south + kPavement.north) / 2}, {0.05f, 0.22f, kPavement.Depth()});
       },
-      nullptr, 80);
+      nullptr, kFixtureDistance);
   AddSolidBetween(grounds, {kPavement.west, 0, kPavement.south - 0.2f},
                   {kPavement.east, 1.2f, kPavement.south + 0.15f}, kBarrier);
   for (const float x : {kPavement.west, kPavement.east}) {
@@ -196,7 +196,7 @@ void AddStreet(Object& grounds) {
             .Box(stop + Vec3{1.4f, 1.15f, -0.5f}, {0.08f, 2.3f, 0.08f});
         mesh.Paint(kWood).Box(stop + Vec3{0, 0.45f, -0.4f}, {2.4f, 0.06f, 0.4f});
       },
-      nullptr, 200);
+      nullptr, kSkylineDistance);
 }
 
 }  // namespace
