@@ -9,8 +9,6 @@ namespace bench {
 namespace {
 
 struct Figure {
-  // The run that reported it.
-  const benchmark::State* state;
   std::string what;
   double value;
   double limit;
@@ -26,14 +24,20 @@ std::vector<Figure>& Figures() {
 
 void Report(benchmark::State& state, const std::string& what, double value, double limit,
             const std::string& unit) {
+  const std::string budget = "_budget_";
   state.counters[what + "_" + unit] = value;
-  state.counters[what + "_budget_" + unit] = limit;
-  Figures().push_back({&state, what, value, limit, unit});
-  std::string label;
-  for (const Figure& figure : Figures()) {
-    if (figure.state == &state && figure.value > figure.limit) label += " over budget: " + figure.what;
+  state.counters[what + budget + unit] = limit;
+  Figures().push_back({what, value, limit, unit});
+  // The label covers every figure of this run, which are the counters that have a budget beside them.
+  std::string over;
+  for (const auto& [name, counter] : state.counters) {
+    const auto at = name.find(budget);
+    if (at == std::string::npos) continue;
+    const std::string figure = name.substr(0, at);
+    if (state.counters.at(figure + "_" + name.substr(at + budget.size())).value > counter.value)
+      over += " " + figure;
   }
-  state.SetLabel(label.empty() ? "within budget" : label.substr(1));
+  state.SetLabel(over.empty() ? "within budget" : "over budget:" + over);
 }
 
 bool PrintBudgets() {

@@ -21,9 +21,9 @@ struct Landmark {
   bool standing;
 };
 constexpr Landmark kLandmarks[] = {
-    {"Desk", true},       {"Exit", true},   {"Ball", true},      {"Shore", false}, {"Wash", false},
-    {"Locker", false},    {"Knife", false}, {"Diary", false},    {"Bag", false},   {"Broom", false},
-    {"BroomSpot", false}, {"Racks", false}, {"Chainsaw", false},
+    {"Desk", true},       {"Exit", true},   {"Ball", true},     {"Shore", false}, {"Wash", true},
+    {"Locker", false},    {"Knife", true},  {"Diary", false},   {"Bag", false},   {"Broom", false},
+    {"BroomSpot", false}, {"Racks", false}, {"Chainsaw", true},
 };
 // Metres: how near `goto` brings her, as scripts ask by default.
 constexpr float kReach = 0.6f;
