@@ -100,7 +100,8 @@ void LookEverywhere(playtest::Driver& driver, const std::vector<Vec3>& places, W
 void SchoolViews(benchmark::State& state) {
   playtest::Driver driver{{.scene = "School", .width = 640, .height = 360}};
   driver.GetEngine().Use<Quality>().SetLevel(0);
-  // The first picture also merges the scenery and makes every mesh and texture that it shows.
+  // The first picture also merges the scenery, makes every mesh and texture that it shows, and has a software
+  // renderer compile its shaders, which the menus will have done before a player reaches the school.
   const auto start = std::chrono::steady_clock::now();
   driver.Loop().Draw();
   state.counters["first_picture_s"] =
