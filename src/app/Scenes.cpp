@@ -1,7 +1,9 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/KillerRush/KillerRush.h"
 #include "content/scenes/city/City.h"
 #include "content/scenes/menus/Menus.h"
+#include "content/scenes/police/PoliceScene.h"
 #include "content/scenes/school/School.h"
 #include "engine/core/SceneLoader.h"
 
@@ -25,8 +27,10 @@ void RegisterScenes(engine::SceneLoader& loader) {
   loader.Register("School", content::BuildSchool);
 
   // The endings.
+  loader.Register("PoliceScene", content::BuildPoliceScene);
 
   // The mini-game.
+  loader.Register("KillerRush", content::BuildKillerRush);
 }
 
 }  // namespace app

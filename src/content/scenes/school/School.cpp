@@ -7,7 +7,10 @@
 #include "content/scenes/school/Day.h"
 #include "content/scenes/school/Doors.h"
 #include "content/scenes/school/Interface.h"
+#include "content/scenes/school/Objective.h"
+#include "content/scenes/school/Police.h"
 #include "content/scenes/school/Sanity.h"
+#include "content/scenes/school/Sea.h"
 #include "content/scenes/school/Students.h"
 #include "content/scenes/school/Weapons.h"
 #include "content/sounds/Soundscape.h"
@@ -59,6 +62,9 @@ SceneBuild BuildSchool(Scene& scene) {
   AddWeapons(school);
   AddBlood(school);
   AddSanity(school);
+  AddObjective(school);
+  AddPolice(school);
+  AddSea(school);
   // Her phone goes on last, over the rest of the interface.
   AddPauseAndPhone(school, *school.music, true);
 }
