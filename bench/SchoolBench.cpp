@@ -39,8 +39,8 @@ double Percentile(std::vector<double> figures, double rank) {
 }
 
 // From the request to the first frame that she can play, through the engine's loader as the game's own load
-// goes. The first load of a run also bakes the navigation mesh and warms every cache; the later ones show
-// what is left once those are done, so the worst is the one that counts.
+// goes. The school's first load in a run also bakes its navigation mesh; the later ones show what is left
+// once that and every other cache is warm, so the worst is the one that counts.
 void SchoolLoad(benchmark::State& state) {
   std::vector<double> loads;
   for (auto _ : state) {
