@@ -1,0 +1,41 @@
+#include "game/ADS/FullScreenAd.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/Ads.h"
+#include "engine/storage/SavedValues.h"
+#include "game/customisation/StoreOutfit.h"
+
+namespace game {
+
+void FullScreenAd::SetReward(StoreOutfit& outfit) {
+  _reward = outfit;
+  _rewardKey = outfit.OutfitName;
+}
+
+// Without an ad service there is nothing to watch, and play goes on.
+void FullScreenAd::Load() {
+  if (auto& ads = _engine.Use<Ads>(); ads.HasProvider()) ads.Provider().Load(_unit, shared_from_this());
+}
+
+void FullScreenAd::Show() {
+  if (auto& ads = _engine.Use<Ads>(); ads.HasProvider()) ads.Provider().Show(_unit, shared_from_this());
+}
+
+void FullScreenAd::OnAdShowFailure(const std::string& unit, AdError error, const std::string& message) {
+  Log("Error showing Ad Unit " + unit + ": " + Describe(error, message));
+}
+
+// The item is unlocked however the ad ended. If its shop has gone by then, the unlock is saved all the same.
+void FullScreenAd::OnAdShowComplete(const std::string& /*unit*/, AdCompletion /*completion*/) {
+  if (_reward) {
+    _reward->OnBuyConfirm();
+  } else if (!_rewardKey.empty()) {
+    _engine.Use<SavedValues>().SetInt(_rewardKey, 1);
+  }
+}
+
+std::string FullScreenAd::Describe(AdError error, const std::string& message) {
+  return std::string{NameOf(error)} + " - " + message;
+}
+
+}  // namespace game
