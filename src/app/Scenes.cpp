@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/endings/FinaleScene.h"
+#include "content/scenes/endings/SakuraEndings.h"
 #include "content/scenes/menus/Menus.h"
 #include "content/scenes/school/School.h"
 #include "engine/core/SceneLoader.h"
@@ -23,6 +25,9 @@ void RegisterScenes(engine::SceneLoader& loader) {
   loader.Register("School", content::BuildSchool);
 
   // The endings.
+  loader.Register("SakuraEnding", content::BuildSakuraEnding);
+  loader.Register("SakuraAlternativeEnding", content::BuildSakuraAlternativeEnding);
+  loader.Register("KillThemAllFinal", content::BuildFinaleScene);
 
   // The mini-game.
 }
