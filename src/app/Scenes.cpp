@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/endings/DavEnding.h"
 #include "content/scenes/endings/FinaleScene.h"
 #include "content/scenes/endings/SakuraEndings.h"
 #include "content/scenes/menus/Menus.h"
@@ -27,6 +28,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
   // The endings.
   loader.Register("SakuraEnding", content::BuildSakuraEnding);
   loader.Register("SakuraAlternativeEnding", content::BuildSakuraAlternativeEnding);
+  loader.Register("DavEnding", content::BuildDavEnding);
   loader.Register("KillThemAllFinal", content::BuildFinaleScene);
 
   // The mini-game.

@@ -27,8 +27,8 @@ namespace language = game::language;
 constexpr std::string_view kLinePrefix = "Line";
 // Behind her eyes, in the head bone's space, and tipped down toward her hands.
 constexpr Vec3 kEyes{0, 0.05f, 0.11f};
-constexpr float kHeadCameraPitch = 24;
-constexpr float kHeadFieldOfView = 55;
+constexpr float kHeadCameraPitch = 10;
+constexpr float kHeadFieldOfView = 60;
 
 // The speaker named before the colon, or empty.
 std::string_view SpeakerOf(std::string_view line) {
@@ -80,7 +80,7 @@ AudioClipPtr VoiceOf(const game::EndingDialogue& ending, std::string_view locale
 }  // namespace
 
 Character AddActor(Object& parent, const Person& person, const Spot& spot, std::string_view resting,
-                   std::initializer_list<Feeling> face) {
+                   std::initializer_list<Feeling> face, Wearing wearing) {
   Object& root = parent.AddChild(std::string{person.name}, spot.position);
   root.SetLocalRotation(Euler(0, spot.yaw, 0));
   Character body;
@@ -88,7 +88,12 @@ Character AddActor(Object& parent, const Person& person, const Spot& spot, std::
     body = BuildRoviz(root);
   } else {
     body = BuildCharacter(root, person.look);
-    if (person.look.outfit == Outfit::kSchoolUniform) WearSchoolUniform(body, person.look);
+    if (wearing == Wearing::kGymKit && body.gymKit) {
+      for (const Ref<Object>& uniform : body.uniforms) uniform->SetActive(false);
+      body.gymKit->SetActive(true);
+    } else if (person.look.outfit == Outfit::kSchoolUniform) {
+      WearSchoolUniform(body, person.look);
+    }
   }
   body.animator->SetController(ActorController(resting));
   for (const Feeling& feeling : face) body.face->SetBlendShapeWeight(feeling.shape, feeling.weight);
@@ -162,11 +167,12 @@ void AddScript(game::EndingDialogue& ending, std::string_view table, std::span<c
 
 AudioClipPtr SaidAloud(std::string_view line) { return VoiceLine(TimbreOf(SpeakerOf(line)), Spoken(line)); }
 
-void AddEveningSun(Scene& scene) {
+void AddSun(Scene& scene, Hour hour) {
+  const bool lunch = hour == Hour::kLunch;
   Object& sun = scene.Create("Sun");
-  sun.SetRotation(Euler(18, 60, 0));
+  sun.SetRotation(lunch ? Euler(80.12f, -30, 0) : Euler(140, -30, 0));
   auto& light = sun.Add<Light>();
-  light.color = Rgb(0xFFCFA6);
+  light.color = lunch ? Color{1, 0.96755f, 0.89151f, 1} : Color{1, 0.8f, 0.6f, 1};
   light.shadows = Light::Shadows::kSoft;
 }
 

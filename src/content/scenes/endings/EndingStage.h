@@ -27,9 +27,12 @@ struct Feeling {
   float weight = 100;
 };
 
+// What a student wears in an ending: the uniform that was chosen for the school, or the gym kit.
+enum class Wearing { kUniform, kGymKit };
+
 // Someone in a staged scene, standing on the spot and facing its way, who rests in `resting` with that face.
 Character AddActor(Object& parent, const Person& person, const Spot& spot, std::string_view resting = "Idle",
-                   std::initializer_list<Feeling> face = {});
+                   std::initializer_list<Feeling> face = {}, Wearing wearing = Wearing::kUniform);
 
 // Where a camera stands, and the way that it looks: pitch, yaw and roll in degrees, a positive pitch down.
 struct View {
@@ -77,7 +80,8 @@ void AddScript(game::EndingDialogue& ending, std::string_view table, std::span<c
 // A line said aloud in the voice of the speaker who is named before its colon.
 AudioClipPtr SaidAloud(std::string_view line);
 
-// The evening sun, low in the west.
-void AddEveningSun(Scene& scene);
+// The sun as the school day has it at that hour.
+enum class Hour { kLunch, kAfterSchool };
+void AddSun(Scene& scene, Hour hour);
 
 }  // namespace content::endings

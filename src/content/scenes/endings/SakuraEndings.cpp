@@ -103,7 +103,7 @@ Object& HoldFlowers(const Character& holder) {
 
 void AddHall(Scene& scene) {
   AddCampus(scene);
-  AddEveningSun(scene);
+  AddSun(scene, Hour::kAfterSchool);
   AddAmbience(scene, Ambience::kBirds, 0.15f);
 }
 
