@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/endings/ArisuEnding.h"
 #include "content/scenes/endings/DavEnding.h"
 #include "content/scenes/endings/FinaleScene.h"
 #include "content/scenes/endings/SakuraEndings.h"
@@ -29,6 +30,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
   loader.Register("SakuraEnding", content::BuildSakuraEnding);
   loader.Register("SakuraAlternativeEnding", content::BuildSakuraAlternativeEnding);
   loader.Register("DavEnding", content::BuildDavEnding);
+  loader.Register("ArisuEnding", content::BuildArisuEnding);
   loader.Register("KillThemAllFinal", content::BuildFinaleScene);
 
   // The mini-game.

@@ -4,6 +4,7 @@
 #include "content/effects/Effects.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace content::endings {
 namespace {
@@ -68,6 +69,20 @@ Object& AddKnife(Object& parent, const Vec3& position, const Quat& rotation) {
 
 Object& AddCardboardBox(Object& parent, const Spot& spot) {
   return AddProp(parent, "Box", spot.position, Euler(0, spot.yaw, 0), DrawBox);
+}
+
+Object& AddBandage(const Character& body) {
+  constexpr float kAboveTheBrows = 0.06f;
+  // The face's object sits at the middle of the head, and the bone is unturned while the body is built.
+  const Vec3 band = body.face->Owner().Position() + body.root->Up() * kAboveTheBrows;
+  Object& bandage =
+      body.head->AddChild("Bandage", glm::inverse(body.head->Rotation()) * (band - body.head->Position()));
+  bandage.SetRotation(body.root->Rotation() * Euler(14, 0, 0));
+  bandage.Add<MeshRenderer>(MeshBuilder::Lazy([](MeshBuilder& mesh) {
+    mesh.Paint(kSnow).Lathe(Vec3{0}, {{0.15f, -0.022f}, {0.153f, 0}, {0.149f, 0.024f}}, 18);
+    mesh.Paint(kMist).Box({0.03f, 0, -0.152f}, {0.06f, 0.04f, 0.012f});
+  }));
+  return bandage;
 }
 
 Object& AddStain(Object& parent, const Vec3& position, float size) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/campus/Plan.h"
+#include "content/characters/Character.h"
 
 namespace content::endings {
 
@@ -12,6 +13,8 @@ Object& AddBouquet(Object& parent, const Vec3& position, const Quat& rotation = 
 Object& AddKnife(Object& parent, const Vec3& position, const Quat& rotation = kNoRotation);
 // A taped cardboard box standing on the spot, half a metre across.
 Object& AddCardboardBox(Object& parent, const Spot& spot);
+// A white bandage round the head of someone who was hurt, tied on the head bone.
+Object& AddBandage(const Character& body);
 // A flat red stain on the floor, `size` metres across.
 Object& AddStain(Object& parent, const Vec3& position, float size = 1);
 

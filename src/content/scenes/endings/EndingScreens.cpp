@@ -11,7 +11,7 @@ using namespace ui;
 constexpr Vec2 kTextBoxSize{1040, 150};
 constexpr Vec2 kEndCardSize{640, 380};
 constexpr float kEndButtonWidth = 250;
-constexpr float kChoiceWidth = 420;
+constexpr float kChoiceWidth = 540;
 
 Phrase Text(std::string_view entry) { return Tr(kScreensTable, entry); }
 

@@ -28,6 +28,8 @@ constexpr std::string_view kLinePrefix = "Line";
 // Behind her eyes, in the head bone's space, and tipped down toward her hands.
 constexpr Vec3 kEyes{0, 0.05f, 0.11f};
 constexpr float kHeadCameraPitch = 10;
+// What her own eyes do not see of her: her face and her hair.
+constexpr int kOwnHeadLayer = 9;
 constexpr float kHeadFieldOfView = 60;
 
 // The speaker named before the colon, or empty.
@@ -123,11 +125,16 @@ Object& AddTalkCamera(Scene& scene, const ClipPtr& opening, const std::vector<Ca
 }
 
 Object& AddHeadCamera(const Character& body, std::string name) {
+  body.face->Owner().SetLayerWithChildren(kOwnHeadLayer);
+  for (const Ref<Object>& hair : body.hairs) hair->SetLayerWithChildren(kOwnHeadLayer);
+  for (const Ref<Object>& hat : body.hats) hat->SetLayerWithChildren(kOwnHeadLayer);
   Object& eye = body.head->AddChild(std::move(name), kEyes);
   eye.SetLocalRotation(Euler(kHeadCameraPitch, 0, 0));
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = kHeadFieldOfView;
-  camera.nearClip = 0.03f;
+  camera.cullingMask = kAllLayers & ~MaskOf(kOwnHeadLayer);
+  // Near enough for the knife in her hand.
+  camera.nearClip = 0.04f;
   camera.depth = 2;
   eye.Add<PostProcessLayer>();
   eye.SetActive(false);
@@ -173,7 +180,6 @@ void AddSun(Scene& scene, Hour hour) {
   sun.SetRotation(lunch ? Euler(80.12f, -30, 0) : Euler(140, -30, 0));
   auto& light = sun.Add<Light>();
   light.color = lunch ? Color{1, 0.96755f, 0.89151f, 1} : Color{1, 0.8f, 0.6f, 1};
-  light.shadows = Light::Shadows::kSoft;
 }
 
 }  // namespace content::endings

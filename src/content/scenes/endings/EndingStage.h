@@ -55,8 +55,9 @@ inline constexpr float kTalkFieldOfView = 46;
 // from the scene's start, and a move while its bool is set; of two set at once, the earlier in the list wins.
 Object& AddTalkCamera(Scene& scene, const ClipPtr& opening, const std::vector<CameraMove>& moves = {});
 
-// A camera behind her eyes that looks a little down, at what her hands hold; hidden at first. It sees
-// through the scene's finish, and so through its depth of field.
+// A camera at her eyes that turns with her head and looks a little down, at what her hands hold; hidden at
+// first. Her own face and hair are left out of its view. It sees through the scene's finish, and so
+// through its depth of field.
 Object& AddHeadCamera(const Character& body, std::string name);
 
 // What one line of the talk asks of the two: a gesture for each, and the one whom the camera turns to.
