@@ -2,6 +2,10 @@
 
 #include "content/scenes/KillerRush/KillerRush.h"
 #include "content/scenes/city/City.h"
+#include "content/scenes/endings/ArisuEnding.h"
+#include "content/scenes/endings/DavEnding.h"
+#include "content/scenes/endings/FinaleScene.h"
+#include "content/scenes/endings/SakuraEndings.h"
 #include "content/scenes/menus/Menus.h"
 #include "content/scenes/police/PoliceScene.h"
 #include "content/scenes/school/School.h"
@@ -28,6 +32,11 @@ void RegisterScenes(engine::SceneLoader& loader) {
 
   // The endings.
   loader.Register("PoliceScene", content::BuildPoliceScene);
+  loader.Register("SakuraEnding", content::BuildSakuraEnding);
+  loader.Register("SakuraAlternativeEnding", content::BuildSakuraAlternativeEnding);
+  loader.Register("DavEnding", content::BuildDavEnding);
+  loader.Register("ArisuEnding", content::BuildArisuEnding);
+  loader.Register("KillThemAllFinal", content::BuildFinaleScene);
 
   // The mini-game.
   loader.Register("KillerRush", content::BuildKillerRush);

@@ -1,0 +1,49 @@
+// What the rivals' endings show over the picture: the box where the lines are typed, the choices that the
+// player makes, the dark between shots and the screens that close the story.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/widgets/Widgets.h"
+
+namespace game {
+class EndingDialogue;
+}
+
+namespace content::endings {
+
+inline constexpr std::string_view kScreensTable = "EndScreens";
+
+// Along the bottom of the screen, hidden at first. The lines carry their speaker's name themselves.
+struct TextBox {
+  Object& root;
+  Label& text;
+};
+TextBox AddTextBox(Object& canvas);
+
+// A button by its entry in the table of the end screens.
+struct Press {
+  std::string_view entry;
+  ui::Action action;
+  ui::Look look = ui::Look::kPlain;
+};
+
+// Two buttons side by side over the picture, hidden at first, named after their entries.
+Object& AddChoice(Object& canvas, std::string name, const Press& left, const Press& right,
+                  float height = 230);
+
+// The card that closes one way through a story: whether it was the true or the other ending, its name and
+// its buttons. Hidden at first. Once seen, any `achievement` is recorded for the main menu's gallery.
+Object& AddEndScreen(Object& canvas, std::string_view kind, std::string_view title,
+                     const std::vector<Press>& buttons, std::string achievement);
+
+// The buttons of the endings' cards: on to the thanks, and back to the main menu.
+Press ContinueButton(game::EndingDialogue& ending);
+Press MenuButton(game::EndingDialogue& ending);
+
+// The thanks, after a true ending. Hidden at first.
+Object& AddThanksScreen(Object& canvas, game::EndingDialogue& ending);
+
+}  // namespace content::endings
