@@ -143,6 +143,18 @@ TEST(CityStreet, EveryPlaceOfTheCommuteCanBeWalkedToFromEitherEnd) {
   }
 }
 
+TEST(Apartment, HerFrontDoorLeadsOutToTheStreetInTheMorning) {
+  for (const Hands hands : {Hands::kKeyboardAndMouse, Hands::kController, Hands::kTouch}) {
+    Driver driver{{.scene = "Apartment", .hands = hands}};
+    EXPECT_TRUE(driver.Shows("The front door leads out to the street"));
+    driver.GoTo("Exit");
+    ASSERT_TRUE(driver.WaitForScene(kCity, 2));
+    driver.Frame();
+    EXPECT_EQ(game::DayCycle::CurrentTime, "Before Class");
+    EXPECT_TRUE(driver.Shows("Going to school"));
+  }
+}
+
 TEST(CityStreet, InSakurasChapterTheCityRemindsHerOfTheFlowersUntilSheHasThem) {
   const support::TempDir data;
   {
