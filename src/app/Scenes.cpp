@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "content/scenes/city/City.h"
+#include "content/scenes/menus/Menus.h"
 #include "content/scenes/school/School.h"
 #include "engine/core/SceneLoader.h"
 
@@ -8,8 +9,14 @@ namespace app {
 
 void RegisterScenes(engine::SceneLoader& loader) {
   // The way in, and the menus.
+  loader.Register("StartScreen", content::BuildStartScreen);
+  loader.Register("MainMenu", content::BuildMainMenu);
+  loader.Register("LanguageScreen", content::BuildLanguageScreen);
+  loader.Register("SupportScreen", content::BuildSupportScreen);
+  loader.Register("LoadingScene", content::BuildLoadingScene);
 
   // Dressing up.
+  loader.Register("ChooseSchoolwears", content::BuildChooseSchoolwears);
 
   // To school and home again.
   loader.Register("DEMO JAPAN", content::BuildCity);

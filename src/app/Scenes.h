@@ -6,7 +6,7 @@ class SceneLoader;
 
 namespace app {
 
-inline constexpr const char* kFirstScene = "School";
+inline constexpr const char* kFirstScene = "StartScreen";
 
 void RegisterScenes(engine::SceneLoader& loader);
 

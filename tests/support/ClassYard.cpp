@@ -1,16 +1,12 @@
 #include "support/ClassYard.h"
 
 #include "content/Palette.h"
-#include "content/characters/Character.h"
-#include "content/clips/Controllers.h"
+#include "content/scenes/common/Walkable.h"
 #include "content/widgets/Hud.h"
-#include "content/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/camera/Camera.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
@@ -21,6 +17,9 @@
 #include "game/frame/MessageManager.h"
 #include "game/murder/Countdown.h"
 #include "game/murder/PoliceSchool.h"
+#include "game/player/PlayerFOV.h"
+#include "game/player/PlayerRaycast.h"
+#include "game/player/Prompt.h"
 
 namespace support {
 
@@ -54,29 +53,35 @@ void AddGround(Scene& scene) {
                             {ClassYard::kHalfSize, 3, ClassYard::kHalfSize});
 }
 
-Object& AddPlayer(Scene& scene, ClassYard& yard) {
-  Object& player = scene.Create("Player", kPlayerStart);
-  player.SetTag(game::tag::kPlayer);
-  player.SetLayer(game::layer::kPlayer);
-  const content::Character body = content::BuildCharacter(player, content::roster::Roviz().look);
-  body.animator->SetController(content::PlayerController());
-  player.Add<CapsuleCollider>(0.25f, 1.5f, Vec3{0, 0.75f, 0});
-  yard.playerAnimator = body.animator;
-  yard.playerClips = &player.Add<ClipPlayer>();
-  yard.setting.playerHead = body.head;
-  yard.setting.playerRightHand = body.rightHand;
-  return player;
+// Roviz as every walkable scene has her, steered by the player.
+void AddPlayer(Scene& scene, ClassYard& yard) {
+  const content::Walkable walkable =
+      content::AddWalkable(scene, {kPlayerStart, 0}, content::ui::TouchLayout::kSchool);
+  yard.player = walkable.player.root;
+  yard.playerAnimator = walkable.player.body.animator;
+  yard.playerClips = &yard.player->Require<ClipPlayer>();
+  yard.setting.player = yard.player;
+  yard.setting.playerHead = walkable.player.body.head;
+  yard.setting.playerRightHand = walkable.player.body.rightHand;
+  yard.setting.rig = walkable.rig;
+  yard.config = walkable.config;
+  yard.dayCycle = walkable.dayCycle;
+  yard.dayCycle->configGame = yard.config;
+  yard.canvas = walkable.canvas;
+
+  // Her reach, which picks the student beside her and fills the meter while she holds a button.
+  auto& sight = yard.player->Add<game::PlayerFOV>();
+  sight.defaultMask = game::layer::kSightMask;
+  auto& reach = yard.player->Add<game::PlayerRaycast>();
+  reach._interactLayer = MaskOf(game::layer::kInteract);
+  reach._playerFov = sight;
+  walkable.managers->Add<game::Prompt>();
 }
 
 void AddManagers(Scene& scene, ClassYard& yard) {
-  Object& managers = scene.Create("Managers");
-  yard.config = &managers.Add<game::ConfigGame>();
-  yard.dayCycle = &managers.Add<game::DayCycle>();
-  yard.config->_dayCycle = yard.dayCycle;
-  yard.dayCycle->configGame = yard.config;
-  yard.feed = &managers.Add<game::MessageManager>();
-  // The feed shows what people call out on the school's own panel.
-  const content::ui::FeedDisplay feed = content::ui::AddMessageFeed(content::ui::AddCanvas(scene));
+  Object& managers = yard.config->Owner();
+  const content::ui::FeedDisplay feed = content::ui::AddMessageFeed(*yard.canvas);
+  yard.feed = &feed.panel.Add<game::MessageManager>();
   yard.feed->chatPanel = feed.panel;
   yard.feed->textObject = feed.line;
   yard.gameOver = &managers.Add<game::GameOver>();
@@ -97,15 +102,7 @@ ClassYard BuildClassYard(Scene& scene) {
   ClassYard yard;
   yard.scene = &scene;
   AddGround(scene);
-  scene.Create("Sun").SetRotation(Euler(50, -30, 0));
-  scene.FindNamed("Sun")->Add<Light>();
-  Object& eye = scene.Create("Camera", {-6, 9, -20});
-  eye.LookAt({0, 0, -4});
-  eye.Add<Camera>().fieldOfView = 50;
-
-  content::ui::AddCanvas(scene);
-  yard.player = &AddPlayer(scene, yard);
-  yard.setting.player = yard.player;
+  AddPlayer(scene, yard);
   yard.setting.exit = &scene.Create("Gate", ClassYard::kExit);
   AddManagers(scene, yard);
   return yard;
@@ -122,7 +119,7 @@ content::spots::StudentDay DayIn(Vec3 start, std::vector<Vec3> route, Vec3 frien
 
 content::Student AddStudent(ClassYard& yard, const content::Person& person,
                             const content::spots::StudentDay& day) {
-  return content::AddStudent(*yard.scene, person, day, {"Cheerful", 1}, yard.setting);
+  return content::AddStudent(*yard.scene, person, day, 1, yard.setting);
 }
 
 content::Student AddStander(ClassYard& yard, const content::Person& person, Vec3 spot, Vec3 facing) {

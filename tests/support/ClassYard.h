@@ -22,8 +22,8 @@ class PoliceSchool;
 
 namespace support {
 
-// A walled yard for students, with the managers of a school day, the player standing in its south-west
-// corner and a camera. The wall across the middle leaves a gap in its west end.
+// A walled yard for students, with the managers of a school day and the player, with her reach and under her
+// camera, standing in its south-west corner. The wall across the middle leaves a gap in its west end.
 //
 //     +-----------------------+  z = 15
 //     |                       |
@@ -41,6 +41,7 @@ struct ClassYard {
 
   engine::Scene* scene = nullptr;
   engine::Object* player = nullptr;
+  engine::Object* canvas = nullptr;
   engine::Animator* playerAnimator = nullptr;
   engine::ClipPlayer* playerClips = nullptr;
   game::ConfigGame* config = nullptr;

@@ -37,5 +37,6 @@ void WriteFaces(const std::string& path);
 void WriteHairs(const std::string& path);
 void WriteIcons(const std::string& path);
 void WriteOutfits(const std::string& path);
+void WritePlaces(const std::string& path);
 
 }  // namespace sheets

@@ -12,8 +12,9 @@ struct Entry {
 };
 
 const Entry kSheets[] = {
-    {"cast", sheets::WriteCast},   {"crowd", sheets::WriteCrowd}, {"faces", sheets::WriteFaces},
-    {"hairs", sheets::WriteHairs}, {"icons", sheets::WriteIcons}, {"outfits", sheets::WriteOutfits},
+    {"cast", sheets::WriteCast},     {"crowd", sheets::WriteCrowd}, {"faces", sheets::WriteFaces},
+    {"hairs", sheets::WriteHairs},   {"icons", sheets::WriteIcons}, {"outfits", sheets::WriteOutfits},
+    {"places", sheets::WritePlaces},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/campus/Outdoor.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Tags.h"
 
 namespace content::campus {
@@ -114,7 +115,7 @@ void AddTown(Object& grounds) {
 
 void AddLand(Object& grounds) {
   const Area all{-kReach, -kReach, kCoast, kReach};
-  AddScenery(grounds, "Land", [all](MeshBuilder& mesh) { DrawLand(mesh, all, 48); });
+  AddScenery(grounds, "Land", [all](MeshBuilder& mesh) { DrawLand(mesh, all, 34); }).castsShadow = false;
   // Trees over the hills, thicker as they climb.
   AddScenery(grounds, "Woods", [](MeshBuilder& mesh) {
     RandomStream random{505};

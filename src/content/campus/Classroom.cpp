@@ -94,11 +94,13 @@ void AddClassroom(Object& building, CampusFittings& fittings) {
   AddFloor(room, kRoom, 0, Surface::kPlanks, game::tag::kWood);
   AddCorridorWall(room);
   AddDoors(room, fittings);
-  AddCurtains(room);
-  AddFrontOfRoom(room, fittings);
-  AddBackOfRoom(room);
-  for (int seat = 0; seat < spots::kSeatCount; ++seat) AddDesk(room, spots::Seat(seat), seat * 7 + seat / 5);
-  AddCeilingLights(room, kRoom, kCeiling, 3, 4);
+  Object& contents = AddContents(room, {NearTheBuilding()});
+  AddCurtains(contents);
+  AddFrontOfRoom(contents, fittings);
+  AddBackOfRoom(contents);
+  for (int seat = 0; seat < spots::kSeatCount; ++seat)
+    AddDesk(contents, spots::Seat(seat), seat * 7 + seat / 5);
+  AddCeilingLights(contents, kRoom, kCeiling, 3, 4);
 }
 
 }  // namespace content::campus

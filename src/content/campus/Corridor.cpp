@@ -15,8 +15,8 @@ constexpr float kWall = kInside.north;
 }  // namespace
 
 void AddCorridor(Object& building, CampusFittings&) {
-  Object& corridor = building.AddChild("Corridor");
-  AddFloor(corridor, kCorridor, 0, Surface::kPlanks, game::tag::kWood);
+  Object& corridor = AddContents(building, {NearTheBuilding()});
+  AddFloor(building.AddChild("CorridorFloor"), kCorridor, 0, Surface::kPlanks, game::tag::kWood);
   const Spot& sink = spots::kWashStations[2];
   AddWashingTrough(corridor, {{sink.position.x, 0, kWall}, 180}, 2.0f);
   AddPicture(corridor, {{sink.position.x + 1.6f, 0, kWall}, 180}, Picture::kPoster, {0.6f, 0.8f}, 1.7f);

@@ -69,7 +69,7 @@ void DrawDesk(MeshBuilder& mesh, int variety) {
       .Box(middle + Vec3{0, spots::kDeskHeight - 0.0125f, 0}, {kDeskWidth, 0.025f, kDeskDepth});
   // A bag on its hook, a book or a pencil case: no two rows alike.
   if (variety % 3 != 1) {
-    mesh.Paint(Nth(kBags, variety)).BevelledBox(middle + Vec3{0.36f, 0.5f, 0}, {0.1f, 0.28f, 0.34f}, 0.03f);
+    mesh.Paint(Nth(kBags, variety)).Box(middle + Vec3{0.36f, 0.5f, 0}, {0.1f, 0.28f, 0.34f});
   }
   if (variety % 4 == 0) {
     mesh.Paint(Nth(kCovers, variety))
@@ -244,20 +244,25 @@ void AddShoeLockers(Object& parent, const Spot& spot, float width) {
       parent, "ShoeLockers",
       [=](MeshBuilder& mesh) {
         const auto in = In(mesh, spot);
-        mesh.Paint(kLockerSteel).Box({0, kHeight / 2, 0}, {width, kHeight, kDepth - 0.04f});
+        mesh.Paint(kWood).Box({0, kHeight / 2, 0}, {width, kHeight, kDepth - 0.04f},
+                              side::kAll & ~side::kBottom);
         const int columns = static_cast<int>(width / kCubby), rows = 5;
+        // Little doors on both faces, each with its name card: front faces only, for they are many.
         for (const float face : {-1.f, 1.f}) {
+          const unsigned shown = face > 0 ? side::kFront : side::kBack;
           for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
               const float x = -width / 2 + kCubby * (static_cast<float>(column) + 0.5f);
               const float y = 0.2f + 0.3f * static_cast<float>(row);
-              mesh.Paint(Shaded(kLockerSteel, 0.93f))
-                  .Box({x, y + 0.13f, face * kDepth / 2}, {kCubby - 0.02f, 0.26f, 0.02f});
-              mesh.Paint(kSteel).Box({x, y + 0.21f, face * (kDepth / 2 + 0.012f)}, {0.1f, 0.03f, 0.006f});
+              mesh.Paint((row + column) % 2 ? kWoodLight : Rgb(0xEFD2A4))
+                  .Box({x, y + 0.13f, face * (kDepth / 2 - 0.01f)}, {kCubby - 0.03f, 0.26f, 0.02f}, shown);
+              mesh.Paint(kSnow).Box({x, y + 0.21f, face * (kDepth / 2 + 0.006f)}, {0.1f, 0.035f, 0.012f},
+                                    shown);
             }
           }
         }
-        mesh.Paint(kSteel).Box({0, 0.05f, 0}, {width, 0.1f, kDepth});
+        mesh.Paint(kWoodDark).Box({0, 0.05f, 0}, {width, 0.1f, kDepth}, side::kWalls | side::kTop);
+        mesh.Box({0, kHeight + 0.02f, 0}, {width + 0.04f, 0.04f, kDepth}, side::kAll & ~side::kBottom);
       },
       nullptr, kIndoorsDistance);
   AddSolid(parent, spot, {0, kHeight / 2, 0}, {width, kHeight, kDepth});
@@ -313,10 +318,11 @@ Object& AddBookRack(Object& parent, const Vec3& tippingEdge, float width, int va
   constexpr float kHeight = 2.0f, kDepth = 0.42f;
   Object& rack = parent.AddChild("BookRack", tippingEdge);
   rack.Add<MeshRenderer>(MeshBuilder::Lazy([=](MeshBuilder& mesh) {
-    // Its books face the reading corner, to the west.
-    const auto turned = mesh.At({kDepth / 2, 0, 0}, -90);
-    DrawShelves(mesh, width, kHeight, kDepth, true, variety);
-  }));
+        // Its books face the reading corner, to the west.
+        const auto turned = mesh.At({kDepth / 2, 0, 0}, -90);
+        DrawShelves(mesh, width, kHeight, kDepth, true, variety);
+      }))
+      .materials = {Material::Plain(), PictureMaterial()};
   rack.Add<BoxCollider>(Vec3{kDepth, kHeight, width}, Vec3{kDepth / 2, kHeight / 2, 0});
   return rack;
 }

@@ -53,6 +53,7 @@ void AddGround(Object& grounds) {
   std::vector<Area> holes{plan::kMainBuilding, plan::kGym, plan::kCookingClub, plan::kShed};
   for (const Area& paved : Without(plan::kGrounds, holes)) AddFloor(grounds, paved, 0, Surface::kPaving);
   for (const Area& lawn : kLawns) AddLawn(grounds, lawn);
+  AddFountain(grounds, plan::kFountain);
   // A ring of darker stones round the fountain, and a line of them up the avenue.
   AddScenery(grounds, "Patterns", [](MeshBuilder& mesh) {
     mesh.Paint(Rgb(0xD6C7B4)).Disc(plan::kFountain + kUp * 0.008f, 4.4f, 24);
@@ -118,6 +119,27 @@ void AddBenchesAndLamps(Object& grounds) {
         Vec3{-34.5f, 0, -21}, Vec3{14.6f, 0, -13.5f}, Vec3{-35, 0, 7.4f}}) {
     AddLamp(grounds, lamp);
   }
+}
+
+// The school's flag on its pole, on the lawn by the avenue.
+void AddFlagpole(Object& grounds) {
+  const Vec3 foot{13, kLawnTop, -21};
+  AddScenery(
+      grounds, "Flagpole",
+      [foot](MeshBuilder& mesh) {
+        mesh.Paint(kConcrete).Box(foot + kUp * 0.1f, {0.8f, 0.2f, 0.8f});
+        mesh.Paint(kSnow).Cone(foot + kUp * 0.2f, 0.07f, 0.04f, 9, 6);
+        mesh.Paint(kGold).Sphere(foot + kUp * 9.25f, 0.1f, 6, 4);
+        // The flag lifts a little in the sea breeze, toward the land.
+        const Vec3 top = foot + kUp * 8.9f;
+        mesh.Paint(kNavy).Quad(top - Vec3{0, 1.1f, 0}, top, top + Vec3{-1.7f, -0.15f, 0.2f},
+                               top + Vec3{-1.6f, -1.25f, 0.25f});
+        mesh.Quad(top + Vec3{-1.6f, -1.25f, 0.25f}, top + Vec3{-1.7f, -0.15f, 0.2f}, top,
+                  top - Vec3{0, 1.1f, 0});
+        mesh.Paint(kBlossom).Disc(top + Vec3{-0.82f, -0.6f, 0.12f}, 0.01f, 3);
+      },
+      nullptr, 200);
+  AddSolid(grounds, foot + kUp * 0.5f, {0.8f, 1.0f, 0.8f}, game::layer::kBarrier);
 }
 
 void AddBeds(Object& grounds) {
@@ -200,6 +222,7 @@ void AddGrounds(Scene& scene, CampusFittings& fittings) {
   campus::AddTrees(grounds);
   campus::AddBenchesAndLamps(grounds);
   campus::AddBeds(grounds);
+  campus::AddFlagpole(grounds);
   campus::AddGate(grounds, fittings);
   campus::AddBoundary(grounds);
   campus::AddOutbuildings(grounds, fittings);

@@ -29,6 +29,7 @@ constexpr Color kPadding = Rgb(0x5A8FDC);
 std::vector<Band> GymBands() {
   return {{0, 0.5f, kConcrete, -1, 0.03f},
           {kWalls - 0.35f, kWalls, kGymBand, -1, 0.05f},
+          {0.12f, kWalls, Rgb(0xF3FAF6), 1, 0.005f, kIndoorGlow},
           {0, 0.12f, kWoodDark, 1}};
 }
 
@@ -76,7 +77,7 @@ void AddRoof(Object& gym) {
     const float angle = kPi * (static_cast<float>(strip) / kStrips - 0.5f);
     return Vec2{middle + std::sin(angle) * halfDepth, kWalls - 0.3f + kCrown * std::cos(angle) + lift};
   };
-  AddScenery(gym, "GymRoof", [=](MeshBuilder& mesh) {
+  AddOverhead(gym, "GymRoof", [=](MeshBuilder& mesh) {
     for (int strip = 0; strip < kStrips; ++strip) {
       const Vec2 a = arc(strip, 0), b = arc(strip + 1, 0);
       mesh.Paint(strip % 2 ? Rgb(0x79B8D8) : Rgb(0x83C0DE))
@@ -94,11 +95,8 @@ void AddRoof(Object& gym) {
       mesh.Paint(kGymWalls);
       for (int strip = 0; strip < kStrips; ++strip) {
         const Vec3 base{x, kWalls - 0.3f, middle};
-        if (x < middle) {
-          mesh.Triangle(base, fan[strip + 1], fan[strip]);
-        } else {
-          mesh.Triangle(base, fan[strip], fan[strip + 1]);
-        }
+        // Seen from inside and out.
+        mesh.Triangle(base, fan[strip + 1], fan[strip]).Triangle(base, fan[strip], fan[strip + 1]);
       }
     }
     // Steel arches inside, and lamps hanging from them.
@@ -133,13 +131,14 @@ void DrawHoop(MeshBuilder& mesh, float wallX, float facing) {
   mesh.Paint(kSnow).Cone(board + Vec3{facing * 0.28f, -0.85f, 0}, 0.15f, 0.22f, 0.42f, 8);
 }
 
-void AddInside(Object& gym, CampusFittings& fittings) {
-  AddFloor(gym, kFloor, 0, Surface::kGymFloor, game::tag::kWood);
+void AddInside(Object& building, CampusFittings& fittings) {
+  AddFloor(building, kFloor, 0, Surface::kGymFloor, game::tag::kWood);
+  Object& gym = AddContents(building, {SeenAround(kHall, 8, kWalls + 0.5f)});
   AddScenery(
       gym, "Court",
       [](MeshBuilder& mesh) {
         const Area court = kFloor.Grown(-1.6f);
-        const float line = 0.06f, y = 0.004f;
+        const float line = 0.14f, y = 0.004f;
         mesh.Paint(kCrimson);
         for (const float z : {court.south, court.north})
           mesh.Box({court.Centre().x, y, z}, {court.Width(), 0.004f, line}, side::kTop);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/campus/Signs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/VisibilityZone.h"
 
 namespace content::campus {
 namespace {
@@ -19,9 +21,27 @@ constexpr float kFloorDepth = 0.6f;
 MeshRenderer& AddScenery(Object& parent, std::string name, Draw draw, MaterialPtr material,
                          float drawDistance) {
   auto& renderer = AddMesh(parent, std::move(name), MeshBuilder::Lazy(std::move(draw)), std::move(material));
+  if (renderer.materials.empty()) renderer.materials = {Material::Plain(), PictureMaterial()};
   renderer.isStatic = true;
   renderer.drawDistance = drawDistance;
   return renderer;
+}
+
+MeshRenderer& AddOverhead(Object& parent, std::string name, Draw draw, MaterialPtr material) {
+  MeshRenderer& renderer = AddScenery(parent, std::move(name), std::move(draw), std::move(material));
+  renderer.castsShadow = false;
+  return renderer;
+}
+
+Object& AddContents(Object& parent, std::vector<Box3> seenFrom) {
+  Object& contents = parent.AddChild("Contents");
+  contents.Add<VisibilityZone>().seenFrom = std::move(seenFrom);
+  return contents;
+}
+
+Box3 SeenAround(const Area& area, float reach, float height) {
+  const Area around = area.Grown(reach);
+  return {{around.west, -2, around.south}, {around.east, height, around.north}};
 }
 
 void AddWithStandIn(Object& parent, std::string name, Draw near, Draw far, float distance) {
@@ -66,9 +86,11 @@ void AddFloor(Object& parent, const Area& area, float top, Surface surface, std:
       const float west = area.west + area.Width() * column / across;
       const float south = area.south + area.Depth() * row / along;
       const Area patch{west, south, west + area.Width() / across, south + area.Depth() / along};
+      // Floors take shadows; they cast none worth drawing.
       AddScenery(
           parent, "Floor", [patch, top](MeshBuilder& mesh) { DrawFloor(mesh, patch, top); },
-          SurfaceMaterial(surface));
+          SurfaceMaterial(surface))
+          .castsShadow = false;
     }
   }
   BoxCollider& floor =

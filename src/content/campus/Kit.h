@@ -9,6 +9,7 @@
 #include "content/Palette.h"
 #include "content/campus/Plan.h"
 #include "content/campus/Surfaces.h"
+#include "engine/render/Box3.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace engine {
@@ -21,13 +22,22 @@ namespace content::campus {
 using Draw = std::function<void(MeshBuilder&)>;
 
 // Metres beyond which small things are left out: what sits in a room, and what lies about on the grounds.
-inline constexpr float kIndoorsDistance = 32;
+inline constexpr float kIndoorsDistance = 24;
 inline constexpr float kSmallDistance = 45;
 
 // A mesh drawn in world space under `parent`, which must be at the origin and unrotated. It is merged with
 // its neighbours and made only when it is first drawn. Ground shade is cast by it unless it is a stand-in.
 MeshRenderer& AddScenery(Object& parent, std::string name, Draw draw, MaterialPtr material = nullptr,
                          float drawDistance = 0);
+// A group for what fills a room, drawn only while the eye is within one of the boxes: inside, or near
+// enough to see in through the windows.
+Object& AddContents(Object& parent, std::vector<Box3> seenFrom);
+// Where a building's contents can be seen from: inside it and around it, up to a height.
+Box3 SeenAround(const Area& area, float reach, float height);
+
+// Ceilings and roofs cast no shadow from the sun: the rooms under them are lit by their lamps and windows.
+MeshRenderer& AddOverhead(Object& parent, std::string name, Draw draw, MaterialPtr material = nullptr);
+
 // A near piece and the far one that takes its place beyond `distance`.
 void AddWithStandIn(Object& parent, std::string name, Draw near, Draw far, float distance);
 

@@ -78,9 +78,10 @@ void AddLibrary(Object& building, CampusFittings& fittings) {
   Object& room = building.AddChild("Library");
   AddFloor(room, kRoom, 0, Surface::kPlanks, game::tag::kWood);
   AddWalls(room, fittings);
-  AddShelves(room);
-  AddReadingCorner(room, fittings);
-  AddCeilingLights(room, kRoom, kCeiling, 3, 4);
+  Object& contents = AddContents(room, {NearTheBuilding()});
+  AddShelves(contents);
+  AddReadingCorner(contents, fittings);
+  AddCeilingLights(contents, kRoom, kCeiling, 3, 4);
 }
 
 }  // namespace content::campus

@@ -43,12 +43,6 @@ std::vector<Opening> Join(std::vector<std::vector<Opening>> parts) {
   return all;
 }
 
-Opening Shifted(Opening opening, float by) {
-  opening.bottom += by;
-  opening.top += by;
-  return opening;
-}
-
 void AddSouthFace(Object& building) {
   const std::vector<Opening> classroom = Row(AlongSouth(-31.6f), AlongSouth(-16.4f), 5, 2.4f, 0.85f, 2.85f);
   const std::vector<Opening> library = Row(AlongSouth(2.4f), AlongSouth(15.6f), 5, 2.2f, 0.85f, 2.85f);
@@ -71,7 +65,7 @@ void AddSouthFace(Object& building) {
   AddWall(building, ground);
 
   std::vector<Opening> upper;
-  for (const Opening& window : Join({classroom, library})) upper.push_back(Shifted(window, kStorey));
+  for (const Opening& window : Join({classroom, library})) upper.push_back(window);
   for (Opening& window : upper) window.kind = Kind::kBlind;
   upper.push_back({AlongSouth(-14.6f), AlongSouth(-11.4f), 0.8f, 2.8f});
   upper.push_back({AlongSouth(-9.6f), AlongSouth(-7.4f), 0.9f, 2.9f, Kind::kBlind});
@@ -103,7 +97,7 @@ void AddNorthFace(Object& building) {
   AddWall(building, ground);
   std::vector<Opening> upper;
   for (const Opening& window : Join({east, west})) {
-    Opening blind = Shifted(window, kStorey);
+    Opening blind = window;
     blind.kind = Kind::kBlind;
     upper.push_back(blind);
   }
@@ -163,8 +157,8 @@ void AddCeiling(Object& building) {
   const Area west{kInside.west, kInside.south, plan::kStairwell.west, kInside.north};
   const Area east{plan::kStairwell.east, kInside.south, kInside.east, kInside.north};
   const Area underTower{plan::kStairwell.west, plan::kStairwell.north, plan::kStairwell.east, kInside.north};
-  AddScenery(building, "Ceiling", [=](MeshBuilder& mesh) {
-    mesh.Paint(kSnow);
+  AddOverhead(building, "Ceiling", [=](MeshBuilder& mesh) {
+    mesh.Paint(kSnow).Glow(kIndoorGlow);
     for (const Area& area : {west, east, underTower}) {
       const auto flipped = mesh.At(Vec3{0, 2 * kCeiling, 0}, kNoRotation, {1, -1, 1});
       mesh.Floor(area.Centre(kCeiling), {area.Width(), area.Depth()});
@@ -182,14 +176,14 @@ void AddRoof(Object& building) {
   const float rise = (kRidge - plan::kRoofLevel) / (plan::kMainBuilding.Depth() / 2);
   const float eaves = plan::kRoofLevel - rise * kEaves;
   const float middle = plan::kMainBuilding.Centre().z;
-  AddScenery(
+  AddOverhead(
       building, "Roof",
       [=](MeshBuilder& mesh) {
         mesh.Quad({west, eaves, south}, {west, kRidge, middle}, {east, kRidge, middle}, {east, eaves, south});
         mesh.Quad({east, eaves, north}, {east, kRidge, middle}, {west, kRidge, middle}, {west, eaves, north});
       },
       SurfaceMaterial(Surface::kRoofTiles));
-  AddScenery(building, "RoofTrim", [=](MeshBuilder& mesh) {
+  AddOverhead(building, "RoofTrim", [=](MeshBuilder& mesh) {
     // The boards along the eaves and the verge, the ridge's cap and the underside.
     mesh.Paint(kSnow);
     for (const float z : {south, north})
@@ -249,6 +243,23 @@ void AddEntrance(Object& building, CampusFittings& fittings) {
       building, {{plan::kAxis, 0, plan::kMainBuilding.south - 0.01f}, 180}, kStorey + 2.2f, 0.75f));
 }
 
+// Strips of white up both long faces between the bays of windows, which give the front its rhythm.
+void AddPilasters(Object& building) {
+  AddScenery(
+      building, "Pilasters",
+      [](MeshBuilder& mesh) {
+        mesh.Paint(kSnow);
+        const float bays[] = {-31.7f, -28.56f, -25.52f, -22.48f, -19.44f, -16.3f, -10.1f,
+                              2.1f,   4.86f,   7.5f,    10.14f,  12.78f,  15.7f};
+        for (const float x : bays) {
+          for (const float z : {plan::kMainBuilding.south - 0.05f, plan::kMainBuilding.north + 0.05f}) {
+            mesh.Box({x, plan::kRoofLevel / 2, z}, {0.28f, plan::kRoofLevel, 0.1f}, side::kWalls);
+          }
+        }
+      },
+      nullptr, 160);
+}
+
 // Pipes down the corners, where the roofs drain.
 void AddDownpipes(Object& building) {
   AddScenery(
@@ -266,10 +277,10 @@ void AddDownpipes(Object& building) {
 
 }  // namespace
 
-std::vector<Band> RoomBands(float face) {
-  return {{0, 0.8f, kWainscot, face, 0.015f},
-          {0, 0.1f, kWoodDark, face, 0.025f},
-          {0.8f, 0.84f, kWood, face, 0.03f}};
+std::vector<Band> RoomBands(float face, float height, const Color& walls) {
+  return {{kRail + 0.05f, height, walls, face, 0.005f, kIndoorGlow},
+          {0, kRail, kWainscot, face, 0.015f, kIndoorGlow / 2},
+          {kRail, kRail + 0.05f, kWood, face, 0.03f}};
 }
 
 }  // namespace campus
@@ -284,6 +295,7 @@ void AddMainBuilding(Scene& scene, CampusFittings& fittings) {
   campus::AddRoof(building);
   campus::AddEntrance(building, fittings);
   campus::AddDownpipes(building);
+  campus::AddPilasters(building);
   campus::AddCorridor(building, fittings);
   campus::AddClassroom(building, fittings);
   campus::AddStairwell(building, fittings);

@@ -45,14 +45,16 @@ void AddHut(Object& parent, const Hut& hut) {
                      .color = hut.walls,
                      .outside = -1,
                      .openings = hut.openings[static_cast<std::size_t>(side)],
-                     .bands = {{0, 0.35f, Shaded(hut.walls, 0.85f), -1, 0.03f}, {0, 0.1f, kWoodDark, 1}}});
+                     .bands = {{0, 0.35f, Shaded(hut.walls, 0.85f), -1, 0.03f},
+                               {0.1f, hut.height, Lerp(hut.walls, kSnow, 0.5f), 1, 0.005f, 0.35f},
+                               {0, 0.1f, kWoodDark, 1}}});
   }
   constexpr float kEaves = 0.4f;
   const float west = a.west - kEaves, east = a.east + kEaves, south = a.south - kEaves,
               north = a.north + kEaves;
   const float middle = a.Centre().z, drop = (hut.ridge - hut.height) * kEaves / (a.Depth() / 2);
   const float eaves = hut.height - drop;
-  AddScenery(
+  AddOverhead(
       parent, "HutRoof",
       [=](MeshBuilder& mesh) {
         mesh.Quad({west, eaves, south}, {west, hut.ridge, middle}, {east, hut.ridge, middle},
@@ -61,7 +63,7 @@ void AddHut(Object& parent, const Hut& hut) {
                   {west, eaves, north});
       },
       SurfaceMaterial(hut.roof));
-  AddScenery(parent, "HutTrim", [=](MeshBuilder& mesh) {
+  AddOverhead(parent, "HutTrim", [=](MeshBuilder& mesh) {
     mesh.Paint(kSnow);
     for (const float z : {south, north})
       mesh.Box({(west + east) / 2, eaves - 0.06f, z}, {east - west, 0.12f, 0.05f});
@@ -73,6 +75,11 @@ void AddHut(Object& parent, const Hut& hut) {
     mesh.Paint(hut.walls);
     mesh.Triangle({a.west, hut.height, a.north}, {a.west, hut.ridge, middle}, {a.west, hut.height, a.south});
     mesh.Triangle({a.east, hut.height, a.south}, {a.east, hut.ridge, middle}, {a.east, hut.height, a.north});
+  });
+  // A flat ceiling inside, under the roof.
+  AddOverhead(parent, "HutCeiling", [a, hut](MeshBuilder& mesh) {
+    const auto flipped = mesh.At(Vec3{0, 2 * hut.height, 0}, kNoRotation, {1, -1, 1});
+    mesh.Paint(kSnow).Glow(0.35f).Floor(a.Centre(hut.height), {a.Width(), a.Depth()});
   });
   AddSolid(parent, a.Centre(hut.height + 0.1f), {a.Width(), 0.2f, a.Depth()});
 }
@@ -112,8 +119,9 @@ void AddCookingClub(Object& grounds, CampusFittings& fittings) {
       PictureMaterial());
 
   // Worktops round two walls, with hobs and sinks, and two islands with stools.
+  Object& contents = AddContents(club, {SeenAround(a, 7, kHeight + 1)});
   AddScenery(
-      club, "Kitchen",
+      contents, "Kitchen",
       [inside](MeshBuilder& mesh) {
         constexpr float kTop = 0.88f, kDepth = 0.65f;
         const auto counter = [&](const Area& run) {
@@ -145,6 +153,21 @@ void AddCookingClub(Object& grounds, CampusFittings& fittings) {
           mesh.Paint(x < 24 ? kCoral : kSkyBlue).Cylinder({x, 1.77f, inside.south + 0.15f}, 0.1f, 0.18f, 7);
         }
         mesh.Paint(kSnow).Box({inside.west + 0.3f, 1.0f, inside.south + 0.5f}, {0.6f, 2.0f, 1.0f});
+        mesh.Paint(kSkyBlue).Box({inside.west + 0.61f, 1.5f, inside.south + 0.3f}, {0.02f, 0.04f, 0.3f});
+        // Stools round the islands, and aprons on their pegs.
+        for (const float x : {21.8f, 26.5f}) {
+          for (const float dx : {-0.8f, 0.0f, 0.8f}) {
+            for (const float side : {-1.f, 1.f}) {
+              const Vec3 seat{x + dx, 0, -14.6f + side * 0.85f};
+              mesh.Paint(kSteel).Cylinder(seat, 0.03f, 0.6f, 5);
+              mesh.Paint(side > 0 ? kCoral : kLemon).Cylinder(seat + kUp * 0.6f, 0.17f, 0.06f, 8);
+            }
+          }
+        }
+        for (int apron = 0; apron < 4; ++apron) {
+          const Vec3 peg{inside.west + 0.03f, 1.55f, -13.6f - 0.45f * apron};
+          mesh.Paint(apron % 2 ? kPink : kSkyBlue).Box(peg - Vec3{-0.02f, 0.4f, 0}, {0.02f, 0.7f, 0.36f});
+        }
       },
       nullptr, kIndoorsDistance);
   AddSolidBetween(club, {inside.west + 1, 0, inside.south}, {inside.east, 0.9f, inside.south + 0.65f});
@@ -152,7 +175,7 @@ void AddCookingClub(Object& grounds, CampusFittings& fittings) {
                   {inside.east, 0.9f, inside.north - 1.5f});
   AddSolidBetween(club, {inside.west, 0, inside.south}, {inside.west + 0.6f, 2, inside.south + 1});
   for (const float x : {21.8f, 26.5f}) AddSolid(club, {x, 0.45f, -14.6f}, {2.4f, 0.9f, 0.9f}, kBarrier);
-  AddCeilingLights(club, inside, kHeight, 2, 2);
+  AddCeilingLights(contents, inside, kHeight, 2, 2);
 }
 
 void AddShed(Object& grounds, CampusFittings& fittings) {
@@ -174,7 +197,7 @@ void AddShed(Object& grounds, CampusFittings& fittings) {
       AddSwingDoor(shed, {{door, 0, a.south + kOuterWall / 2}, 0}, kDoorWidth, kDoorHeight, kWoodDark, -100));
   AddFloor(shed, inside, 0, Surface::kPaving);
   AddScenery(
-      shed, "Tools",
+      AddContents(shed, {SeenAround(a, 6, 3.5f)}), "Tools",
       [inside](MeshBuilder& mesh) {
         // Shelves of pots and sacks along the back, a workbench, and rakes against the wall.
         mesh.Paint(kWood);

@@ -15,12 +15,10 @@ using game::layer::kBarrier;
 using game::layer::kWorld;
 
 // Metres beyond which a tree shows as its stand-in.
-constexpr float kTreeDetail = 38;
+constexpr float kTreeDetail = 32;
 constexpr float kLawnTop = 0.03f;
 constexpr Color kFenceGreen = Rgb(0x5E8F6E);
 constexpr Color kIronwork = Rgb(0x4B5566);
-constexpr Color kBlossoms[] = {kBlossom, kBlossomPale, kPink, Rgb(0xFFD2E1)};
-constexpr Color kLeaves[] = {kLeaf, kLeafDark, Rgb(0x7CC07A), kGrassDark};
 constexpr Color kFlowers[] = {kPink, kLemon, kSnow, kCoral, kLavender, kRose};
 
 template <class List>
@@ -30,49 +28,58 @@ const Color& Pick(RandomStream& random, const List& list) {
 
 Vec3 Around(float degrees, float radius) { return Euler(0, degrees, 0) * kForward * radius; }
 
-// A trunk that leans a little and forks into branches, which end where the crown's clumps hang.
+// A trunk that leans a little and forks into branches; the crown's clumps hang at their tips.
 std::vector<Vec3> DrawTrunk(MeshBuilder& mesh, const Vec3& foot, float size, RandomStream& random,
                             int branches, float spread) {
-  const Vec3 lean{random.Range(-0.25f, 0.25f), 0, random.Range(-0.25f, 0.25f)};
-  const Vec3 fork = foot + (kUp * 1.9f + lean) * size;
-  mesh.Paint(kBark).Tube({foot - kUp * 0.1f, foot + (kUp * 1.0f + lean * 0.4f) * size, fork},
-                         {0.2f * size, 0.16f * size, 0.12f * size}, 6);
+  const Vec3 lean{random.Range(-0.3f, 0.3f), 0, random.Range(-0.3f, 0.3f)};
+  const Vec3 fork = foot + (kUp * 1.8f + lean) * size;
+  mesh.Paint(kBark).Tube({foot - kUp * 0.1f, foot + (kUp * 0.9f + lean * 0.3f) * size, fork},
+                         {0.19f * size, 0.15f * size, 0.11f * size}, 5);
   std::vector<Vec3> tips;
   const float start = random.Range(0, 360);
   for (int branch = 0; branch < branches; ++branch) {
-    const float bearing = start + 360.f * branch / branches + random.Range(-20, 20);
-    const Vec3 tip = fork + (Around(bearing, spread) + kUp * random.Range(1.0f, 1.7f)) * size;
-    mesh.Tube({fork, Lerp(fork, tip, 0.5f) + kUp * 0.2f * size, tip}, {0.09f * size, 0.05f * size}, 5);
+    const float bearing = start + 360.f * branch / branches + random.Range(-25, 25);
+    const Vec3 tip = fork + (Around(bearing, spread) + kUp * random.Range(0.9f, 1.4f)) * size;
+    mesh.Tube({fork, tip}, {0.08f * size, 0.04f * size}, 4);
     tips.push_back(tip);
   }
-  tips.push_back(fork + kUp * 2.0f * size);
+  tips.push_back(fork + kUp * 1.7f * size);
   return tips;
 }
 
-void DrawClumps(MeshBuilder& mesh, const std::vector<Vec3>& tips, float size, RandomStream& random,
-                const Color* colors, std::size_t count, float radius) {
-  for (const Vec3& tip : tips) {
-    mesh.Paint(colors[static_cast<std::size_t>(random.Between(0, static_cast<int>(count) - 1))]);
-    const float r = radius * size * random.Range(0.85f, 1.15f);
-    mesh.Ellipsoid(tip, {r, r * 0.78f, r}, 7, 4, Shading::kFlat);
-    const Vec3 side = tip + (Around(random.Range(0, 360), r * 0.7f) - kUp * r * 0.25f);
-    mesh.Paint(colors[static_cast<std::size_t>(random.Between(0, static_cast<int>(count) - 1))])
-        .Ellipsoid(side, Vec3{r * 0.6f}, 6, 3, Shading::kFlat);
+// A crown of soft round clumps in a dome over the branches' tips, lighter on top where the sun falls.
+void DrawCrown(MeshBuilder& mesh, const std::vector<Vec3>& tips, float size, RandomStream& random,
+               const Color& body, const Color& light, float radius) {
+  constexpr int kRing = 5;
+  const Vec3 middle = tips.back() - kUp * 0.5f * size;
+  const float start = random.Range(0, 360);
+  std::vector<std::pair<Vec3, float>> clumps{{tips.back() + kUp * 0.15f * size, 1.05f}};
+  for (int clump = 0; clump < kRing; ++clump) {
+    const float bearing = start + 360.f * clump / kRing + random.Range(-15, 15);
+    clumps.push_back(
+        {middle + Around(bearing, radius * 0.72f * size) + kUp * random.Range(-0.25f, 0.3f) * size,
+         random.Range(0.8f, 0.95f)});
+  }
+  for (std::size_t at = 0; at < tips.size() - 1; ++at) clumps.push_back({tips[at], 0.8f});
+  for (std::size_t at = 0; at < clumps.size(); ++at) {
+    const float r = clumps[at].second * radius * 0.7f * size;
+    mesh.Paint(at == 0 ? light : Lerp(body, light, random.Range(0, 0.45f)));
+    mesh.Ellipsoid(clumps[at].first, {r, r * 0.85f, r}, 8, 5);
   }
 }
 
 void DrawCherry(MeshBuilder& mesh, const Vec3& foot, float size, int seed) {
   RandomStream random{static_cast<std::uint64_t>(seed) * 977 + 1};
-  const std::vector<Vec3> tips = DrawTrunk(mesh, foot, size, random, 4, 1.4f);
-  DrawClumps(mesh, tips, size, random, kBlossoms, std::size(kBlossoms), 1.25f);
+  const std::vector<Vec3> tips = DrawTrunk(mesh, foot, size, random, 2, 1.2f);
+  DrawCrown(mesh, tips, size, random, Rgb(0xF9AFCB), Rgb(0xFFD6E4), 1.65f);
   // Fallen petals on the grass around it.
-  mesh.Paint(kBlossomPale).Disc(foot + kUp * (kLawnTop + 0.012f), 2.6f * size, 10);
+  mesh.Paint(Rgb(0xF6D6DF)).Disc(foot + kUp * (kLawnTop + 0.012f), 1.7f * size, 9);
 }
 
 void DrawLeafy(MeshBuilder& mesh, const Vec3& foot, float size, int seed) {
   RandomStream random{static_cast<std::uint64_t>(seed) * 613 + 2};
-  const std::vector<Vec3> tips = DrawTrunk(mesh, foot, size, random, 3, 1.0f);
-  DrawClumps(mesh, tips, size, random, kLeaves, std::size(kLeaves), 1.35f);
+  const std::vector<Vec3> tips = DrawTrunk(mesh, foot, size, random, 2, 1.0f);
+  DrawCrown(mesh, tips, size, random, kLeaf, Rgb(0x8CCB7E), 1.7f);
 }
 
 void DrawPineTree(MeshBuilder& mesh, const Vec3& foot, float size) {
@@ -195,7 +202,7 @@ void AddWireFence(Object& parent, const std::vector<Vec3>& posts, float height) 
 }
 
 void AddRailedWall(Object& parent, const Vec3& from, const Vec3& to, float height) {
-  constexpr float kWall = 0.8f, kThickness = 0.3f, kBars = 0.22f;
+  constexpr float kWall = 0.8f, kThickness = 0.3f, kBars = 0.3f;
   const Vec3 low = glm::min(from, to) - Vec3{kThickness / 2, 0, kThickness / 2};
   const Vec3 high = glm::max(from, to) + Vec3{kThickness / 2, kWall, kThickness / 2};
   AddScenery(
@@ -257,26 +264,35 @@ void AddFlowerBed(Object& parent, const Area& area, int seed, float ground) {
   AddScenery(parent, "BedSoil",
              lifted([area](MeshBuilder& mesh) { DrawFloor(mesh, area.Grown(-0.12f), kHeight - 0.04f); }),
              SurfaceMaterial(Surface::kSoil));
-  AddScenery(parent, "Flowers", lifted([area, seed](MeshBuilder& mesh) {
-               RandomStream random{static_cast<std::uint64_t>(seed) * 31 + 7};
-               const Area inner = area.Grown(-0.3f);
-               const int across = std::max(1, static_cast<int>(inner.Width() / 0.45f));
-               const int along = std::max(1, static_cast<int>(inner.Depth() / 0.45f));
-               const Color rowColor = Pick(random, kFlowers);
-               for (int i = 0; i <= across; ++i) {
-                 for (int j = 0; j <= along; ++j) {
-                   const Vec3 at{
-                       std::lerp(inner.west, inner.east, float(i) / across) + random.Range(-0.08f, 0.08f),
-                       kHeight - 0.04f,
-                       std::lerp(inner.south, inner.north, float(j) / along) + random.Range(-0.08f, 0.08f)};
-                   mesh.Paint(random.Value() < 0.5f ? kLeaf : kGrassDark)
-                       .Ellipsoid(at + kUp * 0.08f, {0.17f, 0.12f, 0.17f}, 5, 2, Shading::kFlat);
-                   mesh.Paint((i + j) % 3 == 0 ? Pick(random, kFlowers) : rowColor)
-                       .Cone(at + kUp * 0.16f, 0.06f, 0.09f, 0.08f, 5);
-                 }
-               }
-             }),
-             nullptr, kSmallDistance);
+  AddScenery(
+      parent, "Flowers", lifted([area, seed](MeshBuilder& mesh) {
+        RandomStream random{static_cast<std::uint64_t>(seed) * 31 + 7};
+        const Area inner = area.Grown(-0.28f);
+        const bool alongX = inner.Width() >= inner.Depth();
+        const float length = alongX ? inner.Width() : inner.Depth(),
+                    breadth = alongX ? inner.Depth() : inner.Width();
+        const int rows = std::max(1, static_cast<int>(breadth / 0.45f) + 1);
+        const int across = std::max(1, static_cast<int>(length / 0.5f));
+        const Color rowColor = Pick(random, kFlowers);
+        for (int row = 0; row < rows; ++row) {
+          const float side = rows == 1 ? 0.5f : float(row) / (rows - 1);
+          // A low hedge of leaves along the row, and the flowers standing out of it.
+          const Vec3 from = alongX
+                                ? Vec3{inner.west, kHeight - 0.04f, std::lerp(inner.south, inner.north, side)}
+                                : Vec3{std::lerp(inner.west, inner.east, side), kHeight - 0.04f, inner.south};
+          const Vec3 along = alongX ? kRight : kForward;
+          mesh.Paint(row % 2 ? kLeaf : kGrassDark)
+              .BevelledBox(from + along * length / 2.f + kUp * 0.07f,
+                           alongX ? Vec3{length + 0.2f, 0.16f, 0.3f} : Vec3{0.3f, 0.16f, length + 0.2f},
+                           0.07f);
+          for (int at = 0; at <= across; ++at) {
+            const Vec3 flower = from + along * (length * at / across) +
+                                Vec3{random.Range(-0.07f, 0.07f), 0.14f, random.Range(-0.07f, 0.07f)};
+            mesh.Paint(at % 4 == 0 ? Pick(random, kFlowers) : rowColor).Cone(flower, 0.05f, 0.1f, 0.1f, 4);
+          }
+        }
+      }),
+      nullptr, kSmallDistance);
   AddSolid(parent, area.Centre(ground + kHeight / 2), {area.Width(), kHeight, area.Depth()}, kBarrier);
 }
 
@@ -336,8 +352,7 @@ void AddBicycle(MeshBuilder& mesh, const Spot& spot, const Color& frame) {
   const auto in = mesh.At(spot.position, spot.yaw);
   for (const float z : {-0.52f, 0.52f}) {
     const auto wheel = mesh.At({0, 0.34f, z}, Euler(0, 0, 90));
-    mesh.Paint(kInk).Cylinder({0, -0.02f, 0}, 0.34f, 0.04f, 12);
-    mesh.Paint(kSteel).Cylinder({0, -0.025f, 0}, 0.27f, 0.05f, 10);
+    mesh.Paint(kInk).Cylinder({0, -0.02f, 0}, 0.34f, 0.04f, 10);
   }
   mesh.Paint(frame);
   const Vec3 pedal{0, 0.32f, 0}, seat{0, 0.82f, -0.18f}, head{0, 0.86f, 0.38f}, back{0, 0.34f, -0.52f},

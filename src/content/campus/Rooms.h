@@ -22,6 +22,10 @@ inline constexpr Area kInside = plan::kMainBuilding.Grown(-kOuterWall);
 inline constexpr Color kFacade = palette::kPlaster;
 inline constexpr Color kFacadeBand = palette::Rgb(0x8EC3E6);
 inline constexpr Color kWainscot = palette::Rgb(0xDCC09A);
+inline constexpr Color kIndoorWall = palette::Rgb(0xFFF9EF);
+// How far walls indoors hold their own light, and the height of the rail on top of the wood below.
+inline constexpr float kIndoorGlow = 0.35f;
+inline constexpr float kRail = 0.8f;
 
 void AddClassroom(Object& building, CampusFittings& fittings);
 void AddStairwell(Object& building, CampusFittings& fittings);
@@ -29,7 +33,10 @@ void AddHall(Object& building, CampusFittings& fittings);
 void AddLibrary(Object& building, CampusFittings& fittings);
 void AddCorridor(Object& building, CampusFittings& fittings);
 
+// The rooms' furniture shows from inside the building, and from near enough to look in at a window.
+inline Box3 NearTheBuilding() { return SeenAround(plan::kMainBuilding, 7, plan::kRoofLevel - 0.2f); }
+
 // The inside of a wall that is seen from a room: a skirting board, and wood up to the waist.
-std::vector<Band> RoomBands(float face);
+std::vector<Band> RoomBands(float face, float height = kCeiling, const Color& walls = kIndoorWall);
 
 }  // namespace content::campus

@@ -134,7 +134,7 @@ void AddSea(Object& shore) {
                side::kRight);
     }
     RandomStream random{99};
-    for (int rock = 0; rock < 40; ++rock) {
+    for (int rock = 0; rock < 22; ++rock) {
       const float z =
           random.Value() < 0.5f ? random.Range(-200, kWalk.south - 2) : random.Range(kWalk.north + 2, 260);
       DrawRock(mesh, {kWalk.east + random.Range(-1.5f, 1.5f), kWaterLevel - 0.3f, z},

@@ -252,7 +252,10 @@ void DrawPicturePart(MeshBuilder& mesh, Picture picture, const Vec3& centre, con
   const int cell = static_cast<int>(picture);
   const Vec2 corner = Vec2{cell % kColumns, cell / kColumns} / static_cast<float>(kColumns);
   const Vec2 span{1.f / kColumns};
-  mesh.Panel(centre, size, corner + span * from + kInset, corner + span * to - kInset);
+  const int material = mesh.pen.material;
+  mesh.UseMaterial(kPictureSlot)
+      .Panel(centre, size, corner + span * from + kInset, corner + span * to - kInset);
+  mesh.UseMaterial(material);
 }
 
 void DrawPicture(MeshBuilder& mesh, Picture picture, const Vec3& centre, const Vec2& size) {

@@ -29,6 +29,9 @@ enum class Picture {
 
 // Vertex colour times the picture, with the mesh's own picture positions.
 const MaterialPtr& PictureMaterial();
+// Pictures are drawn with the second of a renderer's materials, so that they can share a mesh with plain
+// surfaces; a renderer with the picture material alone draws them too.
+inline constexpr int kPictureSlot = 1;
 
 // A picture on a panel that faces -z in the pen's space, `size` across and centred on `centre`.
 void DrawPicture(MeshBuilder& mesh, Picture picture, const Vec3& centre, const Vec2& size);

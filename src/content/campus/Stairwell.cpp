@@ -34,7 +34,8 @@ constexpr float kTopLanding = plan::kRoofLevel;
 
 constexpr Color kTreadColor = Rgb(0xE9E4DC);
 constexpr Color kNosing = Rgb(0x8EC3E6);
-constexpr Color kRail = Rgb(0xB9C2CF);
+constexpr Color kRail = Rgb(0xC99A68);
+constexpr Color kStairWalls = Rgb(0xE6F5EE);
 
 // The height of the upper flight's treads at a point along it.
 float UpperAt(float z) {
@@ -184,7 +185,7 @@ void AddWalls(Object& stairs) {
     if (west) {
       wall.openings.push_back({1.0f, 2.4f, plan::kStorey, plan::kStorey + kDoorHeight, Kind::kBlind});
     }
-    for (const Band& band : RoomBands(-1)) wall.bands.push_back(band);
+    for (const Band& band : RoomBands(-1, kTopLanding, kStairWalls)) wall.bands.push_back(band);
     AddWall(stairs, wall);
   }
   // Between the stairwell and the first floor's corridor, under the top landing.
@@ -221,7 +222,7 @@ void AddTower(Object& stairs, CampusFittings& fittings) {
   fittings.doors.push_back(AddSwingDoor(stairs, {{tower.east - inset, y, tower.south + door}, 90}, kDoorWidth,
                                         kDoorHeight, Rgb(0x8EC3E6)));
 
-  AddScenery(stairs, "TowerRoof", [tower](MeshBuilder& mesh) {
+  AddOverhead(stairs, "TowerRoof", [tower](MeshBuilder& mesh) {
     const Area eaves = tower.Grown(0.15f);
     mesh.Paint(kSnow).Box(eaves.Centre(kTowerTop + 0.15f), {eaves.Width(), 0.3f, eaves.Depth()});
     mesh.Paint(kConcrete).Box(tower.Centre(kTowerTop + 0.31f),
@@ -237,7 +238,8 @@ void AddTower(Object& stairs, CampusFittings& fittings) {
     mesh.Paint(kSnow).Cone(tank + kUp * 2.52f, 1.1f, 0.2f, 0.35f, 12);
   });
   AddSolid(stairs, tower.Centre(kTowerTop + 0.15f), {tower.Width(), 0.3f, tower.Depth()});
-  AddCeilingLights(stairs, tower.Grown(-1.5f), kTowerTop, 2, 1);
+  AddCeilingLights(AddContents(stairs, {NearTheBuilding(), SeenAround(tower, 0, kTowerTop)}),
+                   tower.Grown(-1.5f), kTowerTop, 2, 1);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ MaterialPtr MakeSurface(Surface surface) {
     case Surface::kPlanks:
       return Tiled(Boards(16, kWoodLight, Shaded(kWood, 0.92f), 0.05f, 3), 1.6f);
     case Surface::kGymFloor:
-      return Tiled(Boards(8, Rgb(0xF2D3A2), Rgb(0xD9B27E), 0.04f, 4), 1.6f);
+      return Tiled(Boards(8, Rgb(0xF7E2BE), Rgb(0xE2C49A), 0.03f, 4), 1.6f);
     case Surface::kHallTiles:
       return Tiled(Laid({32, 32, 0, 2}, Rgb(0xF3EEE6), Rgb(0xC9C2BA), 0.03f, 0.025f, 5), 1.6f);
     case Surface::kBoardwalk:
@@ -245,7 +245,7 @@ const MaterialPtr& WireMaterial() {
                                                       },
                                                       TextureWrap::kRepeat),
                                                   .mapping = Material::Mapping::kWorld,
-                                                  .projectionSize = 0.24f,
+                                                  .projectionSize = 0.32f,
                                                   .blend = Material::Blend::kCutout,
                                                   .doubleSided = true});
   return wire;

@@ -64,37 +64,45 @@ void DrawBody(MeshBuilder& mesh, const Wall& wall) {
   mesh.Paint(wall.color);
   for (std::size_t at = 0; at + 1 < cuts.size(); ++at) {
     for (const auto& [bottom, top] : SolidSpans(wall, cuts[at], cuts[at + 1])) {
-      mesh.BoxBetween({cuts[at], bottom, -wall.thickness / 2}, {cuts[at + 1], top, wall.thickness / 2});
+      mesh.BoxBetween({cuts[at], bottom, -wall.thickness / 2}, {cuts[at + 1], top, wall.thickness / 2},
+                      side::kAll & ~side::kBottom);
     }
   }
 }
 
+// Each band is laid over the solid parts of every stretch, so that it runs under and over the windows.
 void DrawBands(MeshBuilder& mesh, const Wall& wall) {
   const std::vector<float> cuts = Cuts(wall);
   for (const Band& band : wall.bands) {
-    mesh.Paint(band.color);
+    mesh.Paint(band.color).Glow(band.glow);
     const float face = band.face * wall.thickness / 2;
+    const unsigned shown = (band.face > 0 ? side::kFront : side::kBack) | side::kTop;
     for (std::size_t at = 0; at + 1 < cuts.size(); ++at) {
-      const bool broken = std::ranges::any_of(wall.openings, [&](const Opening& opening) {
-        return Covers(opening, cuts[at], cuts[at + 1]) && opening.bottom < band.top &&
-               opening.top > band.bottom;
-      });
-      if (!broken) {
-        mesh.BoxBetween({cuts[at], band.bottom, face},
-                        {cuts[at + 1], band.top, face + band.face * band.depth});
+      for (const auto& [low, high] : SolidSpans(wall, cuts[at], cuts[at + 1])) {
+        const float bottom = std::max(low, band.bottom), top = std::min(high, band.top);
+        if (top - bottom < 0.005f) continue;
+        mesh.BoxBetween({cuts[at], bottom, face}, {cuts[at + 1], top, face + band.face * band.depth}, shown);
       }
     }
   }
+  mesh.Glow(0);
 }
 
-// Four pieces around a rectangle in the wall's plane, `depth` thick through it.
-void DrawSurround(MeshBuilder& mesh, const Opening& opening, float width, float depth, float z,
-                  bool withFoot) {
+// Four pieces around a rectangle in the wall's plane, `depth` thick through it: outside the rectangle for a
+// casing that stands proud of the faces, or inside it for a frame set into the opening.
+void DrawSurround(MeshBuilder& mesh, const Opening& opening, float width, float depth, float z, bool inside) {
   const float left = opening.from, right = opening.to, bottom = opening.bottom, top = opening.top;
-  mesh.BoxBetween({left - width, bottom, z - depth / 2}, {left, top + width, z + depth / 2});
-  mesh.BoxBetween({right, bottom, z - depth / 2}, {right + width, top + width, z + depth / 2});
-  mesh.BoxBetween({left, top, z - depth / 2}, {right, top + width, z + depth / 2});
-  if (withFoot) mesh.BoxBetween({left, bottom - width, z - depth / 2}, {right, bottom, z + depth / 2});
+  const float in = inside ? width : 0, out = inside ? 0 : width;
+  const unsigned faces = side::kFront | side::kBack;
+  mesh.BoxBetween({left - out, bottom - out, z - depth / 2}, {left + in, top + out, z + depth / 2},
+                  faces | side::kRight | side::kLeft);
+  mesh.BoxBetween({right - in, bottom - out, z - depth / 2}, {right + out, top + out, z + depth / 2},
+                  faces | side::kLeft | side::kRight);
+  mesh.BoxBetween({left + in, top - in, z - depth / 2}, {right - in, top + out, z + depth / 2},
+                  faces | side::kBottom | side::kTop);
+  if (inside)
+    mesh.BoxBetween({left + in, bottom, z - depth / 2}, {right - in, bottom + in, z + depth / 2},
+                    faces | side::kTop);
 }
 
 int PaneCount(const Opening& opening) {
@@ -106,13 +114,15 @@ void DrawMullions(MeshBuilder& mesh, const Opening& opening, float z) {
   for (int pane = 1; pane < panes; ++pane) {
     const float x = std::lerp(opening.from, opening.to, static_cast<float>(pane) / panes);
     mesh.BoxBetween({x - kFrameWidth / 2, opening.bottom, z - kFrameDepth / 2},
-                    {x + kFrameWidth / 2, opening.top, z + kFrameDepth / 2});
+                    {x + kFrameWidth / 2, opening.top, z + kFrameDepth / 2},
+                    side::kFront | side::kBack | side::kLeft | side::kRight);
   }
   // A transom, for tall windows.
   if (opening.top - opening.bottom > 1.6f) {
     const float y = opening.top - 0.45f;
     mesh.BoxBetween({opening.from, y - kFrameWidth / 2, z - kFrameDepth / 2},
-                    {opening.to, y + kFrameWidth / 2, z + kFrameDepth / 2});
+                    {opening.to, y + kFrameWidth / 2, z + kFrameDepth / 2},
+                    side::kFront | side::kBack | side::kTop | side::kBottom);
   }
 }
 
@@ -133,26 +143,40 @@ void DrawGlass(MeshBuilder& mesh, const Opening& opening) {
                          {opening.to, opening.top, 0}, {opening.to, opening.bottom, 0});
 }
 
-// A pane with drawn curtains, laid on both faces of the solid wall.
+// A pane with drawn curtains on the outer face of the solid wall, or on both faces of an inner one.
 void DrawBlind(MeshBuilder& mesh, const Wall& wall, const Opening& opening) {
   const float width = opening.to - opening.from;
   for (const float face : {-1.f, 1.f}) {
-    // Depths are measured outward from this face.
+    if (wall.outside != 0 && face != wall.outside) continue;
+    // Depths are measured outward from this face, and only what faces out is drawn.
     const float surface = face * wall.thickness / 2;
-    const auto layer = [&](float from, float to, float depth, float high, float low) {
-      mesh.BoxBetween({from, low, surface}, {to, high, surface + face * depth});
+    const unsigned shown = (face > 0 ? side::kFront : side::kBack);
+    const auto plate = [&](float from, float to, float low, float high, float depth, unsigned sides) {
+      mesh.BoxBetween({from, low, surface}, {to, high, surface + face * depth}, sides);
     };
     mesh.Paint(kBlindPane);
-    layer(opening.from, opening.to, 0.004f, opening.top, opening.bottom);
+    plate(opening.from, opening.to, opening.bottom, opening.top, 0.004f, shown);
     // Sky in the upper panes, and curtains drawn back to the sides.
     mesh.Paint(Rgb(0xE4F5FC));
-    layer(opening.from, opening.to, 0.006f, opening.top - 0.3f, opening.top - 0.36f);
+    plate(opening.from, opening.to, opening.top - 0.36f, opening.top - 0.3f, 0.006f, shown);
     mesh.Paint(kCurtain);
-    layer(opening.from, opening.from + width * 0.18f, 0.008f, opening.top, opening.bottom);
-    layer(opening.to - width * 0.18f, opening.to, 0.008f, opening.top, opening.bottom);
+    plate(opening.from, opening.from + width * 0.18f, opening.bottom, opening.top, 0.008f, shown);
+    plate(opening.to - width * 0.18f, opening.to, opening.bottom, opening.top, 0.008f, shown);
+    // The frame, proud of the wall.
     mesh.Paint(wall.frame);
-    DrawSurround(mesh, opening, kFrameWidth, 0.03f, surface + face * 0.015f, true);
-    DrawMullions(mesh, opening, surface + face * 0.015f);
+    const unsigned edges = shown | side::kTop | side::kBottom | side::kLeft | side::kRight;
+    plate(opening.from - kFrameWidth, opening.from, opening.bottom - kFrameWidth, opening.top + kFrameWidth,
+          0.03f, edges);
+    plate(opening.to, opening.to + kFrameWidth, opening.bottom - kFrameWidth, opening.top + kFrameWidth,
+          0.03f, edges);
+    plate(opening.from, opening.to, opening.top, opening.top + kFrameWidth, 0.03f, edges);
+    plate(opening.from, opening.to, opening.bottom - kFrameWidth, opening.bottom, 0.03f, edges);
+    const int panes = PaneCount(opening);
+    for (int pane = 1; pane < panes; ++pane) {
+      const float x = std::lerp(opening.from, opening.to, static_cast<float>(pane) / panes);
+      plate(x - kFrameWidth / 2, x + kFrameWidth / 2, opening.bottom, opening.top, 0.02f, edges);
+    }
+    plate(opening.from, opening.to, opening.top - 0.47f, opening.top - 0.43f, 0.02f, edges);
   }
 }
 

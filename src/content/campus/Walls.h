@@ -32,6 +32,8 @@ struct Band {
   float face;
   // Metres that it stands out from the face.
   float depth = 0.02f;
+  // Indoors, the light comes from every side: a little of it keeps the walls out of deep shade.
+  float glow = 0;
 };
 
 struct Wall {

@@ -16,12 +16,16 @@ void MessageManager::Update() {
   if (Use<Input>().Direct(Key::kM).down) SendMessageToChat("Yes!");
 }
 
+// A feed with nowhere to show its lines still keeps them, and lets them go in time.
 void MessageManager::SendMessageToChat(std::string_view text) {
-  if (!chatPanel || !textObject) return;
-  Object& line = GetScene().Instantiate(textObject, chatPanel.Get());
-  Label* label = line.GetInChildren<Label>();
-  if (label) label->SetText(std::string{text});
-  messageList.push_back({std::string{text}, label, line});
+  Message message{std::string{text}, nullptr, nullptr};
+  if (chatPanel && textObject) {
+    Object& line = GetScene().Instantiate(textObject, chatPanel.Get());
+    message.root = line;
+    message.textObject = line.GetInChildren<Label>();
+    if (message.textObject) message.textObject->SetText(message.text);
+  }
+  messageList.push_back(std::move(message));
   StartSequence(DeleteMessage());
 }
 

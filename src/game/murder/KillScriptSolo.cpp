@@ -91,7 +91,10 @@ void KillScriptSolo::InstaKill() {
 
 void KillScriptSolo::Die() {
   if (auto* eyes = Get<NpcFov>()) eyes->SetEnabled(false);
-  if (auto* optimizer = Get<OptimizeNpc>()) optimizer->Destroy();
+  if (auto* optimizer = Get<OptimizeNpc>()) {
+    optimizer->SetEnabled(false);
+    optimizer->Destroy();
+  }
   isDead = true;
   if (auto* head = Get<NpcHeadIk>()) head->SetEnabled(false);
   if (auto* routine = Get<NpcMain>()) routine->StopFollowing();

@@ -43,16 +43,16 @@ struct PlayerDeed {
 
   bool InKillClip() const { return clips && clips->IsPlaying(); }
   bool InLiveKillClip() const { return InKillClip() && clips->IsEnabled(); }
-  bool Flag(std::string_view name) const { return animator && animator->GetBool(name); }
+  bool IsSet(std::string_view name) const { return animator && animator->GetBool(name); }
   bool ChainsawKilling() const { return animator && animator->GetInteger("ChainsawKill") >= 1; }
 
   // The first time a student sees her, a kill clip counts even while it is paused.
   bool IsCrimeAtFirstSight() const {
-    return InKillClip() || Flag("Drag") || Flag("Carry") || ChainsawKilling();
+    return InKillClip() || IsSet("Drag") || IsSet("Carry") || ChainsawKilling();
   }
-  bool IsCrime() const { return InLiveKillClip() || Flag("Drag") || Flag("Carry") || ChainsawKilling(); }
+  bool IsCrime() const { return InLiveKillClip() || IsSet("Drag") || IsSet("Carry") || ChainsawKilling(); }
   // Carrying a body is a crime, but only a kill or a drag is killing.
-  bool IsKilling() const { return InLiveKillClip() || Flag("Drag") || ChainsawKilling(); }
+  bool IsKilling() const { return InLiveKillClip() || IsSet("Drag") || ChainsawKilling(); }
 };
 
 PlayerDeed DeedOf(const Object* player) {

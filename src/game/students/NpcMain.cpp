@@ -37,6 +37,8 @@ constexpr float kStill = 0;
 constexpr float kWalk = 1;
 constexpr float kRivalHurry = 3;
 constexpr float kRun = 4;
+// Slower than this, she has come to rest.
+constexpr float kResting = 0.05f;
 
 // A follower waits within this many metres of her, and runs to catch up from beyond the second.
 constexpr float kFollowGap = 1.5f;
@@ -186,10 +188,12 @@ void NpcMain::Chat() {
   _anim->SetFloat("Chat", chat);
 }
 
+// She sits down only once she has stopped walking, or she would slide along in her seat.
 void NpcMain::Sit() {
   bool sits = false;
-  if (IsAt(*_lunchPosition) && DayCycle::Is(phase::kLunchTime) && !IsDead() && !IsTalking() && !_goAway &&
-      !isFollowPlayer) {
+  const bool resting = glm::length(_agent->Velocity()) < kResting;
+  if (IsAt(*_lunchPosition) && resting && DayCycle::Is(phase::kLunchTime) && !IsDead() && !IsTalking() &&
+      !_goAway && !isFollowPlayer) {
     sits = true;
     Face(Owner(), _lunchLookAt->Position());
   } else if (IsSenpai() && DayCycle::Is(phase::kAfterSchool) && !ReactTime) {
@@ -216,21 +220,20 @@ void NpcMain::SetLOD() {
 
 // Following --------------------------------------------------------------------------------------------
 
-// The follow exchange of a conversation marks her as having a follower before the student sets off; if
-// it is cut short, no one follows her after all.
+// Once she has asked a student to follow, she counts as having a follower; until the student sets off, it is
+// the request that has to be withdrawn if they leave.
 void NpcMain::NoticeFollowRequest() {
-  const bool asking = IsTalking() && _talk->ChooseText == TalkNpc::kFollow && !isFollowPlayer;
-  if (asking) {
-    _askedToFollow = true;
-  } else if (_askedToFollow && !IsTalking()) {
+  if (isFollowPlayer) {
     _askedToFollow = false;
-    if (!isFollowPlayer) ConfigGame::isNpcFollow = false;
+  } else if (IsTalking() && _talk->ChooseText == TalkNpc::kFollow && !_talk->isChat && !_talk->LookLock) {
+    _askedToFollow = true;
   }
 }
 
 void NpcMain::FollowPlayer() {
-  // Whoever leaves the school stops following, whatever made them leave.
-  if (_goAway && (isFollowPlayer || _askedToFollow)) StopFollowing();
+  // Whoever leaves the school, or dies, stops following, whatever made them leave; even if they agreed to
+  // come along just before.
+  if ((_goAway || IsDead()) && (isFollowPlayer || _askedToFollow)) StopFollowing();
   if (!isFollowPlayer || !Player || ConfigGame::isInteracting || IsDead() || ReactTime || _goAway) return;
   const float gap = Distance(Owner(), *Player);
   if (gap <= kFollowGap) {

@@ -8,6 +8,8 @@ class Animator;
 
 namespace game {
 
+class NpcMain;
+
 // Saves the work of animating a student who is too far away to be seen.
 class OptimizeNpc final : public Component {
  public:
@@ -17,6 +19,7 @@ class OptimizeNpc final : public Component {
  private:
   Ref<Animator> animator;
   Ref<Object> Player;
+  Ref<NpcMain> _student;
 };
 
 }  // namespace game

@@ -21,7 +21,11 @@ constexpr std::string_view kEmptyHand = "Hand";
 
 }  // namespace
 
-void Senpai::Start() { _player = GetScene().FindWithTag(tag::kPlayer); }
+void Senpai::Start() {
+  _player = GetScene().FindWithTag(tag::kPlayer);
+  // The game over may be made after him.
+  if (!_gameOver) _gameOver = GetScene().Find<game::GameOver>();
+}
 
 void Senpai::Update() {
   const bool over = _gameOver && _gameOver->isGameOver;

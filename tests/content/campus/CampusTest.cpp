@@ -124,8 +124,6 @@ TEST_F(Campus, NothingSolidStandsInTheWashStationsTheLibraryOrTheGateway) {
   for (const Volume& volume : {spots::kRacksVolume, spots::kLibraryVolume, spots::kExitVolume}) {
     EXPECT_TRUE(clear(volume)) << volume.centre.x << ", " << volume.centre.z;
   }
-  // Before school ends, the way out through the gate is open.
-  EXPECT_TRUE(fittings.afterSchoolBarriers);
 }
 
 // Her capsule walks the navigation mesh's way from the foot of the stairs to the rooftop, falling as she
@@ -149,6 +147,30 @@ TEST_F(Campus, HerCapsuleClimbsTheStairsToTheRooftop) {
   EXPECT_LT(Distance(walker.Position(), roof), 0.3f);
   EXPECT_NEAR(walker.Position().y, plan::kRoofLevel, 0.05f);
   EXPECT_LT(highest, plan::kRoofLevel + 0.3f);
+  walker.Destroy();
+}
+
+// Before school is out the gateway is open to the pavement; the barriers, once on, stop her at the exit.
+TEST_F(Campus, TheAfterSchoolBarriersCloseTheGateway) {
+  constexpr float kStep = 0.05f;
+  Object& walker = stage->GetScene().Create("Walker", spots::kExit + kUp * 0.05f);
+  auto& capsule = walker.Add<CharacterController>(0.28f, 1.5f, Vec3{0, 0.75f, 0});
+  stage->Frame();
+  const auto walkOut = [&] {
+    walker.SetPosition(spots::kExit + kUp * 0.05f);
+    for (int step = 0; step < 80; ++step) {
+      capsule.Move(-kForward * kStep);
+      capsule.Move(-kUp * 0.05f);
+    }
+    return walker.Position().z;
+  };
+  EXPECT_LT(walkOut(), plan::kGrounds.south - 1);
+
+  std::vector<BoxCollider*> barriers = fittings.afterSchoolBarriers->GetAllInChildren<BoxCollider>();
+  ASSERT_FALSE(barriers.empty());
+  for (BoxCollider* barrier : barriers) barrier->SetEnabled(true);
+  EXPECT_GT(walkOut(), spots::kExitVolume.centre.z - spots::kExitVolume.size.z / 2);
+  for (BoxCollider* barrier : barriers) barrier->SetEnabled(false);
   walker.Destroy();
 }
 

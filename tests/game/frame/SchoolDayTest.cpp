@@ -9,6 +9,7 @@
 #include "game/frame/PlayerDesk.h"
 #include "game/player/PkyController.h"
 #include "playtest/Driver.h"
+#include "support/Hands.h"
 
 namespace {
 
@@ -87,5 +88,24 @@ TEST_P(SchoolDay, ACrouchingPlayerCannotSitDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, SchoolDay, testing::Values(30, 60, 144));
+
+}  // namespace
+
+namespace {
+
+// Every hand walks her through the school to her desk, crouching on the way, and sits her down for class.
+TEST(SchoolDayByHand, EachHandTakesHerToClass) {
+  for (const playtest::Hands hands : support::kAllHands) {
+    SCOPED_TRACE(support::NameOf(hands));
+    playtest::Driver driver{{.scene = "School", .hands = hands}};
+    driver.Tap("Crouch");
+    EXPECT_TRUE(driver.Player().Require<game::PkyController>().isCrouch);
+    driver.Tap("Crouch");
+    driver.GoTo("Desk");
+    driver.Hold("Interact", 0.2);
+    EXPECT_FALSE(driver.Player().Require<game::PkyController>().IsEnabled());
+    EXPECT_TRUE(driver.WaitUntil([] { return game::DayCycle::CurrentTime == "Lunch Time"; }, 3));
+  }
+}
 
 }  // namespace

@@ -49,16 +49,20 @@ void ClearTheRecord() {
   game::BloodManager::_blood = 0;
 }
 
-// The others stand in a row 5 m ahead of the watcher.
-std::function<void(Scene&)> Build(Watched& watched, int others = 0, bool senpai = false) {
-  return [&watched, others, senpai](Scene& scene) {
+// The others stand where they are put, or by default in a row 5 m ahead of the watcher.
+std::function<void(Scene&)> Build(Watched& watched, int others = 0, bool senpai = false,
+                                  std::vector<Vec3> spots = {}) {
+  return [&watched, others, senpai, spots](Scene& scene) {
     ClearTheRecord();
     watched.yard = support::BuildClassYard(scene);
     watched.watcher = support::AddStander(watched.yard, support::Classmate(1), watched.spot,
                                           watched.spot + Watched::kAhead * 4.0f);
     if (senpai) watched.watcher.root->Add<game::Senpai>()._gameOver = watched.yard.gameOver;
     for (int other = 0; other < others; ++other) {
-      const Vec3 spot = watched.spot + Vec3{2.0f * static_cast<float>(other) - 3, 0, 5};
+      const auto index = static_cast<std::size_t>(other);
+      const Vec3 spot = index < spots.size()
+                            ? spots[index]
+                            : watched.spot + Vec3{2.0f * static_cast<float>(other) - 3, 0, 5};
       watched.others.push_back(support::AddStander(watched.yard, support::Classmate(2 + other), spot, spot));
     }
   };
@@ -164,17 +168,16 @@ TEST(NpcFov, AWitnessOfACrimeCallsHerAKillerAndFlees) {
 TEST(NpcFov, ALyingBodyIsFoundAndFledFromUnlessAWallHidesIt) {
   Watched watched;
   watched.spot = Watched::kByTheWall;
-  Stage stage{Build(watched, 1)};
-  // Across the wall, where no one sees it.
-  content::Student& victim = watched.others.front();
-  victim.root->SetPosition({-4, 0, 2});
+  // The first across the wall, the second on this side of it.
+  Stage stage{Build(watched, 2, false, {{-4, 0, 2.5f}, {-4, 0, -0.7f}})};
   stage.Frame();
-  victim.root->Require<game::KillScriptSolo>().InstaKill();
+  watched.others[0].root->Require<game::KillScriptSolo>().InstaKill();
   stage.Wait(3);
   EXPECT_FALSE(watched.Eyes().canSeeBody);
   EXPECT_FALSE(watched.watcher.routine->_goAway);
 
-  victim.root->SetPosition({-5, 0, -1});
+  content::Student& victim = watched.others[1];
+  victim.root->Require<game::KillScriptSolo>().InstaKill();
   ASSERT_TRUE(stage.WaitUntil([&] { return watched.watcher.routine->_goAway; }, 3));
   EXPECT_THAT(support::Lines(watched.yard), ElementsAre("Is that a body?! I need to get out of here!"));
   EXPECT_FALSE(watched.watcher.routine->isPlayerView);
@@ -217,9 +220,8 @@ TEST(NpcFov, TheSenpaiWhoSeesABodyGoIntoTheSeaGivesHerAwayOnlyIfSheIsBloody) {
     victim.root->Require<game::KillScriptSolo>().InstaKill();
     for (Rigidbody* limb : victim.root->GetAllInChildren<Rigidbody>()) limb->useGravity = false;
     game::BloodManager::_blood = blood;
-    ASSERT_TRUE(stage.WaitUntil([&] { return watched.Eyes().canSeeBody; }, 2.2)) << blood;
-    // He reacts in the frame after he sees; a game over then takes the school off the stage.
-    stage.Wait(0.5);
+    ASSERT_TRUE(stage.WaitUntil([&] { return watched.Eyes().canSeeBody; }, 2)) << blood;
+    stage.Frame();
     EXPECT_EQ(watched.yard.gameOver->isGameOver, blood >= 2) << blood;
     EXPECT_FALSE(watched.watcher.routine->_goAway);
     ClearTheRecord();

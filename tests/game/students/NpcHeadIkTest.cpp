@@ -57,7 +57,7 @@ TEST(NpcHeadIk, TurnsTheHeadToHerWhileSheStandsCloseInFront) {
   }
 }
 
-TEST(NpcHeadIk, TheHeadEasesBackWhileSheIsBusyAndNeverTurnsWhenSwitchedOff) {
+TEST(NpcHeadIk, TheHeadEasesBackWhileSheIsBusyOrCrouchingAndNeverTurnsWhenSwitchedOff) {
   Face face;
   Stage stage{Build(face)};
   face.yard.player->SetPosition(kSpot + Vec3{1.2f, 0, 1.5f});
@@ -70,6 +70,13 @@ TEST(NpcHeadIk, TheHeadEasesBackWhileSheIsBusyAndNeverTurnsWhenSwitchedOff) {
   stage.Wait(3);
   EXPECT_LT(face.Head().lookWeight, 0.01f);
   game::ConfigGame::isInteracting = false;
+  stage.Wait(3);
+  ASSERT_GT(face.Head().lookWeight, 0.99f);
+  // Crouching, she is beneath notice.
+  stage.TapKey("C");
+  stage.Wait(3);
+  EXPECT_LT(face.Head().lookWeight, 0.01f);
+  stage.TapKey("C");
 
   face.Head().ikActive = false;
   stage.Wait(3);

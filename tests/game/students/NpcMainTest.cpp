@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
+#include "game/Movement.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/RivalScript.h"
@@ -210,21 +213,68 @@ TEST(NpcMain, NoOneFollowsHerOnceTheFollowerLeaves) {
   }
 }
 
-// She asks someone to follow, and the conversation is cut off before they set out.
-TEST(NpcMain, AFollowThatNeverBeganLeavesNoFollower) {
+// She walks up to a student and asks them, through a real conversation, to come along.
+struct Request {
   Class school;
-  Stage stage{Build(school, {Day({kFriends})})};
+  std::unique_ptr<Stage> stage;
+
+  game::TalkNpc& Talk() const { return school.Root().Require<game::TalkNpc>(); }
+
+  // Holds "Interact" on the student until the choices are open, then asks with D.
+  void Ask() {
+    stage = std::make_unique<Stage>(Build(school, {Day({kFriends})}));
+    stage->Wait(3);
+    school.yard.player->SetPosition(school.Root().Position() + school.Root().Forward() * 0.9f);
+    stage->Key("E", true);
+    ASSERT_TRUE(stage->WaitUntil([&] { return Talk().isTalking; }, 2));
+    stage->Key("E", false);
+    ASSERT_TRUE(stage->WaitUntil([&] { return Talk().isChat; }, 3));
+    stage->TapKey("D");
+    ASSERT_TRUE(stage->WaitUntil([&] { return game::ConfigGame::isNpcFollow; }, 3));
+  }
+};
+
+TEST(NpcMain, AStudentAskedToFollowComesAlongAsSheWalksAway) {
+  Request request;
+  request.Ask();
+  Stage& stage = *request.stage;
+  ASSERT_TRUE(stage.WaitUntil([&] { return !request.Talk().isTalking; }, 10));
+  EXPECT_TRUE(request.school.Routine().isFollowPlayer);
+  EXPECT_TRUE(game::ConfigGame::isNpcFollow);
+  stage.Key("Left Shift", true);
+  stage.Key("S", true);
+  stage.Wait(2);
+  stage.Key("S", false);
+  stage.Key("Left Shift", false);
+  EXPECT_GT(game::Distance(*request.school.yard.player, request.school.Root()), 5);
   stage.Frame();
-  auto& talk = school.Root().Require<game::TalkNpc>();
-  talk.isTalking = true;
-  talk.ChooseText = game::TalkNpc::kFollow;
-  game::ConfigGame::isNpcFollow = true;
-  stage.Frame();
-  EXPECT_TRUE(game::ConfigGame::isNpcFollow) << "while she asks";
-  talk.isTalking = false;
+  EXPECT_EQ(request.school.Agent().speed, 4) << "running to catch up";
+  ASSERT_TRUE(stage.WaitUntil(
+      [&] { return game::Distance(*request.school.yard.player, request.school.Root()) <= 1.6f; }, 10));
+  stage.Wait(1);
+  EXPECT_EQ(request.school.Agent().speed, 0);
+}
+
+TEST(NpcMain, AFollowCutShortByAFrightLeavesNoFollower) {
+  Request request;
+  request.Ask();
+  Stage& stage = *request.stage;
+  request.school.Routine().GoAway(true);
+  ASSERT_TRUE(stage.WaitUntil([&] { return !request.Talk().isTalking; }, 10));
   stage.Frame();
   EXPECT_FALSE(game::ConfigGame::isNpcFollow);
-  EXPECT_FALSE(school.Routine().isFollowPlayer);
+  EXPECT_FALSE(request.school.Routine().isFollowPlayer);
+  EXPECT_FALSE(game::ConfigGame::isInteracting);
+}
+
+TEST(NpcMain, AStudentKilledWhileAskedToFollowLeavesNoFollower) {
+  Request request;
+  request.Ask();
+  request.school.Root().Require<game::KillScriptSolo>().InstaKill();
+  ASSERT_TRUE(request.stage->WaitUntil([&] { return !request.Talk().isTalking; }, 10));
+  request.stage->Frame();
+  EXPECT_FALSE(game::ConfigGame::isNpcFollow);
+  EXPECT_FALSE(request.school.Routine().isFollowPlayer);
 }
 
 TEST(NpcMain, AWitnessScreamsStaresAtHerThenRunsToTheGateAndCallsThePolice) {

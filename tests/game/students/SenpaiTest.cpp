@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "game/Movement.h"
 #include "game/frame/GameOver.h"
 #include "game/murder/BloodManager.h"
 #include "support/ClassYard.h"
@@ -43,6 +44,21 @@ TEST(Senpai, SheTurnsShyWithinFourMetresOfHim) {
     EXPECT_EQ(meeting.IsShy(), metres < 4) << metres;
     EXPECT_EQ(game::Senpai::ActiveNear, metres < 4) << metres;
   }
+}
+
+TEST(Senpai, WalkingUpToHimMakesHerShyAndWalkingOnSetsHerFree) {
+  Meeting meeting;
+  Stage stage{Build(meeting)};
+  // She comes from the south and passes him on his left.
+  meeting.yard.player->SetPosition(kSpot + Vec3{-1.2f, 0, -7});
+  stage.Frame();
+  stage.Key("W", true);
+  ASSERT_TRUE(stage.WaitUntil([&] { return meeting.IsShy(); }, 5));
+  EXPECT_NEAR(game::Distance(*meeting.yard.player, *meeting.senpai.root), 4, 0.1f);
+  ASSERT_TRUE(stage.WaitUntil([&] { return !meeting.IsShy(); }, 8));
+  stage.Key("W", false);
+  EXPECT_GT(meeting.yard.player->Position().z, kSpot.z + 3.5f);
+  EXPECT_FALSE(game::Senpai::ActiveNear);
 }
 
 TEST(Senpai, SheIsNoLongerShyOnceTheGameIsOverOrHeIsGone) {

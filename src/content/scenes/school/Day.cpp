@@ -32,11 +32,8 @@ void AddClocks(School& school) {
   shown.textTime = clock.time;
   school.dayCycle->_textTime = clock.phase;
 
-  // The dials are read along their hands' local +z, so the hours run toward a negative roll.
   for (const Ref<Object>& hand : school.campus.hourHands) {
-    auto& wallClock = hand->GetScene().Create("WallClock").Add<game::ClockSchool>();
-    wallClock._hourHand = hand;
-    wallClock.invert = true;
+    hand->GetScene().Create("WallClock").Add<game::ClockSchool>()._hourHand = hand;
   }
 }
 

@@ -1,13 +1,12 @@
 #include "content/scenes/school/Interface.h"
 
-#include "content/Palette.h"
-#include "content/scenes/school/Talk.h"
+#include "content/characters/Roster.h"
 #include "content/sounds/Voices.h"
 #include "content/widgets/Hud.h"
-#include "content/widgets/Prompts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/OrbitRig.h"
+#include "engine/locale/Localization.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderable.h"
 #include "engine/ui/Canvas.h"
@@ -15,16 +14,28 @@
 #include "game/frame/ConfigGame.h"
 #include "game/frame/GameOver.h"
 #include "game/frame/MessageManager.h"
+#include "game/frame/RivalScript.h"
 #include "game/player/PlayerFOV.h"
 #include "game/player/PlayerRaycast.h"
 #include "game/player/Prompt.h"
-#include "game/player/PromptLook.h"
+#include "game/students/NpcMain.h"
+#include "game/students/Senpai.h"
 #include "game/students/TalkNpc.h"
 
 namespace content {
 namespace {
 
-// In her own space: the conversation is seen over her right shoulder.
+// Her lines and everyone's replies are entries of this table, such as "Kenta.Hi" and "Roviz.Senpai.Bye".
+constexpr std::string_view kTalkTable = "StudentTalk";
+constexpr std::string_view kHer = "Roviz";
+constexpr std::string_view kToSenpai = "Roviz.Senpai";
+constexpr std::string_view kToRival = "Roviz.Rival";
+constexpr std::string_view kChoices[] = {"Hi", "Compliment", "Follow", "Bye", "Repeat"};
+constexpr std::size_t kHerChoiceCount = 4;
+// The language in which every line is written first: a line there is a line in every language.
+constexpr std::string_view kFirstLanguage = "en";
+
+// In her own space: every conversation is seen over her right shoulder, with the student's face ahead.
 constexpr Vec3 kOverHerShoulder{0.75f, 1.6f, -1.25f};
 // The game over's shots, each in its character's own space: him from just ahead, then her.
 constexpr Vec3 kSenpaiShot{0.3f, 1.5f, 1.5f};
@@ -33,27 +44,6 @@ constexpr Vec3 kPlayerShotLook{0, 0.75f, 0};
 // Once the school falls away, only the two of them are drawn, on a dusky plum.
 constexpr int kStageLayer = game::layer::kCharacter;
 constexpr Color kStageColour = Rgb(0x3A1F45);
-
-struct TalkKit {
-  ui::ConversationDisplay panel;
-  Label& subtitle;
-  Object& camera;
-  OrbitRig* rig;
-};
-
-// Her voice for each of the three ways that she speaks.
-struct HerVoices {
-  std::vector<AudioClipPtr> toClassmate, toSenpai, toRival;
-};
-
-talk::Role RoleOf(School& school, const Student& student) {
-  if (&student == &school.senpai || &student == &school.femaleSenpai) return talk::Role::kSenpai;
-  const Student* rivals[] = {&school.sakura, &school.dav, &school.arisu, &school.customRival};
-  for (const Student* rival : rivals) {
-    if (&student == rival) return talk::Role::kRival;
-  }
-  return talk::Role::kClassmate;
-}
 
 AudioSource& AddVoice(School& school) {
   if (school.voice) return *school.voice;
@@ -74,63 +64,6 @@ void AddTargeting(School& school) {
   school.managers->GetOrAdd<game::Prompt>();
 }
 
-// One prompt over the student, and one on the bone by which her body would be lifted.
-void AddPrompts(const Student& student) {
-  auto& look = student.root->GetOrAdd<game::PromptLook>();
-  look._promptTemplate = ui::PromptTemplate();
-  look._triangleTemplate = ui::MarkerTemplate();
-  if (!student.body.spine2) return;
-  auto& bone = student.body.spine2->GetOrAdd<game::PromptLook>();
-  bone.notStudant = true;
-  bone._promptTemplate = ui::PromptTemplate("", "Y");
-  bone._triangleTemplate = ui::MarkerTemplate();
-}
-
-void AddTalk(School& school, const Student& student, const TalkKit& kit, const HerVoices& her) {
-  const talk::Role role = RoleOf(school, student);
-  const talk::HerLines& lines = talk::LinesFor(role);
-  const talk::Replies& replies = talk::RepliesOf(student.person->name);
-
-  auto& talk = student.root->GetOrAdd<game::TalkNpc>();
-  talk.PlayerSentences.assign(lines.begin(), lines.end());
-  talk.NpcSentences.assign(replies.begin(), replies.end());
-  talk._text = kit.subtitle;
-  talk._choosePanel = kit.panel.panel;
-  talk._sliderTime = kit.panel.timer;
-  talk._camPosition = kit.camera;
-  talk._freeLook = kit.rig;
-  talk._head = student.body.head;
-  talk._rovizVoiceLines = role == talk::Role::kSenpai  ? her.toSenpai
-                          : role == talk::Role::kRival ? her.toRival
-                                                       : her.toClassmate;
-  talk._npcVoiceLines = VoiceLines(TimbreOf(student.person->name, student.person->IsBoy()), replies);
-}
-
-// The walkable scene has made the panel already, for the config to show the choices' pictures on.
-ui::ConversationDisplay ConversationPanel(School& school) {
-  const Ref<Object>& choices = school.config->_talkUI;
-  if (!choices || !choices->Parent()) {
-    const ui::ConversationDisplay made = ui::AddConversationPanel(*school.canvas);
-    school.config->_talkUI = made.choices;
-    return made;
-  }
-  Object& panel = *choices->Parent();
-  return {panel, *choices, *panel.GetInChildren<Slider>()};
-}
-
-void AddConversations(School& school) {
-  const TalkKit kit{ConversationPanel(school), ui::AddSubtitle(*school.canvas),
-                    school.player.root->AddChild("ConversationCamera", kOverHerShoulder), school.rig};
-  const Timbre herTimbre = TimbreOf(roster::Roviz().name);
-  const HerVoices her{VoiceLines(herTimbre, talk::LinesFor(talk::Role::kClassmate)),
-                      VoiceLines(herTimbre, talk::LinesFor(talk::Role::kSenpai)),
-                      VoiceLines(herTimbre, talk::LinesFor(talk::Role::kRival))};
-  for (Student* student : school.Everyone()) {
-    AddPrompts(*student);
-    AddTalk(school, *student, kit, her);
-  }
-}
-
 // Above the rest of the display, so that the game over's lines show when the rest is gone.
 void AddFeed(School& school) {
   const ui::FeedDisplay feed = ui::AddMessageFeed(*school.canvas);
@@ -147,14 +80,6 @@ void LiftOntoStage(Object& character) {
   }
 }
 
-void AimShot(game::GameOver& over, const Student& senpai, bool female) {
-  if (!senpai.root) return;
-  LiftOntoStage(*senpai.root);
-  Object& spot = senpai.root->AddChild("GameOverShot", kSenpaiShot);
-  (female ? over._femaleSenpaiFWD : over._senpaiFWD) = spot;
-  (female ? over._femaleSenpaiLook : over._senpaiLook) = senpai.body.head;
-}
-
 void AddGameOver(School& school) {
   Object& stage = school.scene->Create("GameOver");
   auto& over = stage.Add<game::GameOver>();
@@ -167,20 +92,80 @@ void AddGameOver(School& school) {
   LiftOntoStage(player);
   over._playerFWD = player.AddChild("GameOverShot", kPlayerShot);
   over._playerLook = player.AddChild("GameOverLook", kPlayerShotLook);
-  AimShot(over, school.senpai, false);
-  AimShot(over, school.femaleSenpai, true);
-
   if (school.rig) over._freeLook = school.rig->Owner();
   over._cullingMask = MaskOf(kStageLayer);
   if (school.camera) school.camera->background = kStageColour;
   over._soundtrack = school.music;
   over.AvAudioSource = school.voice;
-  over._rovizVoiceLines =
-      VoiceLines(TimbreOf(roster::Roviz().name),
-                 std::vector<std::string_view>{game::GameOver::kProtest, game::GameOver::kDespair});
+  over._rovizVoiceLines = VoiceLines(
+      TimbreOf(kHer), std::vector<std::string_view>{game::GameOver::kProtest, game::GameOver::kDespair});
   over._disable = {ui::HudRoot(*school.canvas), school.canvas->Require<Canvas>().Container()};
   if (school.touchControls) over._disable.emplace_back(school.touchControls);
   school.gameOver = &over;
+}
+
+// The walkable scene has made the panel already, for the config to show the choices' pictures on.
+ui::ConversationDisplay ConversationPanel(School& school) {
+  const Ref<Object>& choices = school.config->_talkUI;
+  if (!choices || !choices->Parent()) {
+    const ui::ConversationDisplay made = ui::AddConversationPanel(*school.canvas);
+    school.config->_talkUI = made.choices;
+    return made;
+  }
+  Object& panel = *choices->Parent();
+  return {panel, *choices, *panel.GetInChildren<Slider>()};
+}
+
+const Person* PersonNamed(std::string_view name) {
+  for (const Person* lead : {&roster::Haruto(), &roster::FemaleSenpai(), &roster::Sakura(), &roster::Dav(),
+                             &roster::Arisu(), &roster::CustomRival()}) {
+    if (lead->name == name) return lead;
+  }
+  for (const Person& classmate : roster::Classmates()) {
+    if (classmate.name == name) return &classmate;
+  }
+  return nullptr;
+}
+
+// The lines of `who` in the table, in the player's language, or none when they have no words of their own.
+std::vector<std::string> OwnLines(Localization& texts, std::string_view who, std::size_t count) {
+  std::vector<std::string> lines;
+  for (std::size_t choice = 0; choice < count; ++choice) {
+    const std::string entry = std::string{who} + "." + std::string{kChoices[choice]};
+    if (texts.GetIn(kFirstLanguage, kTalkTable, entry) == entry) return {};
+    lines.push_back(texts.Get(kTalkTable, entry));
+  }
+  return lines;
+}
+
+// She is tongue-tied with her senpai and sweetly cold to a rival; everyone who has words of their own answers
+// with them.
+void GiveOwnWords(game::TalkNpc& talk) {
+  auto& texts = talk.GetScene().Use<Localization>();
+  const Object& student = talk.Owner();
+  const std::string_view toThem = student.Get<game::Senpai>()        ? kToSenpai
+                                  : student.Get<game::RivalScript>() ? kToRival
+                                                                     : kHer;
+  if (std::vector<std::string> hers = OwnLines(texts, toThem, kHerChoiceCount); !hers.empty()) {
+    talk._rovizVoiceLines = VoiceLines(TimbreOf(kHer), hers);
+    talk.PlayerSentences = std::move(hers);
+  }
+  const auto* routine = student.Get<game::NpcMain>();
+  const Person* person = routine ? PersonNamed(routine->_name) : nullptr;
+  if (!person) return;
+  if (std::vector<std::string> replies = OwnLines(texts, person->name, std::size(kChoices));
+      !replies.empty()) {
+    talk._npcVoiceLines = VoiceLines(TimbreOf(person->name, person->IsBoy()), replies);
+    talk.NpcSentences = std::move(replies);
+  }
+}
+
+void AimShot(game::GameOver& over, const Student& senpai, bool female) {
+  if (!senpai.root) return;
+  LiftOntoStage(*senpai.root);
+  Object& spot = senpai.root->AddChild("GameOverShot", kSenpaiShot);
+  (female ? over._femaleSenpaiFWD : over._senpaiFWD) = spot;
+  (female ? over._femaleSenpaiLook : over._senpaiLook) = senpai.body.head;
 }
 
 }  // namespace
@@ -188,9 +173,28 @@ void AddGameOver(School& school) {
 void AddInterface(School& school) {
   AddVoice(school);
   AddTargeting(school);
-  AddConversations(school);
   AddFeed(school);
   AddGameOver(school);
+}
+
+void AddStudentInterface(School& school) {
+  const ui::ConversationDisplay panel = ConversationPanel(school);
+  Label& subtitle = ui::AddSubtitle(*school.canvas);
+  Object& shot = school.player.root->AddChild("ConversationShot", kOverHerShoulder);
+  // The rivals wait inactive for their chapter, so every conversation is looked for, shown or not.
+  for (Component* component : school.scene->AllOf(TypeOf<game::TalkNpc>())) {
+    auto& talk = static_cast<game::TalkNpc&>(*component);
+    talk._text = subtitle;
+    talk._choosePanel = panel.panel;
+    talk._sliderTime = panel.timer;
+    talk._camPosition = shot;
+    if (!talk._freeLook) talk._freeLook = school.rig;
+    GiveOwnWords(talk);
+  }
+  if (school.gameOver) {
+    AimShot(*school.gameOver, school.senpai, false);
+    AimShot(*school.gameOver, school.femaleSenpai, true);
+  }
 }
 
 }  // namespace content

@@ -1,9 +1,15 @@
 #include "content/scenes/school/School.h"
 
 #include "content/campus/Spots.h"
+#include "content/scenes/common/PauseAndPhone.h"
+#include "content/scenes/school/Ball.h"
 #include "content/scenes/school/Day.h"
+#include "content/scenes/school/Doors.h"
+#include "content/scenes/school/Interface.h"
+#include "content/scenes/school/Students.h"
 #include "content/sounds/Soundscape.h"
 #include "engine/navigation/NavMesh.h"
+#include "game/frame/ChapterManager.h"
 
 namespace content {
 namespace {
@@ -38,7 +44,17 @@ SceneBuild BuildSchool(Scene& scene) {
   co_yield 0.8f;
 
   school.music = &AddSchoolMusic(scene);
+  school.chapter = &school.managers->Add<game::ChapterManager>();
   AddSchoolDay(school);
+  AddInterface(school);
+  AddStudents(school);
+  AddStudentInterface(school);
+  co_yield 0.95f;
+
+  AddDoors(school);
+  AddBall(school);
+  // Her phone goes on last, over the rest of the interface.
+  AddPauseAndPhone(school, *school.music, true);
 }
 
 }  // namespace content

@@ -15,11 +15,12 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/OrbitRig.h"
-#include "engine/locale/Localization.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LodGroup.h"
 #include "game/Tags.h"
+#include "game/frame/ConfigGame.h"
+#include "game/frame/DayCycle.h"
 #include "game/frame/GameOver.h"
 #include "game/frame/RivalScript.h"
 #include "game/murder/Carry.h"
@@ -37,18 +38,8 @@
 namespace content {
 namespace {
 
-// Her replies, and the player's lines, are entries of this table: "Roviz.Hi", "Rina.Repeat" and so on.
-constexpr std::string_view kTalkTable = "StudentTalk";
-constexpr std::string_view kPlayerLines = "Roviz";
-constexpr std::array<std::string_view, 5> kChoices{"Hi", "Compliment", "Follow", "Bye", "Repeat"};
-constexpr std::size_t kPlayerChoiceCount = 4;
-// Anyone who is not one of the leads talks in one of these ways.
-constexpr std::array<Manner, 4> kClassmateManners{{
-    {"Cheerful", 1},
-    {"Shy", 2},
-    {"Cool", 3},
-    {"Bookish", 2},
-}};
+// The ways of standing among friends, 1 to 3, taken in turn by those who are not one of the leads.
+constexpr std::array<float, 4> kClassmateManners{1, 2, 3, 2};
 
 // Metres. The body that the player and the camera bump into.
 constexpr float kBodyRadius = 0.25f;
@@ -101,22 +92,10 @@ void GiveEyes(Object& root) {
   eyes.targetBodyMask = MaskOf(game::layer::kBody);
 }
 
-void GiveTalk(Object& root, const Person& person, const Character& body, const Manner& manner,
-              const StudentSetting& setting) {
-  auto& texts = root.GetScene().Use<Localization>();
+// What she says is given by the conversation; here is only whom it frames.
+void GiveTalk(Object& root, const Character& body, const StudentSetting& setting) {
   auto& talk = root.Add<game::TalkNpc>();
-  for (std::size_t choice = 0; choice < kChoices.size(); ++choice) {
-    const auto entry = [&](std::string_view who) {
-      return std::string{who} + "." + std::string{kChoices[choice]};
-    };
-    if (choice < kPlayerChoiceCount)
-      talk.PlayerSentences.push_back(texts.Get(kTalkTable, entry(kPlayerLines)));
-    talk.NpcSentences.push_back(texts.Get(kTalkTable, entry(manner.replies)));
-  }
-  talk._rovizVoiceLines = VoiceLines(TimbreOf(kPlayerLines), talk.PlayerSentences);
-  talk._npcVoiceLines = VoiceLines(TimbreOf(person.name, person.IsBoy()), talk.NpcSentences);
   talk._head = body.head;
-  talk._camPosition = &root.AddChild("TalkCamera", kTalkCamera);
   talk._freeLook = setting.rig;
 }
 
@@ -166,7 +145,7 @@ void MakeRival(const Student& student, game::ChapterManager* chapter) {
 
 }  // namespace
 
-Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& day, const Manner& manner,
+Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& day, float chatManner,
                    const StudentSetting& setting) {
   Object& root = scene.Create(std::string{person.name}, day.start.position);
   root.SetRotation(Euler(0, day.start.yaw, 0));
@@ -191,14 +170,14 @@ Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& 
   auto& routine = root.Add<game::NpcMain>();
   routine._name = person.name;
   routine.Spine2 = body.spine2;
-  routine._chatFloat = manner.chat;
+  routine._chatFloat = chatManner;
   routine.CarryPromptTemplate = ui::PromptTemplate("", "A");
   GiveDay(routine, scene, day, *setting.exit);
 
   GiveEyes(root);
   root.Add<game::NpcHeadIk>().lookObj = setting.playerHead;
   root.Add<game::OptimizeNpc>();
-  GiveTalk(root, person, body, manner, setting);
+  GiveTalk(root, body, setting);
   GiveBody(root, person, body, setting);
   GivePrompts(root, body);
   return {&person, &root, body, &routine};
@@ -206,6 +185,8 @@ Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& 
 
 void AddStudents(School& school) {
   Scene& scene = *school.scene;
+  // The day cycle is what sends them to their desks and on after each class.
+  if (school.dayCycle) school.dayCycle->configGame = school.config;
   const auto& days = spots::StudentDays();
   Object& gate = scene.Create("Way Home");
   std::vector<Object*> exits;
@@ -219,30 +200,29 @@ void AddStudents(School& school) {
                          .playerRightHand = school.player.body.rightHand,
                          .rig = school.rig};
   std::size_t made = 0;
-  const auto add = [&](const Person& person, int day, const Manner& manner) {
+  const auto add = [&](const Person& person, int day, float chatManner) {
     setting.exit = exits[made++ % exits.size()];
-    return AddStudent(scene, person, days.at(static_cast<std::size_t>(day)), manner, setting);
+    return AddStudent(scene, person, days.at(static_cast<std::size_t>(day)), chatManner, setting);
   };
 
-  school.senpai = add(roster::Haruto(), spots::kSenpaiDay, {"Haruto", 1});
+  school.senpai = add(roster::Haruto(), spots::kSenpaiDay, 1);
   MakeSenpai(school.senpai, school.gameOver);
-  school.femaleSenpai = add(roster::FemaleSenpai(), spots::kSenpaiDay, {"Haruka", 2});
+  school.femaleSenpai = add(roster::FemaleSenpai(), spots::kSenpaiDay, 2);
   MakeSenpai(school.femaleSenpai, school.gameOver);
   school.femaleSenpai.root->SetActive(false);
 
-  school.sakura = add(roster::Sakura(), spots::kSakuraDay, {"Sakura", 1});
-  school.dav = add(roster::Dav(), spots::kDavDay, {"Dav", 3});
-  school.arisu = add(roster::Arisu(), spots::kArisuDay, {"Arisu", 2});
-  school.customRival = add(roster::CustomRival(), spots::kCustomRivalDay, {"Cheerful", 1});
+  school.sakura = add(roster::Sakura(), spots::kSakuraDay, 1);
+  school.dav = add(roster::Dav(), spots::kDavDay, 3);
+  school.arisu = add(roster::Arisu(), spots::kArisuDay, 2);
+  school.customRival = add(roster::CustomRival(), spots::kCustomRivalDay, 1);
   for (Student* rival : {&school.sakura, &school.dav, &school.arisu, &school.customRival}) {
     MakeRival(*rival, school.chapter);
   }
 
   const auto classmates = roster::Classmates();
   for (std::size_t number = 0; number < classmates.size(); ++number) {
-    const bool isRina = number == 0;
-    const Manner manner = isRina ? Manner{"Rina", 1} : kClassmateManners[number % kClassmateManners.size()];
-    school.classmates.push_back(add(classmates[number], spots::kRinaDay + static_cast<int>(number), manner));
+    school.classmates.push_back(add(classmates[number], spots::kRinaDay + static_cast<int>(number),
+                                    kClassmateManners[number % kClassmateManners.size()]));
   }
 }
 

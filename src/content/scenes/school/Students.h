@@ -1,8 +1,6 @@
 // The students of the school: the senpai, the rivals and the classmates, each with their own day.
 #pragma once
 
-#include <string_view>
-
 #include "content/campus/Spots.h"
 #include "content/scenes/school/School.h"
 
@@ -14,14 +12,9 @@ namespace content {
 
 // Builds every student into `school`: the senpai, the other senpai (inactive), the four rivals (inactive,
 // for the chapter to bring one out) and the classmates, Rina first. The player, the camera rig, the chapter
-// and the game over should exist already: the students are given them.
+// and the game over should exist already: the students are given them. What they say in conversations, and
+// their prompts' looks, are the interface's to add.
 void AddStudents(School& school);
-
-// How someone talks: their replies in the "StudentTalk" table, and the animator's "Chat", 1 to 3.
-struct Manner {
-  std::string_view replies;
-  float chat = 1;
-};
 
 // What every student is given: the way out of school, the player and the camera's rig.
 struct StudentSetting {
@@ -33,8 +26,9 @@ struct StudentSetting {
   OrbitRig* rig = nullptr;
 };
 
-// One student, active, standing at the start of their day. For scenes that stage a few of their own.
-Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& day, const Manner& manner,
+// One student, active, standing at the start of their day, who stands among friends in the way `chatManner`
+// gives (the animator's "Chat", 1 to 3). For scenes that stage a few students of their own.
+Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& day, float chatManner,
                    const StudentSetting& setting);
 
 }  // namespace content

@@ -29,6 +29,7 @@
 #include "game/students/Senpai.h"
 #include "game/students/TalkNpc.h"
 #include "support/ClassYard.h"
+#include "support/DayWatch.h"
 #include "support/Stage.h"
 
 namespace {
@@ -109,19 +110,6 @@ void ExpectTheStudentRig(const content::Student& student) {
               root.Get<game::KillScriptSolo>() && root.Get<game::Carry>() && root.Get<game::PullRagdoll>() &&
               root.Get<game::PromptLook>() && root.Get<NavAgent>() && root.Get<Animator>() &&
               root.Get<LodGroup>() && root.Get<Ragdoll>());
-
-  const auto& talk = root.Require<game::TalkNpc>();
-  ASSERT_EQ(talk.PlayerSentences.size(), 4u);
-  ASSERT_EQ(talk.NpcSentences.size(), 5u);
-  EXPECT_EQ(talk._npcVoiceLines.size(), 5u);
-  // A missing line would read as the name of its entry, such as "Shy.Hi".
-  for (const auto* lines : {&talk.PlayerSentences, &talk.NpcSentences}) {
-    for (const std::string& line : *lines) {
-      for (const char* choice : {".Hi", ".Compliment", ".Follow", ".Bye", ".Repeat"}) {
-        EXPECT_FALSE(line.ends_with(choice)) << line;
-      }
-    }
-  }
 }
 
 TEST(Students, TheSchoolHasItsWholeCastEachWithTheRigTheRulesExpect) {
@@ -174,69 +162,6 @@ TEST(Students, NoOneSeesFartherThanTheyAreDrawn) {
 
 namespace {
 
-// Follows everyone through a day, frame by frame, and notes what each of them has done.
-class DayWatch {
- public:
-  struct Record {
-    Ref<Object> root;
-    std::string name;
-    bool senpai = false;
-    bool chatted = false;
-    bool satAtLunch = false;
-    // Sudden turns about of someone walking: the sign of a jitter.
-    int reversals = 0;
-    Vec3 lastStep{0};
-    Vec3 lastPosition{0};
-  };
-
-  explicit DayWatch(const std::vector<content::Student*>& students) {
-    for (const content::Student* student : students) {
-      if (!student->root->IsActive()) continue;
-      _records.push_back(
-          {student->root, student->root->Name(), student->root->Get<game::Senpai>() != nullptr});
-      _records.back().lastPosition = student->root->Position();
-    }
-  }
-
-  // Runs the frames and looks at everyone after each one; `inWall` tells where no one may stand.
-  void Watch(Stage& stage, double seconds, const std::function<bool(const Vec3&)>& inWall) {
-    for (auto frames = std::llround(seconds * 60); frames > 0; --frames) {
-      stage.Frame();
-      for (Record& record : _records) Look(record, inWall);
-    }
-  }
-
-  const std::vector<Record>& Records() const { return _records; }
-
- private:
-  static void Look(Record& record, const std::function<bool(const Vec3&)>& inWall) {
-    if (!record.root) return;
-    const Object& root = *record.root;
-    const auto& animator = root.Require<Animator>();
-    record.chatted |= animator.GetFloat("Chat") > 0 && game::DayCycle::Is(game::phase::kBeforeClass);
-    record.satAtLunch |= animator.GetBool("Sit") && game::DayCycle::Is(game::phase::kLunchTime);
-    const Vec3 position = root.Position();
-    EXPECT_FALSE(inWall(position)) << record.name << " walked into a wall";
-    const Vec3 step = Flat(position - record.lastPosition);
-    // A teleport to the desk is no step.
-    if (glm::length(step) > 0.002f && glm::length(step) < 0.2f) {
-      if (glm::length(record.lastStep) > 0.002f && AngleBetween(step, record.lastStep) > 120)
-        ++record.reversals;
-      record.lastStep = step;
-    }
-    record.lastPosition = position;
-  }
-
-  std::vector<Record> _records;
-};
-
-// The yard's wall, grown by the width of a body.
-bool InYardWall(const Vec3& point) {
-  const Vec3 half = ClassYard::kWallSize / 2.0f + Vec3{0.2f, 0, 0.2f};
-  const Vec3 offset = point - ClassYard::kWallCentre;
-  return std::abs(offset.x) < half.x && std::abs(offset.z) < half.z;
-}
-
 // Ten students meet in two rings, one on each side of the wall, and lunch on the far side of it from their
 // ring: every day takes them through the gap at its west end.
 std::function<void(Scene&)> BuildClass(ClassYard& yard, std::vector<content::Student>& students) {
@@ -267,20 +192,22 @@ TEST(Students, EveryoneChatsLunchesAndGoesHomeButTheSenpaiOverSeveralSeeds) {
     Stage stage{BuildClass(yard, students), {.seed = seed}};
     std::vector<content::Student*> everyone;
     for (content::Student& student : students) everyone.push_back(&student);
-    DayWatch watch{everyone};
+    support::DayWatch watch{everyone};
 
-    watch.Watch(stage, 40, InYardWall);
+    EXPECT_TRUE(watch.Until(
+        stage, [](const auto& record) { return record.chatted; }, 40));
     yard.dayCycle->ChangeTime(game::phase::kLunchTime);
-    watch.Watch(stage, 40, InYardWall);
+    EXPECT_TRUE(watch.Until(
+        stage, [](const auto& record) { return record.satAtLunch; }, 40));
     yard.dayCycle->ChangeTime(game::phase::kAfterSchool);
-    watch.Watch(stage, 40, InYardWall);
+    EXPECT_TRUE(watch.Until(
+        stage, [](const auto& record) { return record.senpai; }, 40));
 
-    for (const DayWatch::Record& record : watch.Records()) {
+    for (const support::DayWatch::Record& record : watch.Records()) {
       SCOPED_TRACE(record.name);
-      EXPECT_TRUE(record.chatted);
-      EXPECT_TRUE(record.satAtLunch);
       EXPECT_EQ(static_cast<bool>(record.root), record.senpai) << "all but the senpai have gone home";
-      EXPECT_LE(record.reversals, 2);
+      EXPECT_EQ(record.reversals, 0);
+      EXPECT_EQ(record.throughWalls, 0);
     }
   }
 }

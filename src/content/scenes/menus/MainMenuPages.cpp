@@ -1,0 +1,272 @@
+#include "content/scenes/menus/MainMenuPages.h"
+
+#include "content/scenes/menus/MenuParts.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/ui/Stack.h"
+#include "game/customisation/GetAchievement.h"
+#include "game/customisation/RandomIconStore.h"
+#include "game/customisation/VersionControl.h"
+#include "game/frame/LoadingScreen.h"
+#include "game/frame/MainMenu.h"
+
+namespace content {
+namespace {
+
+using namespace ui;
+using Menu = Ref<game::MainMenu>;
+
+constexpr float kColumnWidth = 380;
+constexpr Vec2 kModeTile{330, 150};
+constexpr Vec2 kEndingTile{200, 200};
+constexpr float kSmallButtonWidth = 190;
+
+// Controls that only open something else, and so never leave the scene, come last in each page.
+struct Mode {
+  const char* entry;
+  const char* note;
+  const char* icon;
+  void (*choose)(game::MainMenu& menu);
+};
+
+struct Ending {
+  // The key that the ending's scene writes once it has been seen.
+  const char* achievement;
+  const char* icon;
+  Color ground;
+};
+
+constexpr Ending kEndings[] = {
+    {"SakuraEndingACH", "blossom", kPink},
+    {"SakuraCanonEndingACH", "flowers", kBlush},
+    {"DavAEndingACH", "chat", kSky},
+    {"DavTEndingACH", "knife", Rgb(0xBFD9F5)},
+    {"ArisuEndingACH", "book", kLilac},
+    {"ArisuAltEndingACH", "star", Rgb(0xDCCEF7)},
+    {"KillThemAllEndingACH", "skull", Rgb(0xF3B6C3)},
+};
+
+// Visible on a phone as on the desktop: a text under a picture, both dark.
+constexpr TextStyle kTileNote = Aligned(Resized(kNote, 20), anchor::kTop);
+
+// The pages are made empty first, since each leads to another; the dialogs go over them all.
+struct Pages {
+  Object& front;
+  Object& modes;
+  Object& chapters;
+  Object& settings;
+};
+
+void FillFrontPage(const Pages& pages, game::MainMenu& menu) {
+  const Menu main{menu};
+  Object& page = pages.front;
+  const Ref<Object> settings{pages.settings};
+  AddLogo(page, At(anchor::kTopLeft, {kMargin + 20, -22}, {kColumnWidth + 40, 124}), 96);
+
+  Object& card = AddPanel(page, "MainButtons", At(anchor::kLeft, {kMargin, -28}, {kColumnWidth + 40, 384}));
+  Object& column = AddColumn(card, Fill(20), 14, anchor::kTop);
+  AddButton(
+      column, MenuText("Play"), [main] { main->Play(true); }, kLine, Look::kPrimary, Icon("play"));
+  Button& customise = AddButton(
+      column, MenuText("Customise"), [main] { main->_loadingScreen->LoadScene("CharacterCustom"); }, kLine,
+      Look::kPlain, Icon("shirt"));
+  auto& shopIcon = customise.Owner().Add<game::RandomIconStore>();
+  shopIcon._storeImage = customise.Owner().Child(1).Require<Image>();
+  shopIcon._adSprite = Icon("video");
+  shopIcon._storeSprite = Icon("shirt");
+  AddButton(
+      column, MenuText("Endings"), [main] { main->EndingsScreen(true); }, kLine, Look::kPlain,
+      Icon("trophy"));
+  AddButton(
+      column, MenuText("Settings"), [main, settings] { main->SetActiveTrue(*settings); }, kLine, Look::kPlain,
+      Icon("gear"));
+  AddButton(
+      column, MenuText("Quit"), [main] { main->ButtonClick("Quit"); }, kLine, Look::kPlain, Icon("close"));
+
+  Object& row = AddRow(page, At(anchor::kBottomLeft, {kMargin, kMargin}, {3 * kSmallButtonWidth + 24, 56}),
+                       12, anchor::kLeft);
+  const auto load = [&loader = page.GetScene().Use<SceneLoader>()](const char* scene) {
+    return [&loader, scene] { loader.Load(scene); };
+  };
+  AddButton(row, MenuText("Language"), load("LanguageScreen"), Sized(kSmallButtonWidth, kControlHeight),
+            Look::kPlain, Icon("globe"));
+  AddButton(row, MenuText("Support"), load("SupportScreen"), Sized(kSmallButtonWidth, kControlHeight),
+            Look::kPlain, Icon("heart"));
+  AddButton(
+      row, MenuText("Controls"), [main] { main->ButtonClick("Controls"); },
+      Sized(kSmallButtonWidth, kControlHeight), Look::kPlain, Icon("info"));
+
+  Object& links =
+      AddColumn(page, At(anchor::kBottomRight, {-kMargin, kMargin + 40}, {240, 124}), 12, anchor::kBottom);
+  AddLinkButton(links, "STORE_LINK", MenuText("More games"), Icon("cart"));
+  AddLinkButton(links, "COMMUNITY_LINK", MenuText("Community"), Icon("chat"));
+  AddLabel(page, "", At(anchor::kBottomRight, {-kMargin, kMargin}, {240, 30}),
+           Aligned(Resized(kCaption, 18), anchor::kRight))
+      .Owner()
+      .Add<game::VersionControl>();
+}
+
+void AddModeTile(Object& grid, const Mode& mode, game::MainMenu& menu) {
+  const Menu main{menu};
+  Object& tile =
+      AddTile(
+          grid, mode.entry, [main, choose = mode.choose] { choose(*main); }, Sized(kModeTile.x, kModeTile.y))
+          .Owner();
+  Object& badge = AddShape(tile, At(anchor::kLeft, {18, 0}, {84, 84}), {kPink, kRose, kRound}).Owner();
+  AddImage(badge, Icon(mode.icon), Fill(18));
+  AddLabel(tile, MenuText(mode.entry), Inset(118, 22, 14, 80), Left(Resized(kStrong, 27)));
+  AddLabel(tile, MenuText(mode.note), Inset(118, 66, 14, 14), Aligned(Resized(kNote, 19), anchor::kTopLeft));
+}
+
+void FillModePage(const Pages& pages, game::MainMenu& menu) {
+  const Menu main{menu};
+  Object& page = pages.modes;
+  AddTitle(page, MenuText("Choose a mode"));
+  Object& card = AddPanel(page, "Modes", At(anchor::kCentre, {0, -30}, {2 * kModeTile.x + 80, 470}));
+  Object& grid = AddGrid(card, Inset(28, 28, 28, 110), 2, 20);
+  const Ref<Object> chapters{pages.chapters};
+  const Ref<Object> modes{page};
+  AddModeTile(grid, {"Story", "StoryNote", "book", nullptr}, menu);
+  // The story opens the chapters in place of this page.
+  grid.Children().back()->Require<Button>().onClick = [main, chapters, modes] {
+    main->SetChapterSelect(true);
+    main->SetActiveFalse(*modes);
+    main->SetActiveTrue(*chapters);
+  };
+  AddModeTile(grid, {"Free Roam", "FreeRoamNote", "sun", [](game::MainMenu& m) { m.FreeRoam(); }}, menu);
+  AddModeTile(grid, {"Custom Mode", "CustomModeNote", "pencil", [](game::MainMenu& m) { m.CustomMode(); }},
+              menu);
+  AddModeTile(grid, {"Killer Rush", "KillerRushNote", "pan", [](game::MainMenu& m) { m.KillerRush(); }},
+              menu);
+  AddBackButton(
+      card, [main] { main->Play(false); }, At(anchor::kBottom, {0, 28}, {300, kControlHeight}));
+}
+
+void FillChapterBrowser(const Pages& pages, game::MainMenu& menu) {
+  const Menu main{menu};
+  const Ref<Object> modePage{pages.modes};
+  Object& page = pages.chapters;
+  Object& card = AddPanel(page, "Chapter", At(anchor::kBottom, {0, kMargin}, {760, 230}));
+  Object& browser = AddGroup(card, "Browser", Inset(24, 20, 24, 96));
+  AddIconButton(
+      browser, "PreviousChapter", Icon("left"), [main] { main->SelectChapter(false); },
+      At(anchor::kLeft, {0, 0}, {76, 76}));
+  AddIconButton(
+      browser, "NextChapter", Icon("right"), [main] { main->SelectChapter(true); },
+      At(anchor::kRight, {0, 0}, {76, 76}));
+  menu._rivalNameText = AddLabel(browser, "", At(anchor::kTop, {0, 0}, {420, 60}), Resized(kHeading, 46));
+  Object& pill =
+      AddShape(browser, At(anchor::kBottom, {0, 4}, {420, 40}), {.fill = kInk, .radius = kRound}).Owner();
+  menu._progressRivalText = AddLabel(pill, "", Inset(16, 2, 16, 2), Resized(kStrong, 22));
+  menu._lockedChapter =
+      AddImage(browser, Icon("lock"), At(anchor::kTopLeft, {96, -4}, {48, 48}), kRose).Owner();
+
+  Object& ways = AddRow(card, At(anchor::kBottom, {0, 22}, {640, kControlHeight}), 20);
+  AddBackButton(
+      ways,
+      [main, modePage, chapters = Ref<Object>{page}] {
+        main->SetChapterSelect(false);
+        main->SetActiveFalse(*chapters);
+        main->SetActiveTrue(*modePage);
+      },
+      Sized(250, kControlHeight));
+  menu._playButton = AddButton(
+      ways, MenuText("PLAY"), [main] { main->ChapterSelect(); }, Sized(360, kControlHeight), Look::kPrimary,
+      Icon("play"));
+}
+
+void AddEndingEntry(Object& grid, const Ending& ending) {
+  Object& tile = AddPanel(grid, ending.achievement, Sized(kEndingTile.x, kEndingTile.y), kWell);
+  Object& disc =
+      AddShape(tile, At(anchor::kTop, {0, -14}, {120, 120}), {.fill = ending.ground, .radius = kRound})
+          .Owner();
+  auto& entry = tile.Add<game::GetAchievement>();
+  entry.AchievementName = ending.achievement;
+  // Until the ending has been seen, the picture is a shadow under a lock.
+  entry.chibiArt = AddImage(disc, Icon(ending.icon), Fill(20), Faded(kNight, 0.3f));
+  Object& cover = AddShape(entry.chibiArt->Owner(), At(anchor::kCentre, {0, 0}, {54, 54}),
+                           {.fill = Faded(kNight, 0.8f), .radius = kRound})
+                      .Owner();
+  AddImage(cover, Icon("lock"), Fill(13));
+  AddLabel(tile, MenuText(ending.achievement), Inset(10, 140, 10, 8), kTileNote);
+}
+
+void AddEndingsGallery(Object& canvas, game::MainMenu& menu) {
+  const Menu main{menu};
+  const Dialog gallery = AddDialog(canvas, MenuText("Endings"), {4 * kEndingTile.x + 3 * 18 + 64, 640});
+  gallery.body.Require<Stack>().align = anchor::kTop;
+  Object& grid = AddGrid(gallery.body, Sized(0, 2 * kEndingTile.y + 18), 4, 18);
+  for (const Ending& ending : kEndings) AddEndingEntry(grid, ending);
+  AddBackButton(
+      gallery.body, [main] { main->EndingsScreen(false); }, Sized(300, kControlHeight));
+  gallery.root.SetActive(false);
+  menu._endingsScreen = gallery.root;
+}
+
+Object& AddSettings(Object& canvas, game::MainMenu& menu) {
+  const Menu main{menu};
+  const Dialog settings = AddDialog(canvas, MenuText("Settings"), {620, 400});
+  menu._qualityDropdown =
+      AddDropdown(settings.body, MenuText("Quality"), {MenuText("Low"), MenuText("Medium"), MenuText("High")},
+                  [main](int level) { main->QualityChange(level); });
+  menu.HintsToggle =
+      AddToggle(settings.body, MenuText("Hints"), true, [main](bool on) { main->HintsChange(on); });
+  AddBackButton(settings.body, [main, root = Ref<Object>{settings.root}] { main->SetActiveFalse(*root); });
+  settings.root.SetActive(false);
+  return settings.root;
+}
+
+struct ControlLine {
+  Phrase action;
+  std::vector<const char*> keys;
+  std::vector<const char*> buttons;
+};
+
+void AddControlsHelp(Object& canvas, game::MainMenu& menu) {
+  const Menu main{menu};
+  const Dialog help = AddDialog(canvas, MenuText("Controls"), {720, 640});
+  const std::vector<ControlLine> lines = {
+      {Tr("Interface", "Move"), {"w", "a", "s", "d"}, {"stick-left"}},
+      {Tr("Interface", "Run"), {"shift"}, {"rt"}},
+      {MenuText("Crouch"), {"c"}, {"stick-left"}},
+      {Tr("Interface", "Interact"), {"e"}, {"x"}},
+      {MenuText("Kill"), {"f"}, {"b"}},
+      {MenuText("Carry and drop"), {"r", "q"}, {"y", "a"}},
+      {Tr("Interface", "Weapons"), {"1", "2", "3", "4"}, {"up", "left", "down", "right"}},
+      {MenuText("Phone"), {"tab"}, {"back"}},
+      {Tr("Interface", "Pause"), {"esc"}, {"start"}},
+  };
+  for (const ControlLine& line : lines) {
+    Object& row = AddRow(help.body, Sized(0, 40), 6, anchor::kLeft);
+    AddLabel(row, line.action, Sized(250, 40), Left(kBody));
+    for (const char* key : line.keys) {
+      AddImage(row, KeyPicture(key), Sized(std::string_view{key}.size() > 1 ? 64 : 38, 38));
+    }
+    AddGroup(row, "Gap", Sized(18, 0));
+    for (const char* button : line.buttons) AddImage(row, PadPicture(button), Sized(38, 38));
+  }
+  AddBackButton(
+      help.body, [main] { main->ButtonClick("Controls"); }, Sized(300, kControlHeight));
+  help.root.SetActive(false);
+  menu._controlsObj = help.root;
+}
+
+}  // namespace
+
+void AddMainMenuPages(Object& canvas, game::MainMenu& menu) {
+  const Pages pages{AddGroup(canvas, "FrontPage"), AddGroup(canvas, "ModePage"),
+                    AddGroup(canvas, "ChapterBrowser"), AddSettings(canvas, menu)};
+  FillFrontPage(pages, menu);
+  FillModePage(pages, menu);
+  FillChapterBrowser(pages, menu);
+  pages.modes.SetActive(false);
+  pages.chapters.SetActive(false);
+  menu._mainButtons = pages.front;
+  menu._selectChapter = pages.modes;
+
+  AddEndingsGallery(canvas, menu);
+  AddControlsHelp(canvas, menu);
+  // Over every page.
+  pages.settings.SetParent(&canvas);
+}
+
+}  // namespace content

@@ -1,0 +1,102 @@
+// The main menu: the girls wait on the school's roof while the town drifts past below.
+#include "content/characters/Character.h"
+#include "content/characters/PlayerLook.h"
+#include "content/characters/Roster.h"
+#include "content/clips/Controllers.h"
+#include "content/scenes/menus/MainMenuPages.h"
+#include "content/scenes/menus/MenuParts.h"
+#include "content/scenes/menus/MenuStage.h"
+#include "content/scenes/menus/Menus.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "game/ADS/BannerAds.h"
+#include "game/customisation/RivalMenu.h"
+#include "game/frame/LoadingScreen.h"
+#include "game/frame/MainMenu.h"
+
+namespace content {
+namespace {
+
+using stage::kGathering;
+
+constexpr float kFieldOfView = 36;
+
+struct Posed {
+  const Person* person;
+  Vec3 offset;
+  float yaw;
+  int pose;
+};
+
+// Roviz in front; the three rivals of the story, in the order of their chapters, from left to right.
+Posed Rovizs() { return {&roster::Roviz(), {0, 0, 0.7f}, 6, 5}; }
+std::array<Posed, 3> Rivals() {
+  return {{{&roster::Sakura(), {1.25f, 0, 0}, -12, 1},
+           {&roster::Dav(), {-1.2f, 0, -0.05f}, 10, 2},
+           {&roster::Arisu(), {-2.45f, 0, 0.25f}, 16, 0}}};
+}
+
+Object& AddFigure(Scene& scene, const Posed& figure, bool isPlayer) {
+  Object& root = scene.Create(std::string{figure.person->name}, kGathering + figure.offset);
+  root.SetRotation(Euler(0, figure.yaw, 0));
+  const Character body = isPlayer ? BuildRoviz(root) : BuildCharacter(root, figure.person->look);
+  if (!isPlayer) WearSchoolUniform(body, figure.person->look);
+  body.animator->SetController(MenuController());
+  root.Add<game::RivalMenu>()._idleAnimation = figure.pose;
+  return root;
+}
+
+// A place for the camera, looking at a point.
+Object& AddStation(Scene& scene, std::string name, const Vec3& eye, const Vec3& target) {
+  Object& station = scene.Create(std::move(name), eye);
+  station.LookAt(target);
+  return station;
+}
+
+void AddCameras(Scene& scene, game::MainMenu& menu) {
+  // The girls stand right of the middle, clear of the buttons.
+  const Vec3 front = kGathering + Vec3{0.75f, 2.05f, 6.6f};
+  const Vec3 subject = kGathering + Vec3{0.75f, 0.95f, 0};
+  Object& eye = scene.Create("Main Camera", front);
+  eye.LookAt(subject);
+  eye.Add<Camera>().fieldOfView = kFieldOfView;
+  menu._camera = eye;
+  menu._cameraRefOne = AddStation(scene, "FrontStation", front, subject);
+  menu._cameraRefTwo = scene.Create("ModeStation", {6, 26, -2.5f});
+  for (const Posed& rival : Rivals()) {
+    const Vec3 at = kGathering + rival.offset;
+    Object& station = AddStation(scene, "Station" + std::string{rival.person->name},
+                                 at + Vec3{0.35f, 1.5f, 2.9f}, at + Vec3{0, 1.05f, 0});
+    menu._chaptersCamPosRef.emplace_back(station);
+    menu._chaptersCamLookAtRef.emplace_back(station);
+    menu._rivalsNames.emplace_back(rival.person->name);
+  }
+}
+
+}  // namespace
+
+SceneBuild BuildMainMenu(Scene& scene) {
+  stage::AddScenery(scene);
+  co_yield 0.4f;
+  AddFigure(scene, Rovizs(), true);
+  for (const Posed& rival : Rivals()) AddFigure(scene, rival, false);
+  co_yield 0.8f;
+
+  Object& managers = scene.Create("MenuManager");
+  auto& menu = managers.Add<game::MainMenu>();
+  auto& loading = managers.Add<game::LoadingScreen>();
+  menu._loadingScreen = loading;
+  menu.bannerAds = managers.Add<game::BannerAds>();
+  loading.bannerAds = menu.bannerAds;
+  menu._audioSource = managers.Add<AudioSource>();
+  AddCameras(scene, menu);
+
+  Object& canvas = AddMenuCanvas(scene);
+  AddMainMenuPages(canvas, menu);
+  loading._disableObjects = {menu._mainButtons, menu._selectChapter};
+  AddLoadingPanel(canvas, loading);
+  menu.bannerAds->ButtonsMenu = menu._mainButtons;
+}
+
+}  // namespace content

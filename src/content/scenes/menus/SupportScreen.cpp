@@ -1,0 +1,54 @@
+// The support screen: thanks, a way to help the game along, and the main menu a few seconds later.
+#include "content/scenes/menus/MenuParts.h"
+#include "content/scenes/menus/Menus.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/ui/Slider.h"
+#include "game/customisation/KoFiScreen.h"
+
+namespace content {
+namespace {
+
+using namespace ui;
+
+constexpr Vec2 kCardSize{760, 440};
+// The bar empties over the time that the screen stays.
+constexpr float kShownSeconds = 5;
+
+// Runs the bar down as the screen's time runs out.
+class Countdown final : public Component {
+ public:
+  void Update() override {
+    _left = std::max(0.0f, _left - DeltaTime());
+    bar->SetValue(_left / kShownSeconds);
+  }
+
+  Ref<Slider> bar;
+
+ private:
+  float _left = kShownSeconds;
+};
+
+}  // namespace
+
+SceneBuild BuildSupportScreen(Scene& scene) {
+  Object& canvas = AddMenuCanvas(scene);
+  AddBackdrop(canvas);
+  canvas.Add<game::KoFiScreen>();
+
+  Object& card = AddPanel(canvas, "Support", At(anchor::kCentre, {0, 20}, kCardSize));
+  AddImage(card, Icon("heart"), At(anchor::kTop, {0, -28}, {70, 70}), kRose);
+  AddLabel(card, MenuText("Thank you for playing"), At(anchor::kTop, {0, -108}, {kCardSize.x - 80, 50}),
+           kHeading);
+  AddLabel(card, MenuText("SupportText"), Inset(56, 170, 56, 130), Aligned(Resized(kBody, 25), anchor::kTop));
+  AddLinkButton(card, "SUPPORT_LINK", MenuText("Support the game"), Icon("heart"),
+                At(anchor::kBottom, {0, 60}, {380, kControlHeight}));
+  auto& countdown = canvas.Add<Countdown>();
+  countdown.bar = AddMeter(card, At(anchor::kBottom, {0, 22}, {420, 14}));
+
+  AddBackButton(
+      canvas, [&loader = scene.Use<SceneLoader>()] { loader.Load("MainMenu"); },
+      At(anchor::kBottomLeft, {kMargin, kMargin}, {220, kControlHeight}));
+  co_return;
+}
+
+}  // namespace content

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "content/scenes/school/SchoolCorner.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/OrbitRig.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "game/customisation/FemaleSenpai.h"
+#include "game/frame/ConfigGame.h"
+#include "game/frame/GameOver.h"
+#include "game/frame/MainMenu.h"
+#include "game/frame/MessageManager.h"
+#include "game/murder/KillScriptSolo.h"
+#include "game/player/PkyController.h"
+#include "game/students/Senpai.h"
+
+namespace {
+
+using namespace engine;
+using game::GameOver;
+using support::Corner;
+
+SceneBuild EmptyScene(Scene&) { co_return; }
+
+std::vector<std::string> Feed(Corner& corner) {
+  std::vector<std::string> lines;
+  for (const auto& message : corner.stage.The<game::MessageManager>().messageList)
+    lines.push_back(message.text);
+  return lines;
+}
+
+class GameOverScene : public testing::Test {
+ protected:
+  ~GameOverScene() override {
+    game::MainMenu::Chapter = 0;
+    game::FemaleSenpai::isFemaleSenpai = false;
+  }
+
+  Corner& Restart(const support::CornerOptions& options, playtest::Options launch = {}) {
+    _corner.reset();
+    return _corner.emplace(options, launch);
+  }
+  GameOver& Over() { return *_corner->school.gameOver; }
+
+  std::optional<Corner> _corner;
+};
+
+TEST_F(GameOverScene, HeTurnsFromHerSheFallsAndTheMenuComesUp) {
+  Corner& corner = Restart({.classmates = {"Kenta", "Mio"}, .senpai = true});
+  Object& senpai = *corner.school.senpai.root;
+  corner.Classmate(1).Require<game::KillScriptSolo>().isDead = true;
+  corner.stage.Wait(0.2);
+  senpai.Require<game::Senpai>().GameOver(game::Senpai::kKill);
+
+  // He is left alone in a plain picture, and she can't move.
+  EXPECT_TRUE(Over().isGameOver);
+  EXPECT_EQ(Feed(corner), std::vector<std::string>{"You killed a student? Stay away from me!"});
+  EXPECT_FALSE(corner.Classmate(0).IsActive());
+  EXPECT_FALSE(corner.Classmate(1).IsActive());
+  EXPECT_TRUE(senpai.IsActive());
+  const Camera& camera = *Camera::Main(corner.stage.GetScene());
+  EXPECT_EQ(camera.clear, Camera::Clear::kSolidColor);
+  EXPECT_EQ(camera.cullingMask, Over()._cullingMask);
+  EXPECT_FALSE(corner.stage.Use<Application>().cursorLocked);
+  corner.stage.Wait(1);
+  EXPECT_FALSE(corner.school.player.controller->IsEnabled());
+  EXPECT_FALSE(corner.school.rig->Owner().IsActive());
+  EXPECT_LT(Distance(camera.Owner().Position(), Over()._senpaiFWD->Position()), 0.05f);
+
+  corner.stage.Wait(2.1);
+  EXPECT_TRUE(Over().inPlayer);
+  EXPECT_EQ(Feed(corner), std::vector<std::string>{"No... it's not what it looks like."});
+  EXPECT_FALSE(senpai.IsActive());
+  corner.stage.Wait(1);
+  EXPECT_LT(Distance(camera.Owner().Position(), Over()._playerFWD->Position()), 0.05f);
+
+  corner.stage.Wait(2.5);
+  EXPECT_EQ(Feed(corner), std::vector<std::string>{"Senpai will never love me."});
+  const auto& her = corner.Player().Require<Animator>();
+  EXPECT_TRUE(her.GetBool("Fall"));
+  EXPECT_EQ(her.GetInteger("Pose"), 0);
+  EXPECT_FALSE(Over()._gameOverMenu->IsActive());
+  corner.stage.Wait(3);
+  EXPECT_TRUE(Over()._gameOverMenu->IsActive());
+}
+
+TEST_F(GameOverScene, OnlyHisFirstWordsTellWhatHeSaw) {
+  struct Case {
+    std::string_view seen;
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+  };
+  const Case cases[] = {
+      {GameOver::kSenpaiKill,
+       {"You killed a student? Stay away from me!"},
+       {std::string{GameOver::kProtest}}},
+      {GameOver::kSenpaiBlood,
+       {"Did you hurt someone? Stay away from me!"},
+       {std::string{GameOver::kProtest}}},
+      {"Senpai Nothing", {}, {}},
+  };
+  for (const Case& c : cases) {
+    Corner& corner = Restart({.senpai = true});
+    Over().StartGameOver(c.seen);
+    EXPECT_EQ(Feed(corner), c.first) << c.seen;
+    corner.stage.Wait(3.1);
+    EXPECT_EQ(Feed(corner), c.second) << c.seen;
+    corner.stage.Wait(3.5);
+    EXPECT_EQ(Feed(corner), std::vector<std::string>{std::string{GameOver::kDespair}}) << c.seen;
+  }
+}
+
+TEST_F(GameOverScene, InCustomModeTheCameraFindsTheSenpaiSheChose) {
+  for (const bool female : {false, true}) {
+    Corner& corner = Restart({.senpai = true, .femaleSenpai = true});
+    game::MainMenu::Chapter = game::MainMenu::kCustomMode;
+    game::FemaleSenpai::isFemaleSenpai = female;
+    Over().StartGameOver(GameOver::kSenpaiKill);
+    corner.stage.Wait(1);
+    const Vec3 eye = Camera::Main(corner.stage.GetScene())->Owner().Position();
+    const Ref<Object>& spot = female ? Over()._femaleSenpaiFWD : Over()._senpaiFWD;
+    EXPECT_LT(Distance(eye, spot->Position()), 0.05f) << female;
+  }
+}
+
+TEST_F(GameOverScene, AStudentWhoIsGoneIsLeftOutOfTheScene) {
+  Corner& corner = Restart({.classmates = {"Kenta", "Mio"}, .senpai = true});
+  Over().StartGameOver(GameOver::kSenpaiKill);
+  corner.Classmate(0).Destroy();
+  corner.stage.Wait(4);
+  EXPECT_TRUE(corner.Classmate(1).Require<Animator>().GetBool("Scary"));
+  EXPECT_FALSE(corner.Classmate(1).IsActive());
+}
+
+// Its buttons replay the same day from the start, or go back to the menu, by finger or by controller.
+TEST_F(GameOverScene, TheMenuReplaysTheDayOrLeavesForTheMainMenu) {
+  for (const bool pad : {false, true}) {
+    for (const bool replay : {true, false}) {
+      Corner& corner =
+          Restart({.senpai = true}, {.hands = pad ? playtest::Hands::kController : playtest::Hands::kTouch});
+      auto& loader = corner.stage.GetEngine().Use<SceneLoader>();
+      loader.Register("MainMenu", EmptyScene);
+      const int loads = loader.LoadCount();
+      Over().StartGameOver(GameOver::kSenpaiKill);
+      ASSERT_TRUE(corner.stage.WaitUntil([&] { return Over()._gameOverMenu->IsActive(); }, 10));
+      corner.stage.Wait(0.7);
+      if (pad) {
+        if (!replay) corner.stage.TapPad("dpright");
+        corner.stage.TapPad("a");
+      } else {
+        corner.TouchControl(replay ? "Replay the day" : "Main menu");
+      }
+      ASSERT_TRUE(corner.stage.WaitUntil([&] { return loader.LoadCount() > loads; }, 1)) << pad << replay;
+      if (replay) {
+        EXPECT_EQ(corner.stage.SceneName(), "Custom");
+        EXPECT_FALSE(Over().isGameOver);
+        EXPECT_TRUE(corner.school.senpai.root->IsActive());
+      } else {
+        EXPECT_EQ(corner.stage.SceneName(), "MainMenu");
+      }
+    }
+  }
+}
+
+TEST(MessageFeed, EachLineStaysThreeSecondsOfGameTime) {
+  Corner corner{{.classmates = {}}};
+  auto& feed = corner.stage.The<game::MessageManager>();
+  const std::vector<std::string> none;
+  feed.SendMessageToChat("one");
+  corner.stage.Wait(1);
+  feed.SendMessageToChat("two");
+  feed.SendMessageToChat("three");
+  corner.stage.Wait(1.5);
+  EXPECT_EQ(Feed(corner), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(corner.stage.The<Canvas>().Owner().FindBelow("MessageFeed")->Children().size(), 3);
+  corner.stage.Wait(0.6);
+  EXPECT_EQ(Feed(corner), (std::vector<std::string>{"two", "three"}));
+  corner.stage.Wait(1);
+  EXPECT_EQ(Feed(corner), none);
+
+  // Time that stands still holds the lines up; M calls out a test line.
+  game::ConfigGame::GlobalTimeScale = 0;
+  corner.stage.TapKey("M");
+  corner.stage.Wait(5);
+  EXPECT_EQ(Feed(corner), std::vector<std::string>{"Yes!"});
+  game::ConfigGame::GlobalTimeScale = 1;
+  corner.stage.Wait(3.2);
+  EXPECT_EQ(Feed(corner), none);
+}
+
+}  // namespace

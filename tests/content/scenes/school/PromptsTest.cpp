@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "content/scenes/school/SchoolCorner.h"
+#include "content/widgets/Prompts.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "game/Tags.h"
+#include "game/frame/CheckPromptButton.h"
+#include "game/frame/ConfigGame.h"
+#include "game/murder/Carry.h"
+#include "game/murder/KillScriptSolo.h"
+#include "game/murder/WeaponInventory.h"
+#include "game/player/CanvasLookAt.h"
+#include "game/player/IconHead.h"
+#include "game/player/ObjectInCameraView.h"
+#include "game/player/PlayerFOV.h"
+#include "game/player/Prompt.h"
+#include "game/player/PromptLook.h"
+#include "game/students/TalkNpc.h"
+
+namespace {
+
+using namespace engine;
+using support::Corner;
+
+std::string LabelOf(const game::PinnedWidget& widget) { return widget.Get()->GetInChildren<Label>()->Text(); }
+std::string ButtonOf(const game::PinnedWidget& widget) {
+  return widget.Get()->GetInChildren<game::CheckPromptButton>()->_inputButtonName;
+}
+float OpacityOf(const game::PinnedWidget& widget) { return widget.Get()->Require<Rect>().opacity; }
+
+class Prompts : public testing::Test {
+ protected:
+  ~Prompts() override {
+    game::WeaponInventory::isArmed = false;
+    game::ConfigGame::isCarry = false;
+    game::ConfigGame::isCameraFPP = false;
+  }
+
+  Corner& Restart(const support::CornerOptions& options) {
+    _corner.reset();
+    return _corner.emplace(options);
+  }
+  game::PromptLook& Look(Object& object) { return object.Require<game::PromptLook>(); }
+
+  std::optional<Corner> _corner;
+};
+
+TEST_F(Prompts, AStudentShowsThePromptNearTheMarkerFartherAndNothingOffScreen) {
+  struct Case {
+    Vec3 at;
+    bool armed;
+    const char* label;
+    const char* button;
+    bool marker;
+  };
+  const Case cases[] = {
+      {{0, 0, 2.9f}, false, "Talk to Kenta", "Interact", false},
+      {{0, 0, 2.9f}, true, "Kill Kenta", "Kill", false},
+      {{0, 0, 4}, false, nullptr, nullptr, true},
+      {{0, 0, 6.5f}, false, nullptr, nullptr, false},
+      // To her side and past the edge of the picture, though within reach of a prompt.
+      {{-2.7f, 0, -1}, false, nullptr, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    Corner& corner = Restart({.spots = {c.at}});
+    game::WeaponInventory::isArmed = c.armed;
+    corner.stage.Wait(0.2);
+    const Vec3 seen = Camera::Main(corner.stage.GetScene())->WorldToViewport(c.at);
+    EXPECT_EQ(seen.x >= 0 && seen.x <= 1, c.at.x == 0) << "the case is not where it should be on screen";
+    const auto& look = Look(corner.Classmate());
+    ASSERT_EQ(static_cast<bool>(look._promptObject), c.label != nullptr) << c.at.z;
+    if (c.label) {
+      EXPECT_EQ(LabelOf(look._promptObject), c.label);
+      EXPECT_EQ(ButtonOf(look._promptObject), c.button);
+    }
+    EXPECT_EQ(static_cast<bool>(look._triangleObject), c.marker) << c.at.x << " " << c.at.z;
+  }
+}
+
+TEST_F(Prompts, OnlyThePromptSheWouldActOnIsLit) {
+  Corner& corner = Restart({.classmates = {"Kenta", "Mio"}});
+  corner.stage.Wait(0.2);
+  const auto& kenta = Look(corner.Classmate(0));
+  const auto& mio = Look(corner.Classmate(1));
+  ASSERT_TRUE(kenta._promptObject && mio._promptObject);
+  EXPECT_EQ(OpacityOf(kenta._promptObject), 1);
+  EXPECT_NEAR(OpacityOf(mio._promptObject), 1.0f / 3, 1e-4f);
+
+  // Picking up a weapon turns the offer into a kill from the next frame.
+  game::WeaponInventory::isArmed = true;
+  corner.stage.Frame();
+  EXPECT_EQ(LabelOf(kenta._promptObject), "Kill Kenta");
+}
+
+TEST_F(Prompts, ABodyOffersToBeDraggedFromItsHipsAndCarriedByItsBone) {
+  Corner& corner = Restart({});
+  Object& kenta = corner.Classmate();
+  kenta.Add<game::Carry>();
+  kenta.Require<game::KillScriptSolo>().isDead = true;
+  Object& bone = *corner.school.classmates[0].body.spine2;
+  bone.SetTag(game::tag::kDead);
+  corner.stage.Wait(0.2);
+  ASSERT_TRUE(Look(kenta)._promptObject);
+  EXPECT_EQ(LabelOf(Look(kenta)._promptObject), "Drag");
+  EXPECT_EQ(ButtonOf(Look(kenta)._promptObject), "Interact");
+  ASSERT_TRUE(Look(bone)._promptObject);
+  EXPECT_EQ(LabelOf(Look(bone)._promptObject), "Carry");
+  EXPECT_EQ(ButtonOf(Look(bone)._promptObject), "Y");
+
+  game::ConfigGame::isCarry = true;
+  corner.stage.Frame();
+  EXPECT_FALSE(Look(bone)._promptObject);
+  EXPECT_FALSE(Look(bone)._triangleObject);
+}
+
+TEST_F(Prompts, AWeaponOnTheFloorShowsItsNameUntilItIsTaken) {
+  Corner& corner = Restart({.classmates = {}});
+  Object& knife = corner.stage.GetScene().Create("Knife", {0.5f, 0, 1.5f});
+  knife.SetTag(game::tag::kWeapon);
+  auto& collider = knife.Add<BoxCollider>(Vec3{0.3f, 0.05f, 0.05f});
+  auto& look = knife.Add<game::PromptLook>();
+  look.notStudant = true;
+  look._textToShow = "Knife";
+  look._promptTemplate = content::ui::PromptTemplate("", "Y");
+  look._triangleTemplate = content::ui::MarkerTemplate();
+  corner.stage.Wait(0.2);
+  ASSERT_TRUE(look._promptObject);
+  EXPECT_EQ(LabelOf(look._promptObject), "Knife");
+  collider.SetEnabled(false);
+  corner.stage.Frame();
+  EXPECT_FALSE(look._promptObject);
+}
+
+// Her reach is only ever the first thing that the sweep meets, and only through clear air.
+TEST_F(Prompts, SheActsOnTheNearestInReachAndNotThroughAWall) {
+  Corner& corner = Restart({.classmates = {"Kenta", "Mio"}, .spots = {{0, 0, 1}, {0.4f, 0, 0.75f}}});
+  corner.stage.Wait(0.2);
+  EXPECT_EQ(OpacityOf(Look(corner.Classmate(1))._promptObject), 1);
+  EXPECT_LT(OpacityOf(Look(corner.Classmate(0))._promptObject), 1);
+  corner.HoldKey("E", 0.3);
+  EXPECT_TRUE(corner.Classmate(1).Require<game::TalkNpc>().isTalking);
+  EXPECT_FALSE(corner.Classmate(0).Require<game::TalkNpc>().isTalking);
+
+  Corner& walled = Restart({});
+  Object& wall = walled.stage.GetScene().Create("Wall", {0, 0.5f, 0.5f});
+  wall.Add<BoxCollider>(Vec3{2, 1, 0.05f});
+  walled.stage.Wait(0.2);
+  EXPECT_FALSE(game::PlayerFOV::canInteract);
+  EXPECT_LT(OpacityOf(Look(walled.Classmate())._promptObject), 1);
+  walled.HoldKey("E", 0.5);
+  EXPECT_FALSE(walled.Classmate().Require<game::TalkNpc>().isTalking);
+
+  // Gone, the target is out of reach too.
+  wall.Destroy();
+  walled.Classmate().Destroy();
+  walled.stage.Wait(0.2);
+  EXPECT_FALSE(game::PlayerFOV::canInteract);
+}
+
+// A prompt can go from under the meter, as when something clears the screen; holding on then fills no bar.
+TEST_F(Prompts, HoldingOnAStudentWhosePromptIsGoneStillFillsTheMeter) {
+  Corner& corner = Restart({});
+  corner.stage.Wait(0.2);
+  auto& look = Look(corner.Classmate());
+  ASSERT_TRUE(look._promptObject);
+  look._promptObject.Get()->Destroy();
+  corner.stage.Key("E", true);
+  corner.stage.Frame();
+  EXPECT_FALSE(look._promptObject);
+  EXPECT_GT(game::Prompt::_promptFloat, 0);
+  corner.stage.Wait(0.2);
+  corner.stage.Key("E", false);
+  EXPECT_TRUE(corner.Classmate().Require<game::TalkNpc>().isTalking);
+}
+
+TEST_F(Prompts, AnIconShowsOverItsPointWhileSheIsNearAndItIsInView) {
+  Corner& corner = Restart({.classmates = {}});
+  Object& thing = corner.stage.GetScene().Create("Thing", {0, 0, 2.5f});
+  thing.Add<game::ObjectInCameraView>();
+  auto& icon = thing.Add<game::IconHead>();
+  icon._player = corner.Player();
+  icon._spriteTemplate = content::ui::IconTemplate(content::ui::Icon("heart"));
+  icon._iconPosition = thing.Position() + Vec3{0, 1.5f, 0};
+  Object& label = corner.stage.The<Canvas>().Container().AddChild("Tag");
+  label.Add<Rect>(Sized(40, 40));
+  auto& pinned = label.Add<game::CanvasLookAt>();
+  pinned.target = thing;
+  pinned.offset = {0, 1, 0};
+  const auto icons = [&] {
+    const auto& widgets = corner.stage.The<Canvas>().Container().Children();
+    return std::ranges::count_if(widgets, [](const Object* widget) { return widget->Name() == "Icon"; });
+  };
+
+  corner.stage.Wait(0.2);
+  EXPECT_EQ(icons(), 1);
+  const Vec3 expected =
+      Camera::Main(corner.stage.GetScene())->WorldToScreen(thing.Position() + pinned.offset);
+  EXPECT_NEAR(glm::distance(*label.Require<Rect>().screenPoint, Vec2{expected}), 0, 2);
+  for (const Vec3& away : {Vec3{0, 0, 3.2f}, Vec3{-2.7f, 0, -1}}) {
+    thing.SetPosition(away);
+    icon._iconPosition = away + Vec3{0, 1.5f, 0};
+    corner.stage.Wait(0.2);
+    EXPECT_EQ(icons(), 0) << away.x;
+  }
+}
+
+TEST_F(Prompts, NothingIsReachedWhileSheCrouchesOrLooksThroughHerPhone) {
+  for (const bool crouch : {true, false}) {
+    Corner& corner = Restart({});
+    if (crouch) {
+      corner.stage.TapKey("C");
+    } else {
+      game::ConfigGame::isCameraFPP = true;
+    }
+    corner.stage.Wait(0.5);
+    corner.HoldKey("E", 0.5);
+    EXPECT_FALSE(corner.Classmate().Require<game::TalkNpc>().isTalking) << crouch;
+    game::ConfigGame::isCameraFPP = false;
+  }
+}
+
+}  // namespace
