@@ -1,6 +1,7 @@
 // Her room, from which custom mode sends her to class: she leaves by the front door for the street.
 #include "content/city/Apartment.h"
 #include "content/scenes/city/City.h"
+#include "content/scenes/common/PauseAndPhone.h"
 #include "content/scenes/common/Volumes.h"
 #include "content/sounds/Soundscape.h"
 #include "content/widgets/Hud.h"
@@ -19,7 +20,7 @@ constexpr float kCameraDistance = 2.2f;
 }  // namespace
 
 SceneBuild BuildApartment(Scene& scene) {
-  const Walkable walkable = AddWalkable(scene, apartment::kStart, ui::TouchLayout::kStreet);
+  Walkable walkable = AddWalkable(scene, apartment::kStart, ui::TouchLayout::kStreet);
   walkable.rig->distance = kCameraDistance;
   co_yield 0.3f;
 
@@ -29,11 +30,12 @@ SceneBuild BuildApartment(Scene& scene) {
   co_yield 0.8f;
 
   AddTriggerVolume(scene, "Exit", apartment::kDoorMat, apartment::kDoorVolume).Add<game::ApartmentManager>();
-  AddMusic(scene, Track::kCity);
+  AudioSource& music = AddMusic(scene, Track::kCity);
   AddAmbience(scene, Ambience::kBirds, 0.12f);
   Object& hud = ui::HudRoot(*walkable.canvas);
   ui::AddHintLine(hud, Tr("City", "ApartmentHint"));
   ui::AddControlsHint(hud, false);
+  AddPauseAndPhone(walkable, music, false);
   ui::AddFadeFromBlack(*walkable.canvas, 0.2f, 0.8f);
 }
 
