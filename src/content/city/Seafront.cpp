@@ -11,6 +11,8 @@ namespace content::city {
 namespace {
 
 constexpr float kSlab = 1;
+// The ground across the railway stands at the track's height.
+constexpr float kNorthFlatLevel = 0.3f;
 constexpr float kRailingHeight = 1.05f;
 constexpr float kWallFoot = kSeawall + 0.5f;
 // The sand slopes from the foot of the wall down into the water, which it meets at kShoreX.
@@ -70,6 +72,12 @@ void AddSeawallAndBeach(Scene& scene) {
            {kWallFoot - kSeawall, kKerb - kBeachLevel + 0.5f, to - from}, side::kRight | side::kTop);
   wall.Paint(palette::Shaded(palette::kConcrete, 0.9f))
       .Box({kWallFoot, kBeachLevel + 0.3f, (from + to) / 2}, {0.04f, 0.25f, to - from}, side::kRight);
+  // Where the railway and the houses beyond it reach out over the beach, the wall steps out to hold them up.
+  const Area embankment{kWallFoot, kPlatform.north, kSeawall + 6, kNorthHillFoot};
+  wall.Paint(palette::kConcrete)
+      .Box(embankment.Centre((kNorthFlatLevel + kBeachLevel - 1) / 2),
+           {embankment.Width(), kNorthFlatLevel - kBeachLevel + 1, embankment.Depth()},
+           side::kRight | side::kBack | side::kTop);
   // Steps down to the sand, closed with a chain.
   for (int step = 0; step < 6; ++step) {
     const float drop = (kKerb - kBeachLevel) * static_cast<float>(step + 1) / 7;
