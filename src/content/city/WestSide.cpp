@@ -170,8 +170,8 @@ void AddGardens(Scene& scene) {
     if (inOpening) continue;
     const float radius = art.Range(0.45f, 0.7f);
     shrubs.Paint(art.Value() < 0.3f ? palette::kLeaf : palette::kLeafDark)
-        .Ellipsoid({kFrontage - 0.6f, kKerb + 0.9f, z}, {radius, radius * 0.9f, radius * 1.3f}, 7, 4,
-                   Shading::kFlat);
+        .Ellipsoid({kFrontage - kWallThickness - radius - 0.05f, kKerb + 0.9f, z},
+                   {radius, radius * 0.9f, radius * 1.3f}, 7, 4, Shading::kFlat);
   }
   AddScenery(scene, "Shrubs", shrubs.Build());
 }
