@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/SavedValues.h"
+#include "game/frame/CityStore.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/GoToHome.h"
 #include "playtest/Driver.h"
@@ -139,6 +140,21 @@ TEST(CityStreet, EveryPlaceOfTheCommuteCanBeWalkedToFromEitherEnd) {
       EXPECT_TRUE(path.complete) << from << " to " << to;
       ASSERT_FALSE(path.corners.empty()) << from << " to " << to;
       EXPECT_LT(Distance(path.corners.back(), driver.Find(to).Position()), 0.4f) << from << " to " << to;
+    }
+  }
+}
+
+TEST(CityShop, ItsPanelFitsEveryLanguageOnTheSmallestAndTheWidestScreens) {
+  struct Screen {
+    int width, height;
+  };
+  for (const char* locale : {"en", "pt-BR", "es", "fr", "de", "it"}) {
+    for (const Screen screen : {Screen{960, 540}, Screen{2400, 1080}}) {
+      Driver driver{{.scene = kCity, .locale = locale, .width = screen.width, .height = screen.height}};
+      driver.GoTo("Shop");
+      driver.Hold("Interact", 0.2);
+      EXPECT_EQ(driver.The<game::CityStore>()._cityStoreUI->IsActive(), true) << locale;
+      EXPECT_EQ(driver.Overflow(), std::vector<std::string>{}) << locale << " at " << screen.width;
     }
   }
 }
