@@ -22,16 +22,6 @@ using playtest::Hands;
 
 constexpr const char* kCity = "DEMO JAPAN";
 
-SceneBuild StandIn(Scene&) { co_return; }
-
-// The scenes that the commute leads to, for as long as the game has none of its own by those names.
-void StandInFor(Driver& driver, std::initializer_list<const char*> names) {
-  auto& loader = driver.GetEngine().Use<SceneLoader>();
-  for (const char* name : names) {
-    if (!loader.Knows(name)) loader.Register(name, StandIn);
-  }
-}
-
 // The city as the game opens it: in the morning from the uniform screen, in the evening from the school gate.
 void OpenCity(Driver& driver, bool evening) {
   game::GoToHome::GoHome = evening;
@@ -72,7 +62,6 @@ class CommuteByHand : public testing::TestWithParam<Hands> {
 TEST_P(CommuteByHand, InTheMorningSheBuysTheFlowersAndTakesTheTrainToSchool) {
   {
     Driver driver = Start();
-    StandInFor(driver, {"School"});
     EXPECT_EQ(game::DayCycle::CurrentTime, "Before Class");
     EXPECT_TRUE(driver.Shows("Going to school"));
     EXPECT_TRUE(driver.Shows("300"));
@@ -90,10 +79,10 @@ TEST_P(CommuteByHand, InTheMorningSheBuysTheFlowersAndTakesTheTrainToSchool) {
     EXPECT_FALSE(saved.Has("LuckyCharm"));
     EXPECT_EQ(saved.GetInt("YenMoney"), 50);
 
-    // Walking off closes the shop on her way to the station.
+    // Walking off closes the shop on her way to the station, and the train takes her on to school.
     driver.GoTo("Train");
-    ASSERT_TRUE(driver.WaitForScene(
-        driver.GetEngine().Use<SceneLoader>().Knows("LoadingScene") ? "LoadingScene" : "School", 2));
+    ASSERT_TRUE(driver.WaitForScene("LoadingScene", 2));
+    ASSERT_TRUE(driver.WaitForScene("School", 20));
   }
   // After a restart the yen and the flowers are still hers, and the shop knows it.
   Driver driver = Start();
@@ -109,7 +98,6 @@ TEST_P(CommuteByHand, InTheMorningSheBuysTheFlowersAndTakesTheTrainToSchool) {
 
 TEST_P(CommuteByHand, InTheEveningSheGetsOffTheTrainAndGoesHomeToTheMenu) {
   Driver driver = Start();
-  StandInFor(driver, {"MainMenu", "School"});
   OpenCity(driver, true);
   EXPECT_EQ(game::DayCycle::CurrentTime, "After School");
   EXPECT_TRUE(driver.Shows("Going home"));
