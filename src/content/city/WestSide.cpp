@@ -134,7 +134,9 @@ void AddHomeYard(Scene& scene) {
         .Floor({kHomeFront + 0.6f + 0.95f * stone, kKerb + 0.01f, kHomeDoorZ}, {0.75f, 1.3f});
   }
   AddScenery(scene, "HomePath", path.Build(), {}, campus::PaintMaterial());
-  campus::AddCherryTree(yard, {kHomeFront + 1.4f, kKerb, kHomeYard.south + 1.4f}, 0.7f, 3);
+  // Flowers under the front windows: the yard is too small for a tree that the camera would walk into.
+  campus::AddFlowerBed(
+      yard, {kHomeFront + 0.15f, kHomeYard.south + 0.3f, kHomeFront + 1.0f, kHomeDoorZ - 1.2f}, 3, kKerb);
 
   MeshBuilder garden;
   campus::AddBicycle(garden, {{kHomeFront + 1.1f, kKerb, kHomeYard.north - 1.3f}, 0}, palette::kPink);

@@ -114,10 +114,13 @@ void AddCornerShop(Town& town) {
   use.EventsToDo.push_back([store = Ref<game::CityStore>{shop}] {
     if (store) store->OpenStore(true);
   });
+  AddBalances(town);
+}
 
-  const ui::BalanceDisplay balances = ui::AddBalances(ui::HudRoot(*town.canvas));
-  town.managers->Add<game::Store>()._emeraldText = balances.emeralds;
-  town.managers->Add<game::YenCurrency>()._yenText = balances.yen;
+void AddBalances(Walkable& walkable) {
+  const ui::BalanceDisplay balances = ui::AddBalances(ui::HudRoot(*walkable.canvas));
+  walkable.managers->Add<game::Store>()._emeraldText = balances.emeralds;
+  walkable.managers->Add<game::YenCurrency>()._yenText = balances.yen;
 }
 
 }  // namespace content
