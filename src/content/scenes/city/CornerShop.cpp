@@ -61,7 +61,7 @@ Sprite Picture(std::string_view drawing) {
 
 // A row of the panel: the product's picture, its name and its price. The whole row is its buy button.
 void AddProductTile(Object& column, const Product& product, AudioSource& till) {
-  Button& tile = ui::AddTile(column, std::string{product.name}, nullptr, Sized(0, kTileHeight));
+  Button& tile = ui::AddTile(column, "Buy" + std::string{product.name}, nullptr, Sized(0, kTileHeight));
   auto& sale = tile.Owner().Add<game::CityStoreProduct>();
   sale.productName = product.name;
   sale.price = product.price;

@@ -1,5 +1,6 @@
 // The commute played through, by the player's own hands: the morning walk past the shop to the train, the
 // evening walk from the train to her door, and what the shop's purchases leave behind after a restart.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,12 @@ using playtest::Driver;
 using playtest::Hands;
 
 constexpr const char* kCity = "DEMO JAPAN";
+
+// A control that is there to be seen, but that no hand can press.
+void ExpectDisabled(Driver& driver, const std::string& name) {
+  EXPECT_THAT([&] { driver.Click(name); },
+              testing::ThrowsMessage<playtest::Error>(testing::HasSubstr("is disabled")));
+}
 
 // The city as the game opens it: in the morning from the uniform screen, in the evening from the school gate.
 void OpenCity(Driver& driver, bool evening) {
@@ -74,8 +81,8 @@ TEST_P(CommuteByHand, InTheMorningSheBuysTheFlowersAndTakesTheTrainToSchool) {
     EXPECT_EQ(saved.GetInt("YenMoney"), 50);
     EXPECT_TRUE(driver.Shows("Purchased"));
     // Too dear for what is left, and already bought: neither press does anything.
-    driver.Click("LuckyCharm");
-    EXPECT_THROW(driver.Click("Flowers"), playtest::Error);
+    driver.Click("BuyLuckyCharm");
+    ExpectDisabled(driver, "BuyFlowers");
     EXPECT_FALSE(saved.Has("LuckyCharm"));
     EXPECT_EQ(saved.GetInt("YenMoney"), 50);
 
@@ -93,7 +100,7 @@ TEST_P(CommuteByHand, InTheMorningSheBuysTheFlowersAndTakesTheTrainToSchool) {
   EXPECT_EQ(std::ranges::count(driver.Texts(), "50"), 2);
   OpenShop(driver);
   EXPECT_TRUE(driver.Shows("Purchased"));
-  EXPECT_THROW(driver.Click("Flowers"), playtest::Error);
+  ExpectDisabled(driver, "BuyFlowers");
 }
 
 TEST_P(CommuteByHand, InTheEveningSheGetsOffTheTrainAndGoesHomeToTheMenu) {
