@@ -10,7 +10,6 @@
 namespace content::city {
 namespace {
 
-constexpr float kSlab = 1;
 // The ground across the railway stands at the track's height.
 constexpr float kNorthFlatLevel = 0.3f;
 constexpr float kRailingHeight = 1.05f;
@@ -37,7 +36,7 @@ float SandHeight(float x) {
 
 void AddRailing(Scene& scene) {
   MeshBuilder railing;
-  const float from = kSouthEnd - 6, to = kPlatform.south;
+  const float from = kShrineWall, to = kPlatform.south;
   railing.Paint(palette::kSnow);
   for (float z = from; z <= to; z += 2)
     railing.Cylinder({kSeawall - 0.08f, kKerb, z}, 0.045f, kRailingHeight, 6);

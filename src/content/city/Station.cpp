@@ -294,7 +294,7 @@ void AddTrack(Scene& scene) {
       .Outline(1);
   AddScenery(scene, "Track", track.Build());
   // The bed of the railway, level with the foot of the platform, and a fence along its far side.
-  AddBlock(scene, "TrackBed", {from, kPlatform.north, to + 2, kTrackZ + 3.2f}, -kSlab, kBallastTop);
+  AddBlock(scene, "TrackBed", {from, kPlatform.north, to + 2, kTrackFence}, -kSlab, kBallastTop);
 }
 
 // Seen through the open door: the benches either side, the hand straps, the far doors and the sea beyond.
