@@ -99,9 +99,14 @@ ControllerPtr MakePlayer(int pack) {
                   .blend = {{0.6f, TwitchingHead(0.6f)}, {1, TwitchingHead(1)}}}},
       .additive = true};
   static const AnimatorLayer tension{.states = {{Tension()}}, .weight = 0, .additive = true};
+  // Whatever she holds, her fist closes on it; the chainsaw takes both hands.
+  static const AnimatorLayer fist{.states = {{Act("HandClose"), {Is("CloseHand")}, 0.1f}},
+                                  .mask = Mask(Bone::kRightFingers, Bone::kRightFingers)};
+  const AnimatorLayer chainsaw{.states = UnlessBusy({Flagged(HoldingChainsaw())}), .mask = UpperBody()};
   // Sanity weights the tension by its index, 6.
-  return MakeController({PlayerBody(pack), phone, talk, pan, restlessArms, twitchingHead, tension}, {"Kill"},
-                        kResumeFade);
+  return MakeController(
+      {PlayerBody(pack), phone, talk, pan, restlessArms, twitchingHead, tension, fist, chainsaw}, {"Kill"},
+      kResumeFade);
 }
 
 ControllerPtr MakeStudent(bool boy) {
