@@ -16,8 +16,8 @@ namespace {
 namespace spots = city::spots;
 
 constexpr std::string_view kMainMenu = "MainMenu";
-// Metres above her feet at which the arrow hovers: just over her head, at about the height of the camera behind
-// her. Its tip is raised, so that its face is turned toward that camera when it points ahead.
+// Metres above her feet at which the arrow hovers: just over her head, at about the height of the camera
+// behind her. Its tip is raised, so that its face is turned toward that camera when it points ahead.
 constexpr float kArrowHeight = 1.85f;
 constexpr float kArrowTilt = -25;
 
