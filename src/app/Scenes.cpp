@@ -26,6 +26,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
 
   // To school and home again.
   loader.Register("DEMO JAPAN", content::BuildCity);
+  loader.Register("Apartment", content::BuildApartment);
 
   // The school.
   loader.Register("School", content::BuildSchool);

@@ -38,7 +38,6 @@ inline constexpr float kFrontage = kWestWalk.west;
 
 // Lots along the west side, south to north, each facing the street.
 inline constexpr Area kHomeLot{-22, -52, kFrontage, -38};
-inline constexpr Area kShopLot{-22, -4, kFrontage, 9};
 inline constexpr Area kCafeLot{-22, 38, kFrontage, 50};
 
 // Her home: a front yard behind the gate, and the door at its back.

@@ -10,7 +10,8 @@
 namespace content::city {
 namespace {
 
-constexpr float kSlab = 1;
+// The ground across the railway stands at the track's height.
+constexpr float kNorthFlatLevel = 0.3f;
 constexpr float kRailingHeight = 1.05f;
 constexpr float kWallFoot = kSeawall + 0.5f;
 // The sand slopes from the foot of the wall down into the water, which it meets at kShoreX.
@@ -21,6 +22,11 @@ constexpr float kSeaNorth = 700;
 constexpr float kSeaEast = 1100;
 constexpr float kTreeSpacing = 12;
 constexpr float kTreeX = kPromenade.east - 1.3f;
+// The promenade's cherries, and the space that their crowns fill, above the head of anyone under them.
+constexpr float kTreeSize = 0.95f;
+constexpr float kCrownBottom = 2.1f;
+constexpr float kCrownHeight = 3.2f;
+constexpr float kCrownWidth = 3.6f;
 constexpr Vec3 kLighthouse{62, kSeaLevel, -46};
 
 float SandHeight(float x) {
@@ -30,7 +36,7 @@ float SandHeight(float x) {
 
 void AddRailing(Scene& scene) {
   MeshBuilder railing;
-  const float from = kSouthEnd - 6, to = kPlatform.south;
+  const float from = kShrineWall, to = kPlatform.south;
   railing.Paint(palette::kSnow);
   for (float z = from; z <= to; z += 2)
     railing.Cylinder({kSeawall - 0.08f, kKerb, z}, 0.045f, kRailingHeight, 6);
@@ -49,7 +55,10 @@ void AddPromenadeTrees(Scene& scene) {
   MeshBuilder grates;
   int seed = 21;
   for (float z = kSouthEnd + 4; z < kPlazaSouth - 2; z += kTreeSpacing) {
-    campus::AddCherryTree(promenade, {kTreeX, kKerb, z}, 0.95f, seed++);
+    campus::AddCherryTree(promenade, {kTreeX, kKerb, z}, kTreeSize, seed++);
+    // The camera behind her keeps out of the blossom rather than look out through it.
+    AddSolid(scene, "Blossom", {kTreeX, kKerb + kCrownBottom + kCrownHeight / 2, z},
+             {kCrownWidth, kCrownHeight, kCrownWidth});
     grates.Paint(palette::kSoil).Floor({kTreeX, kKerb + 0.004f, z}, {1.1f, 1.1f});
     grates.Paint(palette::kSlate);
     for (const float side : {-0.55f, 0.55f}) {
@@ -70,6 +79,12 @@ void AddSeawallAndBeach(Scene& scene) {
            {kWallFoot - kSeawall, kKerb - kBeachLevel + 0.5f, to - from}, side::kRight | side::kTop);
   wall.Paint(palette::Shaded(palette::kConcrete, 0.9f))
       .Box({kWallFoot, kBeachLevel + 0.3f, (from + to) / 2}, {0.04f, 0.25f, to - from}, side::kRight);
+  // Where the railway and the houses beyond it reach out over the beach, the wall steps out to hold them up.
+  const Area embankment{kWallFoot, kPlatform.north, kSeawall + 6, kNorthHillFoot};
+  wall.Paint(palette::kConcrete)
+      .Box(embankment.Centre((kNorthFlatLevel + kBeachLevel - 1) / 2),
+           {embankment.Width(), kNorthFlatLevel - kBeachLevel + 1, embankment.Depth()},
+           side::kRight | side::kBack | side::kTop);
   // Steps down to the sand, closed with a chain.
   for (int step = 0; step < 6; ++step) {
     const float drop = (kKerb - kBeachLevel) * static_cast<float>(step + 1) / 7;

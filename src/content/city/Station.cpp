@@ -141,8 +141,7 @@ void AddCanopy(Scene& scene, Hour hour) {
         .Box({-8.9f, kPlatformLevel + 1.9f - 0.11f * row, kCanopyZ - 1.53f}, {1.3f, 0.04f, 0.01f});
   }
   AddScenery(scene, "Canopy", canopy.Build());
-  AddSolid(scene, "Timetable", {-8.9f, kPlatformLevel + 1, kCanopyZ - 1.5f}, {1.6f, 2, 0.2f},
-           game::layer::kBarrier);
+  AddSolid(scene, "Timetable", {-8.9f, kPlatformLevel + 1, kCanopyZ - 1.5f}, {1.6f, 2, 0.2f});
 
   const std::string board =
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 200">
@@ -163,8 +162,8 @@ void AddCanopy(Scene& scene, Hour hour) {
     AddSign(scene, "StationBoard", picture, {x, kPlatformLevel + 2.05f, kCanopyZ + 1.37f}, 0, {2.6f, 0.87f});
     AddSign(scene, "StationBoard", picture, {x, kPlatformLevel + 2.05f, kCanopyZ + 1.43f}, 180,
             {2.6f, 0.87f});
-    AddSolid(scene, "StationBoard", {x, kPlatformLevel + 1.2f, kCanopyZ + 1.4f}, {2.5f, 2.4f, 0.2f},
-             game::layer::kBarrier);
+    // Solid to the camera as well, which would otherwise look at her through the board.
+    AddSolid(scene, "StationBoard", {x, kPlatformLevel + 1.2f, kCanopyZ + 1.4f}, {2.5f, 2.4f, 0.2f});
   }
 }
 
@@ -295,7 +294,7 @@ void AddTrack(Scene& scene) {
       .Outline(1);
   AddScenery(scene, "Track", track.Build());
   // The bed of the railway, level with the foot of the platform, and a fence along its far side.
-  AddBlock(scene, "TrackBed", {from, kPlatform.north, to + 2, kTrackZ + 3.2f}, -kSlab, kBallastTop);
+  AddBlock(scene, "TrackBed", {from, kPlatform.north, to + 2, kTrackFence}, -kSlab, kBallastTop);
 }
 
 // Seen through the open door: the benches either side, the hand straps, the far doors and the sea beyond.

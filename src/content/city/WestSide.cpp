@@ -134,7 +134,9 @@ void AddHomeYard(Scene& scene) {
         .Floor({kHomeFront + 0.6f + 0.95f * stone, kKerb + 0.01f, kHomeDoorZ}, {0.75f, 1.3f});
   }
   AddScenery(scene, "HomePath", path.Build(), {}, campus::PaintMaterial());
-  campus::AddCherryTree(yard, {kHomeFront + 1.4f, kKerb, kHomeYard.south + 1.4f}, 0.7f, 3);
+  // Flowers under the front windows: the yard is too small for a tree that the camera would walk into.
+  campus::AddFlowerBed(
+      yard, {kHomeFront + 0.15f, kHomeYard.south + 0.3f, kHomeFront + 1.0f, kHomeDoorZ - 1.2f}, 3, kKerb);
 
   MeshBuilder garden;
   campus::AddBicycle(garden, {{kHomeFront + 1.1f, kKerb, kHomeYard.north - 1.3f}, 0}, palette::kPink);
@@ -170,10 +172,57 @@ void AddGardens(Scene& scene) {
     if (inOpening) continue;
     const float radius = art.Range(0.45f, 0.7f);
     shrubs.Paint(art.Value() < 0.3f ? palette::kLeaf : palette::kLeafDark)
-        .Ellipsoid({kFrontage - 0.6f, kKerb + 0.9f, z}, {radius, radius * 0.9f, radius * 1.3f}, 7, 4,
-                   Shading::kFlat);
+        .Ellipsoid({kFrontage - kWallThickness - radius - 0.05f, kKerb + 0.9f, z},
+                   {radius, radius * 0.9f, radius * 1.3f}, 7, 4, Shading::kFlat);
   }
   AddScenery(scene, "Shrubs", shrubs.Build());
+}
+
+// The little café by the station, under its blue awning, with tables on its terrace behind the wall.
+void AddCafe(Scene& scene, Hour hour) {
+  constexpr float kFront = -10.2f;
+  const float middle = (kCafeLot.south + kCafeLot.north) / 2;
+  const HouseStyle style{.width = 10.5f,
+                         .depth = 8.5f,
+                         .wall = Rgb(0xF2F6FB),
+                         .roof = palette::kNavy,
+                         .roofKind = Roof::kGableEnd,
+                         .doorAt = 2.5f,
+                         .door = palette::kSkyBlue};
+  AddHouse(scene, "Cafe", style, {{kFront, kKerb, middle}, kFacingStreet}, hour.evening);
+
+  MeshBuilder cafe;
+  // The awning, in the house's own frame: blue and white, sloping out over the terrace.
+  {
+    const auto front = cafe.At({kFront, kKerb, middle}, kFacingStreet);
+    constexpr int kStripes = 12;
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+      const float a = -4.8f + 9.6f * stripe / kStripes, b = -4.8f + 9.6f * (stripe + 1) / kStripes;
+      cafe.Paint(stripe % 2 ? palette::kSnow : palette::kBlue);
+      cafe.Quad({a, 2.55f, -1.5f}, {a, 3.05f, 0}, {b, 3.05f, 0}, {b, 2.55f, -1.5f});
+      cafe.Quad({b, 2.55f, -1.5f}, {b, 3.05f, 0}, {a, 3.05f, 0}, {a, 2.55f, -1.5f});
+    }
+    cafe.Paint(palette::kNavy).Box({0, 2.5f, -1.5f}, {9.7f, 0.14f, 0.03f});
+    // Tables with parasols' shade and chairs, between the awning and the wall.
+    for (const float x : {-3.0f, 0.2f}) {
+      cafe.Paint(palette::kSnow)
+          .Cylinder({x, 0, -1.8f}, 0.04f, 0.72f, 6)
+          .Cylinder({x, 0.72f, -1.8f}, 0.42f, 0.04f, 12);
+      cafe.Paint(palette::kSkyBlue);
+      for (const float side : {-0.65f, 0.65f}) cafe.Box({x + side, 0.45f, -1.8f}, {0.4f, 0.05f, 0.4f});
+      cafe.Paint(palette::kCoral).Cylinder({x + 0.1f, 0.76f, -1.75f}, 0.05f, 0.08f, 8);
+    }
+  }
+  AddScenery(scene, "CafeTerrace", cafe.Build());
+  const std::string sign =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 420 120">
+  <rect x="4" y="4" width="412" height="112" rx="56" fill="#34406E" stroke="#FDFBF7" stroke-width="6"/>
+  <path d="M62 50 h40 v26 a20 20 0 0 1 -40 0 Z" fill="#FDFBF7"/><path d="M102 56 a10 10 0 0 1 0 18" fill="none" stroke="#FDFBF7" stroke-width="5"/>
+  <path d="M72 38 q6 -8 0 -16 M88 38 q6 -8 0 -16" fill="none" stroke="#FFC4D8" stroke-width="4"/>
+  <text x="252" y="74" font-family="M PLUS 2" font-weight="800" font-size="50" fill="#FDFBF7" text-anchor="middle">Café あおい</text>
+</svg>)";
+  AddSign(scene, "CafeSign", SignMaterial(sign, 420, 120), {kFront + 0.03f, kKerb + 3.6f, middle},
+          kFacingStreet, {3.5f, 1.0f});
 }
 
 }  // namespace
@@ -183,6 +232,7 @@ void AddWestSide(Scene& scene, Hour hour) {
     AddHouse(scene, lot.name, lot.style, {{lot.front, kKerb, lot.middle}, kFacingStreet}, hour.evening);
   }
   AddHomeYard(scene);
+  AddCafe(scene, hour);
   AddGardens(scene);
   // Gates open onto her yard and the shop's forecourt; the other houses are reached from the lanes.
   AddFrontWall(scene,

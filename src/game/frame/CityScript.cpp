@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kLoadingScene = "LoadingScene";
-constexpr std::string_view kSchool = "School";
 constexpr std::string_view kMainMenu = "MainMenu";
 constexpr std::string_view kTable = "City";
 
@@ -59,8 +58,8 @@ void CityScript::LoadScene() {
     loader.Load(kMainMenu);
     return;
   }
-  // The loading screen shows the way to school; a build without it goes there at once.
-  loader.Load(loader.Knows(kLoadingScene) ? kLoadingScene : kSchool);
+  // The loading screen takes her on to school.
+  loader.Load(kLoadingScene);
 }
 
 void CityScript::PlacePlayer(const Object& stand, const Object& look) {

@@ -81,14 +81,13 @@ struct StreetParts {
 // The city, with the scenes that it may lead to standing by.
 class CommuteStage : public StreetParts, public Stage {
  public:
-  explicit CommuteStage(bool evening, bool withLoadingScene = true)
+  explicit CommuteStage(bool evening)
       : Stage{[this, evening](Scene& scene) {
           GoToHome::GoHome = evening;
           BuildStreet(scene, street);
         }} {
     auto& loader = GetEngine().Use<SceneLoader>();
-    for (const char* name : {"MainMenu", "School", "DEMO JAPAN"}) loader.Register(name, EmptyScene);
-    if (withLoadingScene) loader.Register("LoadingScene", EmptyScene);
+    for (const char* name : {"MainMenu", "LoadingScene", "DEMO JAPAN"}) loader.Register(name, EmptyScene);
     Frame();
   }
 
@@ -161,11 +160,6 @@ TEST(Commute, NobodyButHerSetsOffEitherDoor) {
     EXPECT_EQ(stage.SceneAfterEntering(stage.street.stranger, kHomeDoor), "Custom");
     EXPECT_EQ(GoToHome::GoHome, evening);
   }
-}
-
-TEST(Commute, WithoutALoadingScreenTheTrainGoesStraightToSchool) {
-  CommuteStage stage{false, false};
-  EXPECT_EQ(stage.SceneAfterEntering(stage.street.player, kTrainDoor), "School");
 }
 
 TEST(Commute, LeavingByTheTrainInTheEveningEndsTheDayAtTheMenu) {

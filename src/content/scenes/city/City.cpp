@@ -1,6 +1,7 @@
 #include "content/scenes/city/City.h"
 
 #include "content/city/Spots.h"
+#include "content/scenes/common/PauseAndPhone.h"
 #include "content/sounds/Soundscape.h"
 #include "content/widgets/Hud.h"
 #include "engine/navigation/NavMesh.h"
@@ -43,6 +44,7 @@ void AddInterface(Town& town) {
   Label& hint = ui::AddHintLine(hud);
   hint.Owner().Add<game::ChapterHelpCity>().Text = hint;
   ui::AddControlsHint(hud, false);
+  AddPauseAndPhone(town, *town.music, false);
   ui::AddFadeFromBlack(*town.canvas, 0.2f, 0.8f);
 }
 

@@ -22,6 +22,9 @@ struct Town : Walkable {
 void AddCommute(Town& town);
 // The shop's counter, its panel of products, and the balances on the screen.
 void AddCornerShop(Town& town);
+// The keepers of the Emerald and yen balances on the managers, and the two on the screen. Any scene in which
+// a balance can change needs them, so that the change is saved: the town, and the school with its kills.
+void AddBalances(Walkable& walkable);
 // The shopkeeper and the people out and about on the street.
 void AddTownsfolk(Town& town);
 

@@ -16,10 +16,10 @@ namespace {
 namespace spots = city::spots;
 
 constexpr std::string_view kMainMenu = "MainMenu";
-// Metres above her feet at which the arrow hovers: just over her head, and under the camera behind her. Its
-// tip is raised, so that its face is turned toward that camera.
-constexpr float kArrowHeight = 1.78f;
-constexpr float kArrowTilt = -32;
+// Metres above her feet at which the arrow hovers: just over her head, at about the height of the camera
+// behind her. Its tip is raised, so that its face is turned toward that camera when it points ahead.
+constexpr float kArrowHeight = 1.85f;
+constexpr float kArrowTilt = -25;
 
 Object& AddStand(Scene& scene, std::string name, const Spot& spot) {
   return scene.Create(std::move(name), spot.position);
@@ -32,11 +32,14 @@ Object& AddLook(Scene& scene, std::string name, const Spot& spot) {
 // A fat pink arrow along +z with a white face, lit from within so that it reads in the evening too.
 MeshPtr DrawArrow() {
   MeshBuilder arrow;
-  const std::vector<Vec2> outline{{-0.08f, -0.24f}, {-0.08f, 0.02f}, {-0.2f, 0.02f}, {0, 0.26f},
-                                  {0.2f, 0.02f},    {0.08f, 0.02f},  {0.08f, -0.24f}};
-  arrow.Paint(palette::kRose).Glow(0.3f).Extrude(outline, -0.05f, 0.02f);
-  const auto face = arrow.At({0, 0.025f, 0.01f}, Euler(0, 0, 0), {0.72f, 1, 0.78f});
-  arrow.Paint(palette::kPink).Glow(0.55f).Polygon(outline, 0);
+  const std::vector<Vec2> outline{{-0.1f, -0.3f}, {-0.1f, 0.02f}, {-0.26f, 0.02f}, {0, 0.33f},
+                                  {0.26f, 0.02f}, {0.1f, 0.02f},  {0.1f, -0.3f}};
+  arrow.Paint(palette::kRose).Glow(0.3f).Extrude(outline, -0.03f, 0.03f);
+  // A lighter face on top and underneath, so that it reads from above and below alike.
+  for (const float side : {1.f, -1.f}) {
+    const auto face = arrow.At({0, side * 0.032f, 0.01f}, kNoRotation, {0.7f, side, 0.76f});
+    arrow.Paint(palette::kPink).Glow(0.6f).Polygon(outline, 0);
+  }
   return arrow.Build();
 }
 

@@ -61,7 +61,7 @@ Sprite Picture(std::string_view drawing) {
 
 // A row of the panel: the product's picture, its name and its price. The whole row is its buy button.
 void AddProductTile(Object& column, const Product& product, AudioSource& till) {
-  Button& tile = ui::AddTile(column, std::string{product.name}, nullptr, Sized(0, kTileHeight));
+  Button& tile = ui::AddTile(column, "Buy" + std::string{product.name}, nullptr, Sized(0, kTileHeight));
   auto& sale = tile.Owner().Add<game::CityStoreProduct>();
   sale.productName = product.name;
   sale.price = product.price;
@@ -114,10 +114,13 @@ void AddCornerShop(Town& town) {
   use.EventsToDo.push_back([store = Ref<game::CityStore>{shop}] {
     if (store) store->OpenStore(true);
   });
+  AddBalances(town);
+}
 
-  const ui::BalanceDisplay balances = ui::AddBalances(ui::HudRoot(*town.canvas));
-  town.managers->Add<game::Store>()._emeraldText = balances.emeralds;
-  town.managers->Add<game::YenCurrency>()._yenText = balances.yen;
+void AddBalances(Walkable& walkable) {
+  const ui::BalanceDisplay balances = ui::AddBalances(ui::HudRoot(*walkable.canvas));
+  walkable.managers->Add<game::Store>()._emeraldText = balances.emeralds;
+  walkable.managers->Add<game::YenCurrency>()._yenText = balances.yen;
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 // The commute played through, by the player's own hands: the morning walk past the shop to the train, the
 // evening walk from the train to her door, and what the shop's purchases leave behind after a restart.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/SavedValues.h"
+#include "game/frame/CityStore.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/GoToHome.h"
 #include "playtest/Driver.h"
@@ -21,14 +23,10 @@ using playtest::Hands;
 
 constexpr const char* kCity = "DEMO JAPAN";
 
-SceneBuild StandIn(Scene&) { co_return; }
-
-// The scenes that the commute leads to, for as long as the game has none of its own by those names.
-void StandInFor(Driver& driver, std::initializer_list<const char*> names) {
-  auto& loader = driver.GetEngine().Use<SceneLoader>();
-  for (const char* name : names) {
-    if (!loader.Knows(name)) loader.Register(name, StandIn);
-  }
+// A control that is there to be seen, but that no hand can press.
+void ExpectDisabled(Driver& driver, const std::string& name) {
+  EXPECT_THAT([&] { driver.Click(name); },
+              testing::ThrowsMessage<playtest::Error>(testing::HasSubstr("is disabled")));
 }
 
 // The city as the game opens it: in the morning from the uniform screen, in the evening from the school gate.
@@ -71,7 +69,6 @@ class CommuteByHand : public testing::TestWithParam<Hands> {
 TEST_P(CommuteByHand, InTheMorningSheBuysTheFlowersAndTakesTheTrainToSchool) {
   {
     Driver driver = Start();
-    StandInFor(driver, {"School"});
     EXPECT_EQ(game::DayCycle::CurrentTime, "Before Class");
     EXPECT_TRUE(driver.Shows("Going to school"));
     EXPECT_TRUE(driver.Shows("300"));
@@ -84,15 +81,15 @@ TEST_P(CommuteByHand, InTheMorningSheBuysTheFlowersAndTakesTheTrainToSchool) {
     EXPECT_EQ(saved.GetInt("YenMoney"), 50);
     EXPECT_TRUE(driver.Shows("Purchased"));
     // Too dear for what is left, and already bought: neither press does anything.
-    driver.Click("LuckyCharm");
-    EXPECT_THROW(driver.Click("Flowers"), playtest::Error);
+    driver.Click("BuyLuckyCharm");
+    ExpectDisabled(driver, "BuyFlowers");
     EXPECT_FALSE(saved.Has("LuckyCharm"));
     EXPECT_EQ(saved.GetInt("YenMoney"), 50);
 
-    // Walking off closes the shop on her way to the station.
+    // Walking off closes the shop on her way to the station, and the train takes her on to school.
     driver.GoTo("Train");
-    ASSERT_TRUE(driver.WaitForScene(
-        driver.GetEngine().Use<SceneLoader>().Knows("LoadingScene") ? "LoadingScene" : "School", 2));
+    ASSERT_TRUE(driver.WaitForScene("LoadingScene", 2));
+    ASSERT_TRUE(driver.WaitForScene("School", 20));
   }
   // After a restart the yen and the flowers are still hers, and the shop knows it.
   Driver driver = Start();
@@ -103,12 +100,11 @@ TEST_P(CommuteByHand, InTheMorningSheBuysTheFlowersAndTakesTheTrainToSchool) {
   EXPECT_EQ(std::ranges::count(driver.Texts(), "50"), 2);
   OpenShop(driver);
   EXPECT_TRUE(driver.Shows("Purchased"));
-  EXPECT_THROW(driver.Click("Flowers"), playtest::Error);
+  ExpectDisabled(driver, "BuyFlowers");
 }
 
 TEST_P(CommuteByHand, InTheEveningSheGetsOffTheTrainAndGoesHomeToTheMenu) {
   Driver driver = Start();
-  StandInFor(driver, {"MainMenu", "School"});
   OpenCity(driver, true);
   EXPECT_EQ(game::DayCycle::CurrentTime, "After School");
   EXPECT_TRUE(driver.Shows("Going home"));
@@ -140,6 +136,33 @@ TEST(CityStreet, EveryPlaceOfTheCommuteCanBeWalkedToFromEitherEnd) {
       ASSERT_FALSE(path.corners.empty()) << from << " to " << to;
       EXPECT_LT(Distance(path.corners.back(), driver.Find(to).Position()), 0.4f) << from << " to " << to;
     }
+  }
+}
+
+TEST(CityShop, ItsPanelFitsEveryLanguageOnTheSmallestAndTheWidestScreens) {
+  struct Screen {
+    int width, height;
+  };
+  for (const char* locale : {"en", "pt-BR", "es", "fr", "de", "it"}) {
+    for (const Screen screen : {Screen{960, 540}, Screen{2400, 1080}}) {
+      Driver driver{{.scene = kCity, .locale = locale, .width = screen.width, .height = screen.height}};
+      driver.GoTo("Shop");
+      driver.Hold("Interact", 0.2);
+      EXPECT_EQ(driver.The<game::CityStore>()._cityStoreUI->IsActive(), true) << locale;
+      EXPECT_EQ(driver.Overflow(), std::vector<std::string>{}) << locale << " at " << screen.width;
+    }
+  }
+}
+
+TEST(Apartment, HerFrontDoorLeadsOutToTheStreetInTheMorning) {
+  for (const Hands hands : {Hands::kKeyboardAndMouse, Hands::kController, Hands::kTouch}) {
+    Driver driver{{.scene = "Apartment", .hands = hands}};
+    EXPECT_TRUE(driver.Shows("The front door leads out to the street"));
+    driver.GoTo("Exit");
+    ASSERT_TRUE(driver.WaitForScene(kCity, 2));
+    driver.Frame();
+    EXPECT_EQ(game::DayCycle::CurrentTime, "Before Class");
+    EXPECT_TRUE(driver.Shows("Going to school"));
   }
 }
 
