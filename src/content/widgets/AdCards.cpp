@@ -12,9 +12,11 @@ using namespace ui;
 
 // The loading screen's tips, shown in turn: the ads only ever speak of the game itself.
 constexpr int kTipCount = 6;
-constexpr Vec2 kBannerSize{900, 74};
+constexpr Vec2 kBannerSize{600, 78};
+// A banner at the top keeps right of the middle, clear of a title on the left.
+constexpr float kTopBannerShift = 130;
 constexpr Vec2 kCardSize{820, 480};
-constexpr float kBannerLetters = 30;
+constexpr float kBannerLetters = 24;
 constexpr float kCardLetters = 72;
 
 Phrase Tip(int number) { return Tr("MainMenuTable", "Tip" + std::to_string(number % kTipCount)); }
@@ -55,7 +57,8 @@ void AdCards::BuildBanner(Scene& scene) {
   Object& canvas = AddCanvas(scene);
   const bool top = _bannerPosition == BannerPosition::kTopCenter;
   const Vec2 anchor = top ? anchor::kTop : anchor::kBottom;
-  Object& banner = AddGroup(canvas, "Banner", At(anchor, {0, top ? -8.0f : 8.0f}, kBannerSize));
+  const Vec2 offset = top ? Vec2{kTopBannerShift, -10} : Vec2{0, 8};
+  Object& banner = AddGroup(canvas, "Banner", At(anchor, offset, kBannerSize));
   // A banner never stands in the way of the buttons around it.
   AddShape(banner, Fill(),
            {.fill = kCream,
@@ -65,9 +68,9 @@ void AdCards::BuildBanner(Scene& scene) {
             .outlineWidth = 3,
             .shadow = 10});
   AddImage(banner, Icon("blossom"), At(anchor::kLeft, {14, 0}, {56, 56}));
-  AddLabel(banner, "Vantrel", At(anchor::kLeft, {80, 0}, {170, 60}),
-           Tinted(Resized(kStrong, kBannerLetters), kRose));
-  AddLabel(banner, Tip(_shownCount), Inset(260, 6, 18, 6), Aligned(Resized(kBody, 19), anchor::kLeft));
+  AddLabel(banner, "Vantrel", At(anchor::kTopLeft, {80, -4}, {170, 34}),
+           Aligned(Tinted(Resized(kStrong, kBannerLetters), kRose), anchor::kLeft));
+  AddLabel(banner, Tip(_shownCount), Inset(80, 34, 16, 4), Aligned(Resized(kBody, 17), anchor::kTopLeft));
   _banner = banner;
 }
 

@@ -94,6 +94,8 @@ SceneBuild BuildMainMenu(Scene& scene) {
   Object& ads = scene.Create("Ads");
   ads.Add<game::SdkInitializer>();
   menu.bannerAds = ads.Add<game::BannerAds>();
+  // The bottom of the front page is full of buttons; the sky above the friends is not.
+  menu.bannerAds->_bannerPosition = BannerPosition::kTopCenter;
   loading.bannerAds = menu.bannerAds;
   menu._audioSource = managers.Add<AudioSource>();
   AddCameras(scene, menu);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/campus/Spots.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "game/frame/DayCycle.h"
@@ -70,6 +71,26 @@ TEST(SchoolAds, TheBackKeyClosesTheCardAndEveryClassBringsOne) {
   EXPECT_EQ(DayCycle::CurrentTime, "After School");
   ASSERT_TRUE(driver.WaitUntil([&] { return driver.Ad() == kInterstitial; }, 1));
   driver.CloseAd();
+}
+
+}  // namespace
+
+namespace {
+
+// The menu's front page carries the banner; a button sends it away for the rest of the run.
+TEST(MenuBanner, ShowsOnTheFrontPageOnceInARun) {
+  playtest::Driver driver{{.scene = "MainMenu"}};
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.Ad() == "Banner_Android"; }, 1));
+  EXPECT_TRUE(driver.Shows("Vantrel"));
+  driver.Click("Play");
+  EXPECT_EQ(driver.Ad(), "");
+
+  driver.LoadCustom([](Scene&) -> SceneBuild { co_return; });
+  driver.Frame();
+  driver.GetEngine().Use<SceneLoader>().Load("MainMenu");
+  ASSERT_TRUE(driver.WaitForScene("MainMenu"));
+  driver.Wait(1);
+  EXPECT_EQ(driver.Ad(), "") << "the ads start once in a run of the app";
 }
 
 }  // namespace
