@@ -8,10 +8,14 @@
 #include "content/scenes/menus/MenuParts.h"
 #include "content/scenes/menus/MenuStage.h"
 #include "content/scenes/menus/Menus.h"
+#include "content/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/platform/Application.h"
 #include "game/ADS/BannerAds.h"
+#include "game/ADS/QVAnnouncement.h"
+#include "game/ADS/QVScript.h"
 #include "game/ADS/SdkInitializer.h"
 #include "game/customisation/RivalMenu.h"
 #include "game/frame/LoadingScreen.h"
@@ -78,6 +82,31 @@ void AddCameras(Scene& scene, game::MainMenu& menu) {
 
 }  // namespace
 
+namespace {
+
+// The web page of our other game, from the environment.
+constexpr std::string_view kAnnouncedAppSetting = "ANNOUNCED_APP_LINK";
+constexpr Vec2 kAnnouncementSize{620, 380};
+
+// Our other game, once after installing; with no link to its page there is nothing to announce.
+void AddAnnouncement(Scene& scene, Object& canvas) {
+  const std::string link = Application::Setting(kAnnouncedAppSetting);
+  if (link.empty()) return;
+  const ui::Dialog dialog = ui::AddDialog(canvas, Tr("Interface", "NewApp"), kAnnouncementSize);
+  ui::AddLabel(dialog.body, Tr("Interface", "NewAppText"), Sized(0, 110));
+  auto& store = dialog.root.Add<game::QVScript>();
+  store.androidLink = link;
+  ui::AddButton(
+      dialog.body, Tr("Interface", "HaveALook"),
+      [store = Ref<game::QVScript>(store)] { store->OpenAppStore(); }, ui::kLine, ui::Look::kPrimary,
+      ui::Icon("play"));
+  ui::AddBackButton(dialog.body, [root = Ref<Object>(dialog.root)] { root->SetActive(false); });
+  dialog.root.SetActive(false);
+  scene.Create("Announcement").Add<game::QVAnnouncement>().announcement = dialog.root;
+}
+
+}  // namespace
+
 SceneBuild BuildMainMenu(Scene& scene) {
   stage::AddScenery(scene);
   co_yield 0.4f;
@@ -105,6 +134,7 @@ SceneBuild BuildMainMenu(Scene& scene) {
   loading._disableObjects = {menu._mainButtons, menu._selectChapter};
   AddLoadingPanel(canvas, loading);
   menu.bannerAds->ButtonsMenu = menu._mainButtons;
+  AddAnnouncement(scene, canvas);
 }
 
 }  // namespace content
