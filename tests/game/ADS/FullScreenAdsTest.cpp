@@ -7,6 +7,7 @@
 #include "game/ADS/CheckInternet.h"
 #include "game/ADS/InterstitialAds.h"
 #include "game/ADS/RewardedAds.h"
+#include "game/ADS/SdkInitializer.h"
 #include "game/customisation/StoreOutfit.h"
 #include "support/Stage.h"
 
@@ -164,6 +165,71 @@ TEST_F(FullScreenAdsOnAPhone, TheWarningComesUpUntilTheAdGetsThrough) {
   rewarded->BuyOutfit(*outfit);
   Frames();
   EXPECT_FALSE(warning->noConnectionWarning->IsActive());
+}
+
+// The service started from a scene of its own, over the built-in provider.
+struct StartupStage {
+  StartupStage(playtest::Hands hands, bool startFails)
+      : stage([this](Scene& scene) { Build(scene); }, {.hands = hands}) {
+    auto provider = std::make_unique<HouseAds>(std::make_unique<CardDisplay>(cards));
+    ads = provider.get();
+    if (startFails) ads->failing = {HouseAds::Call::kInitialize};
+    stage.GetEngine().Use<Ads>().SetProvider(std::move(provider));
+    // The stage's first scene started before there was a provider to start.
+    Revisit();
+  }
+  ~StartupStage() { stage.GetEngine().Use<Ads>().SetProvider(nullptr); }
+
+  // The initializer's object carries an interstitial; the rewarded ad beside it is not its own.
+  void Build(Scene& scene) {
+    Object& own = scene.Create("Ads");
+    own.Add<InterstitialAds>();
+    initializer = own.Add<SdkInitializer>();
+    scene.Create("Shop").Add<RewardedAds>();
+    warning = scene.Create("Warning").Add<CheckInternet>();
+    warning->noConnectionWarning = scene.Create("NoConnection");
+    warning->noConnectionWarning->SetActive(false);
+    initializer->_checkInternet = warning;
+  }
+
+  void Revisit() {
+    stage.LoadCustom([this](Scene& scene) -> SceneBuild {
+      Build(scene);
+      co_return;
+    });
+  }
+
+  Cards cards;
+  HouseAds* ads = nullptr;
+  Ref<SdkInitializer> initializer;
+  Ref<CheckInternet> warning;
+  Stage stage;
+};
+
+TEST(AdsStartup, HappensOnceInARunWithOnlyTheAdsOnItsOwnObject) {
+  StartupStage startup{playtest::Hands::kKeyboardAndMouse, false};
+  startup.stage.Wait(0.2);
+  EXPECT_TRUE(startup.ads->IsInitialized());
+  EXPECT_EQ(startup.initializer->_gameId, startup.initializer->_androidGameId);
+  EXPECT_EQ(startup.cards.shown, std::vector<std::string>{"Interstitial_Android"});
+  startup.cards.close(AdCompletion::kWatched);
+
+  // Coming back to its scene starts nothing new.
+  startup.Revisit();
+  startup.stage.Wait(0.5);
+  EXPECT_EQ(startup.cards.shown.size(), 1u);
+  EXPECT_EQ(startup.ads->UnitOnScreen(), "");
+}
+
+// A phone raises the warning when the service cannot start; a desktop only logs it.
+TEST(AdsStartup, WhenItFailsOnlyAPhoneRaisesTheWarning) {
+  for (const playtest::Hands hands : {playtest::Hands::kTouch, playtest::Hands::kKeyboardAndMouse}) {
+    StartupStage startup{hands, true};
+    startup.stage.Wait(0.2);
+    EXPECT_FALSE(startup.ads->IsInitialized());
+    EXPECT_TRUE(startup.cards.shown.empty());
+    EXPECT_EQ(startup.warning->noConnectionWarning->IsActive(), hands == playtest::Hands::kTouch);
+  }
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ TEST(SchoolAds, TheBackKeyClosesTheCardAndEveryClassBringsOne) {
   driver.TapKey("Escape");
   driver.Wait(0.2);
   EXPECT_EQ(driver.Ad(), "");
+  EXPECT_FALSE(driver.Shows("Resume")) << "the key that closed the card does not pause the game as well";
   EXPECT_EQ(DayCycle::CurrentTime, "Lunch Time");
 
   driver.Wait(3.5);
