@@ -1,5 +1,4 @@
 // The presence on a real socket, against a stand-in for the Discord app that the test plays frame by frame.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -230,6 +229,38 @@ class NoDiscord : public Presence {
 TEST_F(NoDiscord, SwitchesOffQuietly) {
   Play(0.1);
   EXPECT_TRUE(SwitchedOff());
+}
+
+// In the school, the presence repeats the clock on her screen as it moves on.
+TEST(SchoolPresence, RepeatsTheClockOnHerScreen) {
+  FakeDiscord discord;
+  playtest::Driver driver{{.scene = "School"}};
+  const Label& clock = *driver.The<DiscordController>()._timeText;
+  std::vector<std::string> details;
+  // Every text that the clock has shown.
+  std::vector<std::string> seen;
+  const auto play = [&](double seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      driver.Frame();
+      if (seen.empty() || seen.back() != "Act 1 | " + clock.Text()) seen.push_back("Act 1 | " + clock.Text());
+      for (const Message& message : discord.Receive()) {
+        const Json json = Json::parse(message.payload, nullptr, false);
+        if (message.opcode == kHandshake) discord.Send(kFrame, R"({"cmd":"DISPATCH","evt":"READY"})");
+        if (message.opcode != kFrame || json.value("cmd", "") != "SET_ACTIVITY") continue;
+        details.push_back(json["args"]["activity"]["details"]);
+        discord.Send(kFrame, Json{{"cmd", "SET_ACTIVITY"}, {"nonce", json["nonce"]}}.dump());
+      }
+    }
+  };
+  play(0.5);
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details.back(), "Act 1 | " + clock.Text());
+  // A minute passes in two seconds: the later updates carry the minutes that have come since.
+  play(25);
+  ASSERT_GT(details.size(), 2u);
+  for (const std::string& sent : details) EXPECT_NE(std::ranges::find(seen, sent), seen.end()) << sent;
+  EXPECT_NE(details.back(), details.front());
+  EXPECT_TRUE(driver.The<DiscordController>().discord);
 }
 
 }  // namespace
