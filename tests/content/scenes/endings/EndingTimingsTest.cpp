@@ -10,6 +10,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/storage/SavedValues.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Utf8.h"
 #include "game/chapters/EndingDialogue.h"
@@ -206,6 +207,29 @@ TEST_P(EndingTimings, RaggedListsAreReadNoFurtherThanTheyGo) {
   EXPECT_FALSE(ending.Dav->Require<Animator>().GetBool(ending.talkAnimations->animationName2[5]));
   // The longest list decides the length of the talk.
   EXPECT_TRUE(driver->WaitUntil([&] { return IsVisible(*driver, "Kill"); }, kLongestTalk));
+}
+
+// The finale's talk begins as she walks up to the senpai on the boardwalk, and ends with the kiss and then
+// its card, which leads back to the menu.
+TEST_P(EndingTimings, TheFinaleKeepsItsTimeAndLeadsBackToTheMenu) {
+  Launch("KillThemAllFinal");
+  const Ref<Object> finalCamera = driver->GetScene().FindNamed("FinalCamera");
+  const Ref<Object> senpai = driver->GetScene().FindNamed("Senpai");
+  auto& texts = driver->GetEngine().Use<Localization>();
+  driver->Key("W", true);
+  const double met = When([&] { return finalCamera->IsActive(); }, 20);
+  driver->Key("W", false);
+  const double first = When([&] { return driver->Shows(texts.Get("KillThemAllEnding", "1")); }, 3);
+  const double last = When([&] { return driver->Shows(texts.Get("KillThemAllEnding", "11")); }, 80);
+  const double kiss = When([&] { return senpai->Require<Animator>().GetBool("Kiss"); }, 10);
+  const double card = When([&] { return IsVisible(*driver, "Main menu"); }, 3);
+  EXPECT_NEAR(first - met, 2, Frame() + 1e-4);
+  EXPECT_NEAR(last - met, 2 + 70.7 - 9, Frame() + 1e-4);
+  EXPECT_NEAR(kiss - met, 2 + 70.7, Frame() + 1e-4);
+  EXPECT_NEAR(card - met, 74.7, Frame() + 1e-4);
+  EXPECT_TRUE(driver->GetEngine().Use<SavedValues>().Has("KillThemAllEndingACH"));
+  driver->Click("Main menu");
+  EXPECT_TRUE(driver->WaitForScene("MainMenu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EndingFrameRates, EndingTimings, testing::Values(30, 144),
