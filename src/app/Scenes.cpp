@@ -1,10 +1,13 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/KillerRush/KillerRush.h"
+#include "content/scenes/city/City.h"
 #include "content/scenes/endings/ArisuEnding.h"
 #include "content/scenes/endings/DavEnding.h"
 #include "content/scenes/endings/FinaleScene.h"
 #include "content/scenes/endings/SakuraEndings.h"
 #include "content/scenes/menus/Menus.h"
+#include "content/scenes/police/PoliceScene.h"
 #include "content/scenes/school/School.h"
 #include "engine/core/SceneLoader.h"
 
@@ -22,11 +25,14 @@ void RegisterScenes(engine::SceneLoader& loader) {
   loader.Register("ChooseSchoolwears", content::BuildChooseSchoolwears);
 
   // To school and home again.
+  loader.Register("DEMO JAPAN", content::BuildCity);
+  loader.Register("Apartment", content::BuildApartment);
 
   // The school.
   loader.Register("School", content::BuildSchool);
 
   // The endings.
+  loader.Register("PoliceScene", content::BuildPoliceScene);
   loader.Register("SakuraEnding", content::BuildSakuraEnding);
   loader.Register("SakuraAlternativeEnding", content::BuildSakuraAlternativeEnding);
   loader.Register("DavEnding", content::BuildDavEnding);
@@ -34,6 +40,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
   loader.Register("KillThemAllFinal", content::BuildFinaleScene);
 
   // The mini-game.
+  loader.Register("KillerRush", content::BuildKillerRush);
 }
 
 }  // namespace app

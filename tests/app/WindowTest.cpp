@@ -90,11 +90,14 @@ TEST_F(RealWindow, SheWalksRunsCrouchesAndClimbsTheStairs) {
   Play(0.3);
   EXPECT_FALSE(Player().Require<game::PkyController>().isCrouch);
 
-  // Up the stairwell's first flight, which climbs southward from the corridor to the first floor.
+  // Up the stairwell's first flight, which climbs southward from the corridor to the first floor. The
+  // students are sent away first: one coming down would stand in her way.
+  Scene& scene = *game->GetEngine().Use<SceneLoader>().Active();
+  for (const Ref<Object>& student : scene.FindAllWithTag(game::tag::kStudent)) student->SetActive(false);
   const content::Area& stairwell = content::plan::kStairwell;
   Player().SetPosition({stairwell.west + stairwell.Width() / 4, 0, stairwell.north - 0.8f});
   Player().SetRotation(Euler(0, 180, 0));
-  game->GetEngine().Use<SceneLoader>().Active()->Find<OrbitRig>()->SnapBehind();
+  scene.Find<OrbitRig>()->SnapBehind();
   Play(0.3);
   Xdotool("keydown shift keydown w");
   // Running, the flight takes about a second and a half of game time.

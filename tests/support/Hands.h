@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "playtest/Driver.h"
 
 namespace support {
@@ -16,6 +20,19 @@ inline const char* NameOf(playtest::Hands hands) {
       return "controller";
     case playtest::Hands::kTouch:
       return "touch";
+  }
+  return "";
+}
+
+// For parameterised tests: "KeyboardAndMouse", "Controller" or "Touch".
+inline std::string TestNameOf(const testing::TestParamInfo<playtest::Hands>& info) {
+  switch (info.param) {
+    case playtest::Hands::kKeyboardAndMouse:
+      return "KeyboardAndMouse";
+    case playtest::Hands::kController:
+      return "Controller";
+    case playtest::Hands::kTouch:
+      return "Touch";
   }
   return "";
 }

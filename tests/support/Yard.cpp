@@ -42,20 +42,25 @@ void AddStairs(Scene& scene) {
 
 }  // namespace
 
-void Build(Scene& scene, const content::Spot& start) {
+content::Walkable Build(Scene& scene, const content::Spot& start, content::ui::TouchLayout touch) {
   AddBlock(scene, "Floor", {0, -kFloorThickness / 2, 0}, {kFloorSide, kFloorThickness, kFloorSide},
            palette::kPaving);
   AddBlock(scene, "Wall", {kWallX, kWallHeight / 2, 4}, {kWallThickness, kWallHeight, 16}, palette::kPlaster);
   AddBlock(scene, "Step", kStep.Centre(kStepHeight / 2), {kStep.Width(), kStepHeight, kStep.Depth()},
            palette::kConcrete);
   AddStairs(scene);
-  content::AddWalkable(scene, start, content::ui::TouchLayout::kStreet);
+  return content::AddWalkable(scene, start, touch);
 }
 
 }  // namespace yard
 
-YardStage::YardStage(playtest::Options options, const content::Spot& start)
-    : Stage([start](engine::Scene& scene) { yard::Build(scene, start); }, std::move(options)) {
+YardStage::YardStage(playtest::Options options, const content::Spot& start, Dressing dress)
+    : Stage(
+          [start, dress](engine::Scene& scene) {
+            content::Walkable walkable = yard::Build(scene, start, dress.touch);
+            if (dress.dress) dress.dress(walkable);
+          },
+          std::move(options)) {
   // One frame, so that the camera has been placed behind her.
   Frame();
 }

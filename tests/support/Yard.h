@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/campus/Plan.h"
+#include "content/scenes/common/Walkable.h"
 #include "support/Stage.h"
 
 namespace engine {
@@ -65,14 +66,22 @@ inline constexpr int kJoystickFinger = 3;
 inline constexpr float kWalkSpeed = 1.5f;
 inline constexpr float kRunSpeed = 6;
 
-void Build(engine::Scene& scene, const content::Spot& start = kStart);
+content::Walkable Build(engine::Scene& scene, const content::Spot& start = kStart,
+                        content::ui::TouchLayout touch = content::ui::TouchLayout::kStreet);
 
 }  // namespace yard
+
+// What a test adds to the yard: the touch controls of another place, and what it builds once she is in it.
+struct Dressing {
+  content::ui::TouchLayout touch = content::ui::TouchLayout::kStreet;
+  std::function<void(content::Walkable& walkable)> dress;
+};
 
 // The yard with Roviz in it, steered by whichever hands the options give the player.
 class YardStage : public Stage {
  public:
-  explicit YardStage(playtest::Options options = {}, const content::Spot& start = yard::kStart);
+  explicit YardStage(playtest::Options options = {}, const content::Spot& start = yard::kStart,
+                     Dressing dress = {});
 
   game::PkyController& Controller();
   engine::CharacterController& Capsule();

@@ -101,12 +101,6 @@ ControlReport Pressable(Driver& driver, const std::string& label) {
   return *control;
 }
 
-bool IsNavigable(Driver& driver, const ControlReport& report) {
-  const Object* object = driver.GetScene().FindNamed(report.name);
-  const Control* control = object ? object->Get<Control>() : nullptr;
-  return control && control->navigable;
-}
-
 // Tells a control apart from others of the same name.
 std::string PlaceOf(const ControlReport& control) {
   return control.name + "@" + std::to_string(control.point.x) + "," + std::to_string(control.point.y);
@@ -163,7 +157,7 @@ void Driver::Click(const std::string& label) {
       return;
     }
     case Hands::kController:
-      if (!IsNavigable(*this, control)) throw Error(label + " cannot be reached with a controller");
+      if (!control.navigable) throw Error(label + " cannot be reached with a controller");
       SteerFocusTo(*this, label);
       TapPad("a");
       return;

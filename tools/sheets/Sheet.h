@@ -32,6 +32,7 @@ class Sheet {
 
 // Each writes one sheet to that file.
 void WriteCast(const std::string& path);
+void WriteClips(const std::string& path);
 void WriteCrowd(const std::string& path);
 void WriteFaces(const std::string& path);
 void WriteHairs(const std::string& path);

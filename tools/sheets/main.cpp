@@ -12,9 +12,9 @@ struct Entry {
 };
 
 const Entry kSheets[] = {
-    {"cast", sheets::WriteCast},     {"crowd", sheets::WriteCrowd}, {"faces", sheets::WriteFaces},
-    {"hairs", sheets::WriteHairs},   {"icons", sheets::WriteIcons}, {"outfits", sheets::WriteOutfits},
-    {"places", sheets::WritePlaces},
+    {"cast", sheets::WriteCast},       {"clips", sheets::WriteClips},   {"crowd", sheets::WriteCrowd},
+    {"faces", sheets::WriteFaces},     {"hairs", sheets::WriteHairs},   {"icons", sheets::WriteIcons},
+    {"outfits", sheets::WriteOutfits}, {"places", sheets::WritePlaces},
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ using game::layer::kBarrier;
 // Metres. The land runs out to the coast at the boardwalk's seaward edge, and this far in every other way.
 constexpr float kReach = 420;
 constexpr float kCoast = plan::kBoardwalk.east;
+// Over this many metres inland the hills rise from the shore.
+constexpr float kCoastSlope = 90;
 constexpr float kRoadSouth = plan::kGrounds.south - 11, kRoadNorth = plan::kGrounds.south - 3.4f;
 // The stretch of pavement outside the gate that she can walk on.
 constexpr Area kPavement{plan::kAxis - 16, plan::kGrounds.south - 3.2f, plan::kAxis + 16,
@@ -32,11 +34,12 @@ const Color& PickOf(RandomStream& random, const List& list) {
   return list[static_cast<std::size_t>(random.Between(0, static_cast<int>(std::size(list)) - 1))];
 }
 
-// The ground outside, level where the town stands and rising into hills farther off.
+// The ground outside, level where the town stands and rising into hills farther off, which come down to the
+// shore rather than end at it in a cliff.
 float HillHeight(float x, float z) {
   const float fromSchool =
       std::max({plan::kGrounds.west - x, z - plan::kGrounds.north, plan::kGrounds.south - z - 30, 0.f});
-  const float rise = std::max(0.f, fromSchool - 25);
+  const float rise = std::max(0.f, fromSchool - 25) * glm::smoothstep(0.f, kCoastSlope, kCoast - x);
   const float roll = 0.5f + 0.5f * std::sin(x * 0.021f + 1.3f) * std::cos(z * 0.017f);
   return rise * (0.16f + 0.14f * roll) +
          5 * std::sin(x * 0.05f) * std::sin(z * 0.043f) * std::min(1.f, rise / 40);
@@ -165,7 +168,7 @@ void AddStreet(Object& grounds) {
         for (const float x : {kPavement.west, kPavement.east})
           mesh.Box({x, 0.55f, (kPavement.south + kPavement.north) / 2}, {0.05f, 0.22f, kPavement.Depth()});
       },
-      nullptr, 80);
+      nullptr, kFixtureDistance);
   AddSolidBetween(grounds, {kPavement.west, 0, kPavement.south - 0.2f},
                   {kPavement.east, 1.2f, kPavement.south + 0.15f}, kBarrier);
   for (const float x : {kPavement.west, kPavement.east}) {
@@ -196,7 +199,7 @@ void AddStreet(Object& grounds) {
             .Box(stop + Vec3{1.4f, 1.15f, -0.5f}, {0.08f, 2.3f, 0.08f});
         mesh.Paint(kWood).Box(stop + Vec3{0, 0.45f, -0.4f}, {2.4f, 0.06f, 0.4f});
       },
-      nullptr, 200);
+      nullptr, kSkylineDistance);
 }
 
 }  // namespace

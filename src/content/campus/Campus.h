@@ -32,7 +32,8 @@ struct SlidingDoor {
 struct CampusFittings {
   std::vector<SwingDoor> doors;
   std::vector<SlidingDoor> slidingDoors;
-  // No local rotation is noon. The dials are read looking along local +z, so the hours run toward -roll.
+  // No local rotation is noon; each starts at eight. The dials are read looking along local +z, so the hours
+  // run toward -roll.
   std::vector<Ref<Object>> hourHands;
   // Each stands unrotated on its tipping edge, and falls toward -x as its local roll goes to about +80.
   std::vector<Ref<Object>> bookRacks;

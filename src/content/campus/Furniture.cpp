@@ -26,6 +26,8 @@ constexpr float kShelfDepth = 0.34f;
 constexpr float kShelfStep = 0.4f;
 constexpr float kBoardThickness = 0.03f;
 constexpr Vec3 kTableTop{1.8f, 0.72f, 0.9f};
+// Degrees of the hour hand's roll from noon. The hours run toward -roll, so eight is a third of the way back.
+constexpr float kEightOClock = 120;
 
 // Draws in the spot's own frame while it lives.
 MeshBuilder::Scope In(MeshBuilder& mesh, const Spot& spot) { return mesh.At(spot.position, spot.yaw); }
@@ -380,9 +382,11 @@ Ref<Object> AddWallClock(Object& parent, const Spot& spot, float height, float r
         mesh.Paint(kInk).Box({0, height + radius * 0.35f, -0.004f}, {radius * 0.06f, radius * 0.7f, 0.004f});
       },
       nullptr, kSmallDistance);
-  // The dial is read looking along the hand's +z: it faces the room, which is the spot's +z.
-  Object& hand = parent.AddChild("HourHand", spot.At({0, height, 0.062f}));
-  hand.SetLocalRotation(Euler(0, spot.yaw + 180, 0));
+  // The dial is read looking along its +z: it faces the room, which is the spot's +z. The hand turns on it.
+  Object& dial = parent.AddChild("Dial", spot.At({0, height, 0.062f}));
+  dial.SetLocalRotation(Euler(0, spot.yaw + 180, 0));
+  Object& hand = dial.AddChild("HourHand");
+  hand.SetLocalRotation(Euler(0, 0, kEightOClock));
   auto& drawn = hand.Add<MeshRenderer>(MeshBuilder::Lazy([radius](MeshBuilder& mesh) {
     mesh.Paint(kInk).Box({0, radius * 0.22f, 0}, {radius * 0.1f, radius * 0.55f, 0.006f});
     mesh.Paint(kCrimson).Box({0, 0, -0.004f}, {radius * 0.14f, radius * 0.14f, 0.01f});

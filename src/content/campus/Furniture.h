@@ -31,7 +31,7 @@ Object& AddBookRack(Object& parent, const Vec3& tippingEdge, float width, int va
 void AddReadingTable(Object& parent, const Spot& spot);
 // A long low bench, against a wall or out in the open.
 void AddWallBench(Object& parent, const Spot& spot, float width);
-// Wall clock; returns its hour hand, which reads noon unrotated.
+// Wall clock; returns its hour hand, which reads noon unrotated and stands at eight, when school begins.
 Ref<Object> AddWallClock(Object& parent, const Spot& spot, float height, float radius);
 // Lamps under a ceiling at `height`, in rows along x.
 void AddCeilingLights(Object& parent, const Area& room, float height, int rows, int perRow);

@@ -138,7 +138,7 @@ void AddFlagpole(Object& grounds) {
                   top - Vec3{0, 1.1f, 0});
         mesh.Paint(kBlossom).Disc(top + Vec3{-0.82f, -0.6f, 0.12f}, 0.01f, 3);
       },
-      nullptr, 200);
+      nullptr, kSkylineDistance);
   AddSolid(grounds, foot + kUp * 0.5f, {0.8f, 1.0f, 0.8f}, game::layer::kBarrier);
 }
 
@@ -191,7 +191,7 @@ void AddGate(Object& grounds, CampusFittings& fittings) {
           mesh.Paint(kSteel).Cylinder({x, 0, z}, 0.06f, 0.1f, 6).Paint(kIron);
         }
       },
-      nullptr, 60);
+      nullptr, kFixtureDistance);
   // Off until school is over, when it stops her at the way home.
   Object& barriers = grounds.AddChild("AfterSchoolBarriers");
   barriers.SetLayer(game::layer::kBarrier);

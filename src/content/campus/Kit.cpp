@@ -11,7 +11,8 @@
 namespace content::campus {
 namespace {
 
-// Metres. Floors are cut into patches no larger than the batches' cells, so each gets its own shade.
+// Metres. Floors are cut into patches, so that the batches, which gather them by the ones whose middles lie
+// in a cell, stay little larger than the cells, and their shade sharp.
 constexpr float kFloorPatch = 16;
 // Ragdolls sink through thin floors.
 constexpr float kFloorDepth = 0.6f;

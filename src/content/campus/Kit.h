@@ -24,6 +24,11 @@ using Draw = std::function<void(MeshBuilder&)>;
 // Metres beyond which small things are left out: what sits in a room, and what lies about on the grounds.
 inline constexpr float kIndoorsDistance = 24;
 inline constexpr float kSmallDistance = 45;
+// The fixtures of the grounds: benches, lamps, rails, gates and fences. Thin as they are, they fade into what
+// stands behind them, and the few distances keep them in few batches.
+inline constexpr float kFixtureDistance = 90;
+// Tall, slender things that line the skyline: poles, the flagpole, the pilasters of the main building.
+inline constexpr float kSkylineDistance = 200;
 
 // A mesh drawn in world space under `parent`, which must be at the origin and unrotated. It is merged with
 // its neighbours and made only when it is first drawn. Ground shade is cast by it unless it is a stand-in.

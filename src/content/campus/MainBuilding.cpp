@@ -257,7 +257,7 @@ void AddPilasters(Object& building) {
           }
         }
       },
-      nullptr, 160);
+      nullptr, kSkylineDistance);
 }
 
 // Pipes down the corners, where the roofs drain.

@@ -150,7 +150,7 @@ void AddBench(Object& parent, const Spot& spot) {
         for (int slat = 0; slat < 2; ++slat)
           mesh.Box({0, 0.62f + 0.18f * slat, -0.22f}, {kWidth, 0.11f, 0.035f});
       },
-      nullptr, 60);
+      nullptr, kFixtureDistance);
   AddSeat(parent, spot, {0, 0.4f, -0.02f}, {kWidth, 0.8f, kDepth});
 }
 
@@ -164,7 +164,7 @@ void AddLamp(Object& parent, const Vec3& foot) {
         mesh.Paint(kLampLight).Glow(0.9f).Cone(foot + kUp * (kHeight + 0.07f), 0.18f, 0.14f, 0.32f, 6);
         mesh.Glow(0).Paint(kIronwork).Cone(foot + kUp * (kHeight + 0.39f), 0.24f, 0.02f, 0.18f, 6);
       },
-      nullptr, 90);
+      nullptr, kFixtureDistance);
   AddSolid(parent, foot + kUp * kHeight / 2.f, {0.14f, kHeight, 0.14f}, kBarrier);
 }
 
@@ -193,7 +193,7 @@ void AddWireFence(Object& parent, const std::vector<Vec3>& posts, float height) 
           mesh.Quad(from + kUp * 0.12f, from + kUp * height, to + kUp * height, to + kUp * 0.12f);
         }
       },
-      WireMaterial(), 70);
+      WireMaterial(), kFixtureDistance);
   for (std::size_t at = 0; at + 1 < posts.size(); ++at) {
     const Vec3 from = posts[at], to = posts[at + 1];
     AddSolidBetween(parent, Vec3{glm::min(from, to)} - Vec3{0.08f, 0, 0.08f},

@@ -48,7 +48,7 @@ void AddBoardwalk(Object& shore) {
           mesh.Paint(kSnow);
         }
       },
-      nullptr, 90);
+      nullptr, kFixtureDistance);
   AddSolidBetween(shore, {kWalk.east - 0.2f, 0, kWalk.south}, {kWalk.east, kRailHeight + 0.1f, kWalk.north},
                   kBarrier);
   // Railings across both ends, where the coast goes on.
@@ -60,7 +60,7 @@ void AddBoardwalk(Object& shore) {
           for (float x = kWalk.west; x <= kWalk.east; x += 1.25f)
             mesh.Box({x, kRailHeight / 2, z}, {0.1f, kRailHeight, 0.1f}, side::kWalls | side::kTop);
         },
-        nullptr, 90);
+        nullptr, kFixtureDistance);
     AddSolidBetween(shore, {kWalk.west, 0, z - 0.1f}, {kWalk.east, kRailHeight + 0.1f, z + 0.1f}, kBarrier);
   }
   for (float z = kWalk.south + 4; z < kWalk.north; z += 11) AddLamp(shore, {kWalk.west + 0.35f, 0, z});

@@ -70,6 +70,19 @@ AnimatorLayer PlayerBody(int pack) {
   return {states};
 }
 
+// Her right fingers alone, closed on a handle, for laying over whatever else her arms do: "CloseHand".
+ClipPtr Fist() {
+  static const ClipPtr clip = [] {
+    AnimationClip fist = *Act("HandClose");
+    fist.name = "CloseHand";
+    std::erase_if(fist.tracks, [](const Track& track) {
+      return track.channel.path != kSkeleton[Index(Bone::kRightFingers)].name;
+    });
+    return fist.Share();
+  }();
+  return clip;
+}
+
 // Whatever takes her whole body leaves no room for a gesture on top.
 States UnlessBusy(const States& gestures) {
   States states{{.when = {Is("Fall")}},     {.when = {Is("Pose")}},
@@ -89,7 +102,11 @@ ControllerPtr MakePlayer(int pack) {
                             Flagged(Act("Sorry")),
                             {Gesture("Shy"), {Is("Shy"), Is("Walk"), IsNot("Hold")}, kGestureFade}}),
       .mask = UpperBody()};
-  const AnimatorLayer pan{.states = UnlessBusy({Flagged(Act("PanAttack"), 0.1f)}), .mask = UpperBody()};
+  // What is in her hands: the pan's swing, the chainsaw held ready in both, or a fist closed on anything
+  // else.
+  const AnimatorLayer inHand{.states = UnlessBusy({Flagged(Act("PanAttack"), 0.1f),
+                                                   Flagged(HoldingChainsaw()), Flagged(Fist(), 0.1f)}),
+                             .mask = UpperBody()};
   static const AnimatorLayer restlessArms{
       .states = {{RestlessArms(), {Is("SanityArms"), Is("SanityHead")}, 0.6f}}, .additive = true};
   static const AnimatorLayer twitchingHead{
@@ -100,8 +117,8 @@ ControllerPtr MakePlayer(int pack) {
       .additive = true};
   static const AnimatorLayer tension{.states = {{Tension()}}, .weight = 0, .additive = true};
   // Sanity weights the tension by its index, 6.
-  return MakeController({PlayerBody(pack), phone, talk, pan, restlessArms, twitchingHead, tension}, {"Kill"},
-                        kResumeFade);
+  return MakeController({PlayerBody(pack), phone, talk, inHand, restlessArms, twitchingHead, tension},
+                        {"Kill"}, kResumeFade);
 }
 
 ControllerPtr MakeStudent(bool boy) {

@@ -306,6 +306,12 @@ ClipPtr InHerArms() {
               placement);
 }
 
+// The saw rests low across her, its bar pointing ahead and down, and rises a little with each breath.
+ClipPtr SawAtTheReady() {
+  const Stance ready = Sawing(Stance{}.Chest({2, 6, 0}), {0.12f, 0.87f, 0.16f}, 28);
+  return Loop("Chainsaw", 1.6f, {{0, ready}, {0.8f, Sawing(ready, {0.12f, 0.88f, 0.165f}, 30)}});
+}
+
 }  // namespace
 
 const std::vector<PairedClips>& KnifeKills() {
@@ -325,6 +331,11 @@ const PairedClips& Throw() {
 
 const ClipPtr& Carried() {
   static const ClipPtr clip = InHerArms();
+  return clip;
+}
+
+const ClipPtr& HoldingChainsaw() {
+  static const ClipPtr clip = SawAtTheReady();
   return clip;
 }
 

@@ -21,5 +21,7 @@ const std::vector<PairedClips>& ChainsawKills();
 const PairedClips& Throw();
 // The body that lies across her arms.
 const ClipPtr& Carried();
+// Her arms with the chainsaw held ready in both hands, for walking about with it: "Chainsaw".
+const ClipPtr& HoldingChainsaw();
 
 }  // namespace content::clips

@@ -15,7 +15,8 @@ Template FixedPromptTemplate(std::string text, std::string input);
 Template MarkerTemplate();
 Template IconTemplate(Sprite icon, Color tint = kWhite);
 
-// The key or controller button behind "Interact", "Kill", "Y", "RB" or "LB", following the device in use.
+// The key or controller button behind "Interact", "Kill", "Y", "A", "RB" or "LB", following the device in
+// use.
 Image& AddInputPicture(Object& parent, std::string input, const Place& place);
 
 }  // namespace content::ui

@@ -1,5 +1,6 @@
 #include "engine/physics/CharacterController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"
@@ -9,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr float kLeastMotion = 1e-5f;
+// Metres: a longer stride, as a slow frame asks for, is taken in pieces, so that each piece climbs at most
+// one step of a staircase whatever the frame rate.
+constexpr float kLongestStride = 0.15f;
 constexpr float kSkin = 0.002f;
 constexpr int kSlides = 4;
 // Metres a move: someone who walks into her eases her aside.
@@ -131,11 +135,15 @@ void CharacterController::Move(const Vec3& motion) {
   Mover mover{*this, motion};
   const Vec3 start = mover.Center();
   mover.LeaveOverlaps();
-  if (glm::length(Flat(motion)) >= kLeastMotion) {
-    if (_grounded) {
-      _grounded = mover.Walk(Flat(motion));
-    } else {
-      mover.Slide(Flat(motion));
+  const Vec3 stride = Flat(motion);
+  if (glm::length(stride) >= kLeastMotion) {
+    const int pieces = std::max(1, static_cast<int>(std::ceil(glm::length(stride) / kLongestStride)));
+    for (int piece = 0; piece < pieces; ++piece) {
+      if (_grounded) {
+        _grounded = mover.Walk(stride / static_cast<float>(pieces));
+      } else {
+        mover.Slide(stride / static_cast<float>(pieces));
+      }
     }
   }
   if (std::abs(motion.y) >= kLeastMotion) _grounded = mover.Fall(motion.y);

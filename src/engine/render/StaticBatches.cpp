@@ -12,8 +12,11 @@
 namespace engine {
 namespace {
 
-// Metres. Smaller cells leave out more that is off screen, at the price of more draw calls.
-constexpr float kCellSize = 16;
+// Metres. Smaller cells leave out more that is off screen, at the price of more draw calls. A floor is only
+// a few triangles, so it costs less drawn whole than as many calls: its cells are as large as its shade's
+// finest picture allows.
+constexpr float kCellSize = 24;
+constexpr float kFloorCellSize = 48;
 // Metres within which floors count as level, and as being at one height.
 constexpr float kLevelTolerance = 0.25f;
 // The storey of everything that is not a floor.
@@ -75,9 +78,9 @@ void StaticBatches::Merge() {
   for (const MeshRenderer* renderer : GetScene().FindAll<MeshRenderer>()) {
     if (!renderer->IsLive() || !renderer->mesh || !Merges(*renderer)) continue;
     const Box3 bounds = renderer->WorldBounds();
-    const glm::ivec3 cell{glm::floor(bounds.Centre() / kCellSize)};
-    const Patch patch{cell.x, StoreyOf(*renderer, bounds), cell.z,
-                      std::max(renderer->drawDistance, renderer->standInDistance)};
+    const int storey = StoreyOf(*renderer, bounds);
+    const glm::ivec3 cell{glm::floor(bounds.Centre() / (storey == kAnyStorey ? kCellSize : kFloorCellSize))};
+    const Patch patch{cell.x, storey, cell.z, std::max(renderer->drawDistance, renderer->standInDistance)};
     patchBounds[patch].Include(bounds);
 
     Batch batch{.zone = renderer->Owner().GetInParents<VisibilityZone>(),

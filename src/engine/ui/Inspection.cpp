@@ -46,6 +46,7 @@ UiReport InspectUi(Scene& scene) {
                                .label = FirstTextIn(layout, *node.control),
                                .enabled = node.control->interactable,
                                .focused = scene.Use<Ui>().Selected() == node.control,
+                               .navigable = node.control->navigable,
                                .point = node.frame.Centre(),
                                .covered = layout.HitTest(node.frame.Centre()) != &node});
   }

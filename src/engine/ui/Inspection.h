@@ -16,6 +16,8 @@ struct ControlReport {
   std::string label;
   bool enabled = false;
   bool focused = false;
+  // A controller's focus can be steered to it.
+  bool navigable = false;
   // Where to press it, in screen pixels from the bottom left.
   Vec2 point{0};
   // A press at that point would land on something else, or off the screen.

@@ -6,19 +6,20 @@ namespace game {
 
 class InterstitialAds;
 
-// The warning that the ads could not be reached, with a way to try again. Only a phone shows it.
+// The warning that the ads cannot be reached. Only a phone shows it; it stays up until one of its buttons is
+// pressed.
 class CheckInternet final : public Component {
  public:
   void Start() override;
 
   void WithoutInternet();
-  // The warning's buttons.
+  // Asks for the interstitial again, and puts the warning away: it comes back if that fails too.
   void TryAgain();
   void Offline();
 
   Ref<Object> noConnectionWarning;
   Ref<InterstitialAds> intAds;
-  // Looks for the network as the scene starts.
+  // Look for the network as the scene starts.
   bool checkStart = false;
 };
 

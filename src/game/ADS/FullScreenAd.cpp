@@ -12,20 +12,21 @@ void FullScreenAd::SetReward(StoreOutfit& outfit) {
   _rewardKey = outfit.OutfitName;
 }
 
-// Without an ad service there is nothing to watch, and play goes on.
 void FullScreenAd::Load() {
-  if (auto& ads = _engine.Use<Ads>(); ads.HasProvider()) ads.Provider().Load(_unit, shared_from_this());
+  auto& ads = _engine.Use<Ads>();
+  if (ads.HasProvider()) ads.Provider().Load(_unit, shared_from_this());
 }
 
 void FullScreenAd::Show() {
-  if (auto& ads = _engine.Use<Ads>(); ads.HasProvider()) ads.Provider().Show(_unit, shared_from_this());
+  auto& ads = _engine.Use<Ads>();
+  if (ads.HasProvider()) ads.Provider().Show(_unit, shared_from_this());
 }
 
 void FullScreenAd::OnAdShowFailure(const std::string& unit, AdError error, const std::string& message) {
   Log("Error showing Ad Unit " + unit + ": " + Describe(error, message));
 }
 
-// The item is unlocked however the ad ended. If its shop has gone by then, the unlock is saved all the same.
+// Any ending pays, a skipped one too. When the shop has gone by then, the item is unlocked all the same.
 void FullScreenAd::OnAdShowComplete(const std::string& /*unit*/, AdCompletion /*completion*/) {
   if (_reward) {
     _reward->OnBuyConfirm();

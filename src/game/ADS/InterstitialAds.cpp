@@ -8,11 +8,14 @@
 namespace game {
 namespace {
 
-// Answers for one interstitial unit. It outlives the scene that asked, so that an ad requested on the way
-// out of a scene still shows over the next one.
+// Shows itself the moment it has loaded, whatever unit the answer names, and raises the warning when it
+// cannot, if the scene that asked is still there to show it.
 class Interstitial final : public FullScreenAd {
  public:
   using FullScreenAd::FullScreenAd;
+
+  // As it was at the last request.
+  Ref<CheckInternet> warning;
 
   void OnAdLoaded(const std::string& /*unit*/) override {
     Log("Showing Ad: " + Unit());
@@ -29,18 +32,15 @@ class Interstitial final : public FullScreenAd {
     Warn();
   }
 
-  // Counts as absent once its scene has gone.
-  Ref<CheckInternet> warning;
-
  private:
-  void Warn() const {
+  void Warn() {
     if (warning) warning->WithoutInternet();
   }
 };
 
 }  // namespace
 
-// This game has no iPhone build, so every platform that it runs on takes the Android unit.
+// No build of the game runs on an iPhone, so the unit is always the first.
 void InterstitialAds::Awake() {
   _adUnitId = _androidAdUnitId;
   _ad = std::make_shared<Interstitial>(GetScene().GetEngine(), _adUnitId);
@@ -52,14 +52,13 @@ void InterstitialAds::Start() {
 
 void InterstitialAds::LoadAd() {
   Log("Loading Ad: " + _adUnitId);
-  auto& ad = static_cast<Interstitial&>(*_ad);
-  ad.warning = _checkNet;
-  if (storeOutfit) ad.SetReward(*storeOutfit);
-  ad.Load();
+  static_cast<Interstitial&>(*_ad).warning = _checkNet;
+  _ad->Load();
 }
 
 void InterstitialAds::BuyOutfit(StoreOutfit& outfit) {
   storeOutfit = outfit;
+  _ad->SetReward(outfit);
   LoadAd();
 }
 

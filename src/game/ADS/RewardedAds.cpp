@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-// Answers for the rewarded unit: only its own ad is shown, and any ending pays the item out.
+// Plays only its own unit, and says so when it has been watched to the end.
 class Rewarded final : public FullScreenAd {
  public:
   using FullScreenAd::FullScreenAd;
@@ -37,12 +37,10 @@ void RewardedAds::Awake() {
 
 void RewardedAds::BuyOutfit(StoreOutfit& outfit) {
   storeOutfit = outfit;
+  _ad->SetReward(outfit);
   LoadAd();
 }
 
-void RewardedAds::LoadAd() {
-  if (storeOutfit) _ad->SetReward(*storeOutfit);
-  _ad->Load();
-}
+void RewardedAds::LoadAd() { _ad->Load(); }
 
 }  // namespace game

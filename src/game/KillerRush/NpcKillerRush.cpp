@@ -1,5 +1,7 @@
 #include "game/KillerRush/NpcKillerRush.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -16,6 +18,7 @@ namespace {
 // Newton seconds, away from the player and upward.
 constexpr float kPush = 800;
 constexpr float kLift = 600;
+constexpr float kTopple = 40;
 constexpr float kSoundVolume = 0.5f;
 constexpr float kLyingSeconds = 5.2f;
 
@@ -58,6 +61,20 @@ Object& NpcKillerRush::SpawnAtHips(const Template& effect) {
   return GetScene().Instantiate(effect, hips->Position());
 }
 
+// The head is knocked back and the feet swept forward by the same amount, so she goes over backwards in the
+// air without flying any farther.
+void NpcKillerRush::Topple(const Vec3& away) {
+  const std::vector<Rigidbody*> limbs = hips->GetAllInChildren<Rigidbody>();
+  const auto height = [](const Rigidbody* limb) { return limb->Owner().Position().y; };
+  const auto [lowest, highest] = std::ranges::minmax_element(limbs, {}, height);
+  // On its own limb, not spread over the whole figure as an impulse would be.
+  const auto kick = [](Rigidbody& limb, const Vec3& impulse) {
+    limb.SetVelocity(limb.Velocity() + impulse / limb.mass);
+  };
+  kick(**highest, away * kTopple);
+  kick(**lowest, -away * kTopple);
+}
+
 Sequence NpcKillerRush::KnockOut() {
   isDead = true;
   KillerRushManager::DoAnim = true;
@@ -71,6 +88,7 @@ Sequence NpcKillerRush::KnockOut() {
   Owner().Add<AudioSource>(Use<Random>().Pick(cartoonSfx), kSoundVolume).Play();
   const Vec3 away = Normalized(Owner().Position() - Player->Position());
   hips->Require<Rigidbody>().AddImpulse(away * kPush + kUp * kLift);
+  Topple(away);
 
   co_await Seconds{kLyingSeconds};
   Owner().Destroy();

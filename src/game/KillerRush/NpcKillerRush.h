@@ -41,6 +41,7 @@ class NpcKillerRush final : public Component {
  private:
   void Flee();
   Object& SpawnAtHips(const Template& effect);
+  void Topple(const Vec3& away);
   Sequence KnockOut();
 };
 

@@ -105,6 +105,7 @@ const Sprite* ConfigGame::PictureOf(std::string_view button) const {
   if (button == "Interact") return isController ? &_interactButtonController : &_interactButtonKeyboard;
   if (button == "Kill") return isController ? &_killButtonController : &_killButtonKeyboard;
   if (button == "Y") return isController ? &_yButtonController : &_yButtonKeyboard;
+  if (button == "A") return isController ? &_aButtonController : &_aButtonKeyboard;
   if (button == "RB") return isController ? &RB : &RightArrow;
   if (button == "LB") return isController ? &LB : &LeftArrow;
   return nullptr;

@@ -57,6 +57,7 @@ class ConfigGame final : public Component {
   Sprite _interactButtonKeyboard, _interactButtonController;
   Sprite _killButtonKeyboard, _killButtonController;
   Sprite _yButtonKeyboard, _yButtonController;
+  Sprite _aButtonKeyboard, _aButtonController;
   // The conversation's panel: children 0 to 3 are the pictures of its choices.
   Ref<Object> _talkUI;
   Sprite KeyW, KeyA, KeyS, KeyD, LeftArrow, RightArrow;

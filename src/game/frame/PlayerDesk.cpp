@@ -10,6 +10,7 @@
 #include "game/frame/DayCycle.h"
 #include "game/frame/MainMenu.h"
 #include "game/murder/PoliceSchool.h"
+#include "game/murder/WeaponInventory.h"
 #include "game/player/PkyController.h"
 
 namespace game {
@@ -69,6 +70,8 @@ void PlayerDesk::SetSeated(bool seated) {
   Studying = seated;
   if (seated) {
     delay = true;
+    // No one sits through a class with a weapon in her hand.
+    PutAwayWeapon(*_player);
     if (controller) controller->SetEnabled(false);
     if (capsule) capsule->SetEnabled(false);
     if (animator) {

@@ -10,8 +10,15 @@ namespace {
 // Game seconds to a minute on the clock.
 constexpr float kSecondsPerMinute = 15;
 constexpr int kNoon = 12;
+constexpr int kFirstHour = 7;
 
 }  // namespace
+
+// Every scene's clock starts the morning afresh, whatever it was left at.
+void TimeScript::Start() {
+  Hours = kFirstHour;
+  AMPM = "AM";
+}
 
 void TimeScript::Update() {
   Seconds += DeltaTime();

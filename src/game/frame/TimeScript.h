@@ -13,6 +13,7 @@ namespace game {
 // A twelve-hour clock on screen that creeps on from seven in the morning. It is only for show.
 class TimeScript final : public Component {
  public:
+  void Start() override;
   void Update() override;
 
   int Hours = 7;

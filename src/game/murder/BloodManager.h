@@ -24,6 +24,8 @@ class BloodManager final : public Component {
   std::vector<TexturePtr> _facePlayerTextures;
   MaterialPtr _hairPlayerMaterial;
   std::vector<TexturePtr> _hairPlayerTextures;
+  // The level as last shown.
+  int CheckBlood = 0;
 
  private:
   void ShowStains();

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Lets the player carry this student's body in her arms.
+// Lets the player carry this student's body in her arms: the body takes its carried pose and goes where her
+// holding point goes, until she puts it down or throws it into the sea.
 class Carry final : public Component {
  public:
   void Start() override;
@@ -17,8 +18,11 @@ class Carry final : public Component {
 
  private:
   Sequence waitTime();
+  void FollowHoldingPoint();
   void PlaceHoldingPoints();
+  void SetFlags(bool carrying);
 
+  Ref<Object> _player;
   Ref<Object> CarryPos;
   Ref<Object> CarryDirection;
   Vec3 _inicialCarryPos{0};

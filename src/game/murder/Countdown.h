@@ -16,9 +16,15 @@ class Countdown final : public Component {
   void Update() override;
 
   Ref<Label> countdownText;
-  // In seconds.
+  // In seconds. It never shows, nor falls, below 0.
   float remainingTime = 0;
   Ref<PoliceSchool> _policeSchool;
+
+ private:
+  void ShowTimeLeft();
+
+  // The police have been sent for, when the time ran out.
+  bool _ranOut = false;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ class HipsNpc final : public Component {
  public:
   void Start() override;
 
-  // Passes a held drag or carry button on to the student.
+  // Passes a held drag or carry button on to the student, unless the sea has already taken the body.
   void ActivePullRagdoll();
 
   Ref<Object> _npcParent;

@@ -18,6 +18,9 @@ namespace game {
 // Makes a student killable: plays the kill, pays for it, and leaves a body that others can find.
 class KillScriptSolo final : public Component {
  public:
+  // Seconds of the three chainsaw kills, by variant from 1.
+  static constexpr float kChainsawSeconds[] = {4.5f, 2.8f, 4.1f};
+
   void Start() override;
   void Update() override;
   // The volume behind the student's back, from which a knife takes her by surprise.
@@ -40,6 +43,7 @@ class KillScriptSolo final : public Component {
   bool BehindNpc = false;
   bool behind = false;
   int selectClip = 0;
+  // 1 to 3 once a chainsaw has killed her; 0 for a knife.
   int randomChainsaw = 0;
   float secondsToStop = 0;
   // It holds this student's scream until she is killed.
@@ -53,8 +57,12 @@ class KillScriptSolo final : public Component {
   Sequence BloodSpray(int variant);
 
   void Die();
+  void PayForDeath();
+  void PlayKillSound();
   void MarkAsBody();
   void SwitchRagdollCollidersOn();
+  void FreezePlayer(bool frozen);
+  void HandOverToClips();
   void BeginChainsawKill();
   void BeginKnifeKill();
   void Collapse();

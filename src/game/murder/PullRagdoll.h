@@ -10,7 +10,8 @@ class Rigidbody;
 
 namespace game {
 
-// Lets the player drag this student's body by its hands. The first drag leaves a trail of blood.
+// Lets the player drag this student's body by its hands while she backs away slowly. The first drag leaves a
+// trail of blood.
 class PullRagdoll final : public Component {
  public:
   void Start() override;
@@ -28,7 +29,9 @@ class PullRagdoll final : public Component {
   Sequence WaitSpeedChange();
   Sequence DisableBloodPool();
   std::vector<Rigidbody*> Hands() const;
+  void PullHand(Rigidbody& hand, const Vec3& grip);
   void FreeIfSnagged(const Vec3& lag);
+  void SetHandsPassing(bool passing);
 
   Ref<Object> Player;
   std::vector<Ref<Rigidbody>> _rb;
@@ -36,6 +39,8 @@ class PullRagdoll final : public Component {
   float speedDir = 1;
   bool isBloodPoolEnable = false;
   Vec3 bloodpoolpos{0};
+  // Physics steps for which her hand has been too far from the body's.
+  int _snaggedSteps = 0;
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@ namespace game {
 class Sanity final : public Component {
  public:
   static constexpr float kFull = 100;
+  // The animation layer of her tense pose.
+  static constexpr int kTensionLayer = 6;
 
   void Start() override;
   void Update() override;
@@ -29,15 +31,18 @@ class Sanity final : public Component {
   // The weight of her tense pose.
   float Tweight = 0;
   float maxTweight = 0.3f;
+  // 0 while she is well, up to 3 as she loses her grip; the world greys with each step.
+  int _saturationPhase = 0;
 
  private:
+  static bool IsBusyWithDeath();
+  void Show();
   void Drain();
   void ChoosePhase();
   void FadeColours();
 
   Ref<Animator> _anim;
   Ref<PostProcessVolume> ppVolume;
-  int _saturationPhase = 0;
 };
 
 }  // namespace game

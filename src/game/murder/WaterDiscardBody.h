@@ -8,7 +8,8 @@ namespace game {
 
 class ChapterManager;
 
-// The stretch of shore from which the player throws a body into the sea, which lies toward +x.
+// The stretch of shore from which the player throws a body into the sea, which lies toward +x. A dragged body
+// is heaved over her head; a carried one is tossed from her arms.
 class WaterDiscardBody final : public Component {
  public:
   void Start() override;
@@ -18,10 +19,10 @@ class WaterDiscardBody final : public Component {
   void OnTriggerExit(Collider& other) override;
 
   Ref<Object> _playerHead;
-  // The picture of the throw button, shown over her head.
+  // The picture of the throw button, shown over her head. It has a Rect.
   Ref<Object> _keyPlayerHead;
   Ref<ChapterManager> chapterManager;
-  // How far out the body goes.
+  // Metres out toward the sea that the body goes.
   float distance = 4;
   // She stands here with a body.
   bool onTrigger = false;

@@ -2,11 +2,9 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Slider;
-}
-
 namespace game {
+
+class PinnedWidget;
 
 // A weapon lying in the school. Taken, it hides where it is until she drops it again.
 class Weapon final : public Component {
@@ -35,10 +33,11 @@ class Weapon final : public Component {
  private:
   bool IsSlotHeld() const;
   void ShowInWorld(bool shown);
+  // The bar of its prompt, while the prompt is on screen.
+  PinnedWidget* FillBar() const;
   void ShowFill(float fill);
 
   Ref<Object> _player;
-  Ref<Slider> _sliderprompt;
 };
 
 }  // namespace game

@@ -36,6 +36,7 @@ class WeaponInventory final : public Component {
 
   // The indicator's picture for each selection.
   Sprite up, right, back, left;
+  // The indicator's object has an Animator with the bool "Show".
   Ref<Image> _image, rightImg, backImg, leftImg;
   Ref<Image> _imageMobile, rightImgMobile, backImgMobile, leftImgMobile;
   Ref<Object> _chainsawObject;
@@ -43,12 +44,19 @@ class WeaponInventory final : public Component {
   float WaitHide = 3;
 
   std::string _weaponString = "Hand";
+  // What the last frame saw, for whoever shows the slots.
+  bool HaveR = false, HaveB = false, HaveL = false;
+  bool isCheckIsArmed = false;
+  float CheckX = 0, CheckY = 0;
 
  private:
   void ReadSelection();
-  void Select(std::string_view name);
+  void Select(std::string_view name, const Sprite& picture);
+  // The indicator's picture for "Hand" (0) and the slots 1 to 3.
+  const Sprite& PictureOf(int slot) const;
   void MirrorOnTouchScreen();
   void WeaponInv();
+  void ArmFromSelection();
   void DisableWeapon();
   void ShowIndicator(bool shown);
   Sequence Wait();

@@ -1,14 +1,17 @@
 #include "game/player/CineTouch.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/SavedValues.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Ui.h"
 #include "game/Buttons.h"
 #include "game/customisation/Options.h"
 #include "game/frame/ConfigGame.h"
@@ -31,10 +34,13 @@ constexpr float kSelfieAimRange = 20;
 
 }  // namespace
 
-// The saved sensitivity, or the default when there is none or it is out of reach of the slider.
+// The saved sensitivity, or the default when there is none, it is no number, or it is out of reach of the
+// slider.
 void CineTouch::Start() {
   auto& saves = Use<SavedValues>();
-  if (!saves.Has(kKey) || saves.GetFloat(kKey) > kMaxSensitivity) saves.SetFloat(kKey, kDefaultSensitivity);
+  const float saved = saves.GetFloat(kKey, std::numeric_limits<float>::quiet_NaN());
+  if (!saves.Has(kKey) || !(saved >= 0 && saved <= kMaxSensitivity))
+    saves.SetFloat(kKey, kDefaultSensitivity);
   SensitivityMobileX = SensitivityMobileY = saves.GetFloat(kKey);
   if (_sliderSens) _sliderSens->SetValueSilently(SensitivityMobileX);
   Log("Look sensitivity " + std::to_string(SensitivityMobileX));
@@ -64,13 +70,17 @@ void CineTouch::TurnRigByTouch() {
   cineCam->xAxis.value += Options::_xInverted ? -turn : turn;
 }
 
-// This frame's turn and tilt of the phone: a finger on a phone, the mouse elsewhere. Zooming in slows both.
+// This frame's turn and tilt of the phone: a finger on a phone, the mouse elsewhere. With the cursor free for
+// the phone's buttons, the mouse aims only while it drags the picture, so that reaching for the shutter
+// leaves the view where it is. Zooming in slows both.
 Vec2 CineTouch::PhoneAimInput() const {
   const float zoom = sliderZoom ? sliderZoom->Value() : 1;
   Vec2 moved = touchField ? touchField->TouchDist : Vec2{0};
   if (!ConfigGame::isMobile) {
     const auto& input = Use<Input>();
-    moved = {input.Axis(axis::kMouseX), input.Axis(axis::kMouseY)};
+    const bool dragging = input.Direct(MouseButton::kLeft).held && !Use<Ui>().Blocks(input.MousePosition());
+    const bool aiming = Use<Application>().cursorLocked || dragging;
+    moved = aiming ? Vec2{input.Axis(axis::kMouseX), input.Axis(axis::kMouseY)} : Vec2{0};
   }
   return {SensitivityMobileX * moved.x * kAimYawScale / zoom * DeltaTime(),
           SensitivityMobileY * moved.y * kAimPitchScale / zoom * DeltaTime()};

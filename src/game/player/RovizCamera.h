@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "game/Game.h"
@@ -18,6 +20,10 @@ class PlayerHeadIk;
 class RovizCamera final : public Component {
  public:
   static inline bool isSelfie = false;
+
+  // "VantrelPhoto", the local time as month-day-year-hour-minute-second, and ".png"; a second photo within
+  // the same second is copy 2, and so on.
+  static std::string PhotoName(const std::tm& local, int copy = 1);
 
   void Start() override;
 
@@ -39,7 +45,13 @@ class RovizCamera final : public Component {
  private:
   void SetSelfie(bool selfie);
   void ShowControls(bool shown);
+  std::string NewPhotoPath();
   Sequence Capture();
+
+  // Which of `_disableToPhoto` were showing when the shutter hid them.
+  std::vector<Ref<Object>> _hiddenForPhoto;
+  // Asked for, and perhaps not yet written.
+  std::string _lastPhoto;
 };
 
 }  // namespace game

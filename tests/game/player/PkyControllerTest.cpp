@@ -227,6 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string{std::get<0>(info.param).what} + "By" + NameOf(std::get<1>(info.param));
     });
 
+// A slow frame asks for a long stride; she still takes the stairs one step at a time, as fast as ever.
+TEST_F(PlayerControl, RunsUpTheStairsAsFastAtTenFramesASecondAsAtSixty) {
+  std::vector<float> reached;
+  for (const int fps : {60, 10}) {
+    YardStage yard{{.fps = fps}, {{yard::kStairsLane, 0, 0.5f}, 0}};
+    const float metres = yard.Travel([&](bool held) { HoldWAndShift(yard, held); }, 0.8);
+    EXPECT_GT(yard.Player().Position().y, 1) << fps << " frames a second";
+    reached.push_back(metres);
+  }
+  EXPECT_NEAR(reached[1], reached[0], 0.4f);
+}
+
 // She falls ever faster up to her top speed, and stops on the floor.
 TEST_F(PlayerControl, FallsAndLandsOnTheFloor) {
   YardStage yard;

@@ -340,12 +340,16 @@ TEST(NpcMain, HoldingAButtonOnTheLivingTalksOrKillsAndOnABodyDragsOrCarries) {
     routine.ActivePrompt();
     return game::Prompt::_promptFloat;
   };
+  // Holds until the meter is full and its action has started; an action may empty the meter as it starts.
   const auto holdUntilFull = [&] {
     game::Prompt::_promptFloat = 0;
-    while (game::Prompt::_promptFloat < 1) {
+    for (int frame = 0; frame < 120; ++frame) {
       stage.Frame();
+      const float before = game::Prompt::_promptFloat;
       routine.ActivePrompt();
+      if (game::Prompt::_promptFloat >= 1 || game::Prompt::_promptFloat < before) return;
     }
+    ADD_FAILURE() << "the meter never filled";
   };
   // 7.5 a second on the living and 4.5 on the dead; a weapon in her hand fills it at once.
   EXPECT_NEAR(riseInAFrame(), 7.5f / 60, 1e-4f);

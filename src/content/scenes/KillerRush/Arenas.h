@@ -30,7 +30,7 @@ inline constexpr std::array<RushMap, 3> kRushMaps{{
      {-8, plan::kRoofLevel + 3.6f, -6},
      {{6, plan::kRoofLevel, 0}, -90}},
     {"Gym", "trophy", &spots::kGymArena, {10, 3.6f, 16}, {{22, 0, 22}, -90}},
-    {"Entrance", "door", &spots::kEntranceArena, {6, 3.6f, -26.5f}, {{-4, 0, -18}, 180}},
+    {"Entrance", "door", &spots::kEntranceArena, {-4, 4, -29}, {{-4, 0, -18}, 180}},
 }};
 
 // Adds the school with each map fenced in, and gives the match its start points and closing marks.

@@ -8,6 +8,7 @@
 #include "content/sounds/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Ragdoll.h"
 #include "game/KillerRush/NpcKillerRush.h"
@@ -18,6 +19,9 @@ namespace {
 
 // Far heavier than anyone is, so that the pan throws her a few metres and not over the school.
 constexpr float kKilograms = 175;
+// Her joints give as those of a student of ordinary weight would, so that her limbs trail as she flies.
+constexpr float kOrdinaryKilograms = 45;
+constexpr float kJointSlack = kOrdinaryKilograms / kKilograms;
 // Metres: from its centre to the ends of the largest map.
 constexpr float kWanderRange = 17;
 constexpr float kBodyRadius = 0.3f;
@@ -44,6 +48,7 @@ Object& MakeStudent(Scene& scene, std::size_t number, const Ref<Object>& centre)
   body.animator->SetController(StudentController(person.IsBoy()));
   root.Add<CapsuleCollider>(kBodyRadius, kBodyHeight, kUp * kBodyHeight / 2.f);
   AddRagdoll(root, kKilograms).fallsWhenUnposed = true;
+  for (CharacterJoint* joint : root.GetAllInChildren<CharacterJoint>()) joint->stiffness *= kJointSlack;
   auto& agent = root.Add<NavAgent>();
   agent.speed = kPaces[number % std::size(kPaces)];
   agent.stoppingDistance = 0.5f;

@@ -31,6 +31,9 @@ constexpr Vec3 kReachSize{2, 1.6f, 1.9f};
 constexpr Vec3 kReachCentre{0, 0.9f, 0.65f};
 // Metres: farther back than at school, to see the crowd.
 constexpr float kCameraDistance = 4.4f;
+// Of the rig's vertical range: high enough to look down on the crowd, over the heads of those who pass by
+// the camera.
+constexpr float kCameraHeight = 0.62f;
 
 // The handle lies along z through the origin, with the dish beyond it.
 void DrawFryingPan(MeshBuilder& mesh) {
@@ -73,6 +76,7 @@ game::KillerRushManager& AddMatch(const Walkable& walkable) {
   match.Player->SetActive(false);
   match.Camera->Require<CameraBrain>().SetEnabled(false);
   walkable.rig->distance = kCameraDistance;
+  walkable.rig->yAxis.value = kCameraHeight;
   return match;
 }
 

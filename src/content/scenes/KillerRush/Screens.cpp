@@ -44,7 +44,8 @@ void AddSwingHint(Object& hud) {
 }
 
 Label& AddMapTile(Object& row, const RushMap& map, Action choose) {
-  Object& tile = AddTile(row, std::string{map.name}, std::move(choose), Sized(250, 84)).Owner();
+  // Named apart from the places of the campus that share its label.
+  Object& tile = AddTile(row, std::string{map.name} + "Map", std::move(choose), Sized(250, 84)).Owner();
   // The name turns from white to green when it is chosen, and both need a dark ground.
   AddShape(tile, Fill(7), {.fill = kInk, .radius = 14});
   AddImage(tile, Icon(map.icon), At(anchor::kLeft, {22, 0}, {44, 44}), kGold);

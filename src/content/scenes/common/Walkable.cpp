@@ -69,6 +69,8 @@ void GiveButtonPictures(game::ConfigGame& config) {
   config._killButtonController = ui::PadPicture("b");
   config._yButtonKeyboard = ui::KeyPicture("r");
   config._yButtonController = ui::PadPicture("y");
+  config._aButtonKeyboard = ui::KeyPicture("q");
+  config._aButtonController = ui::PadPicture("a");
   // The conversation's choices lie as the controller's face buttons do: Y, X, B and A.
   config.KeyW = ui::KeyPicture("w");
   config.KeyA = ui::KeyPicture("a");

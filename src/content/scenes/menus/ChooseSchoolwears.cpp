@@ -71,8 +71,9 @@ SceneBuild BuildChooseSchoolwears(Scene& scene) {
   auto& uniforms = screen.Add<game::ChooseUniform>();
   uniforms.GirlUniforms = AddModel(scene, roster::Roviz(), {0.55f, 0, 0}, -8, 1);
   uniforms.BoyUniforms = AddModel(scene, roster::Haruto(), {-0.55f, 0, 0}, 8, 3);
-  Object& eye = scene.Create("Main Camera", kGathering + Vec3{0, 1.5f, 5.6f});
-  eye.LookAt(kGathering + Vec3{0, 0.55f, 0});
+  // Head to toe, above the cards.
+  Object& eye = scene.Create("Main Camera", kGathering + Vec3{0, 0.95f, 6.1f});
+  eye.LookAt(kGathering + Vec3{0, 0.56f, 0});
   eye.Add<Camera>().fieldOfView = kFieldOfView;
   co_yield 0.9f;
 

@@ -2,6 +2,7 @@
 
 #include "content/scenes/menus/MenuParts.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Stack.h"
 #include "game/customisation/GetAchievement.h"
 #include "game/customisation/RandomIconStore.h"
@@ -20,12 +21,11 @@ constexpr Vec2 kModeTile{330, 150};
 constexpr Vec2 kEndingTile{200, 200};
 constexpr float kSmallButtonWidth = 190;
 
-// Controls that only open something else, and so never leave the scene, come last in each page.
+// A way to play, as its tile shows it.
 struct Mode {
   const char* entry;
   const char* note;
   const char* icon;
-  void (*choose)(game::MainMenu& menu);
 };
 
 struct Ending {
@@ -37,7 +37,7 @@ struct Ending {
 
 constexpr Ending kEndings[] = {
     {"SakuraEndingACH", "blossom", kPink},
-    {"SakuraCanonEndingACH", "flowers", kBlush},
+    {"SakuraCanonEndingACH", "flowers", Rgb(0xFFC2D6)},
     {"DavAEndingACH", "chat", kSky},
     {"DavTEndingACH", "knife", Rgb(0xBFD9F5)},
     {"ArisuEndingACH", "book", kLilac},
@@ -45,7 +45,7 @@ constexpr Ending kEndings[] = {
     {"KillThemAllEndingACH", "skull", Rgb(0xF3B6C3)},
 };
 
-// Visible on a phone as on the desktop: a text under a picture, both dark.
+// An ending's name under its picture, on up to two lines.
 constexpr TextStyle kTileNote = Aligned(Resized(kNote, 20), anchor::kTop);
 
 // The pages are made empty first, since each leads to another; the dialogs go over them all.
@@ -105,12 +105,8 @@ void FillFrontPage(const Pages& pages, game::MainMenu& menu) {
       .Add<game::VersionControl>();
 }
 
-void AddModeTile(Object& grid, const Mode& mode, game::MainMenu& menu) {
-  const Menu main{menu};
-  Object& tile =
-      AddTile(
-          grid, mode.entry, [main, choose = mode.choose] { choose(*main); }, Sized(kModeTile.x, kModeTile.y))
-          .Owner();
+void AddModeTile(Object& grid, const Mode& mode, Action choose) {
+  Object& tile = AddTile(grid, mode.entry, std::move(choose), Sized(kModeTile.x, kModeTile.y)).Owner();
   Object& badge = AddShape(tile, At(anchor::kLeft, {18, 0}, {84, 84}), {kPink, kRose, kRound}).Owner();
   AddImage(badge, Icon(mode.icon), Fill(18));
   AddLabel(tile, MenuText(mode.entry), Inset(118, 22, 14, 80), Left(Resized(kStrong, 27)));
@@ -125,18 +121,15 @@ void FillModePage(const Pages& pages, game::MainMenu& menu) {
   Object& grid = AddGrid(card, Inset(28, 28, 28, 110), 2, 20);
   const Ref<Object> chapters{pages.chapters};
   const Ref<Object> modes{page};
-  AddModeTile(grid, {"Story", "StoryNote", "book", nullptr}, menu);
-  // The story opens the chapters in place of this page.
-  grid.Children().back()->Require<Button>().onClick = [main, chapters, modes] {
+  // The story opens the chapters in place of this page; the others set off at once.
+  AddModeTile(grid, {"Story", "StoryNote", "book"}, [main, chapters, modes] {
     main->SetChapterSelect(true);
     main->SetActiveFalse(*modes);
     main->SetActiveTrue(*chapters);
-  };
-  AddModeTile(grid, {"Free Roam", "FreeRoamNote", "sun", [](game::MainMenu& m) { m.FreeRoam(); }}, menu);
-  AddModeTile(grid, {"Custom Mode", "CustomModeNote", "pencil", [](game::MainMenu& m) { m.CustomMode(); }},
-              menu);
-  AddModeTile(grid, {"Killer Rush", "KillerRushNote", "pan", [](game::MainMenu& m) { m.KillerRush(); }},
-              menu);
+  });
+  AddModeTile(grid, {"Free Roam", "FreeRoamNote", "sun"}, [main] { main->FreeRoam(); });
+  AddModeTile(grid, {"Custom Mode", "CustomModeNote", "pencil"}, [main] { main->CustomMode(); });
+  AddModeTile(grid, {"Killer Rush", "KillerRushNote", "pan"}, [main] { main->KillerRush(); });
   AddBackButton(
       card, [main] { main->Play(false); }, At(anchor::kBottom, {0, 28}, {300, kControlHeight}));
 }
@@ -204,7 +197,7 @@ void AddEndingsGallery(Object& canvas, game::MainMenu& menu) {
 
 Object& AddSettings(Object& canvas, game::MainMenu& menu) {
   const Menu main{menu};
-  const Dialog settings = AddDialog(canvas, MenuText("Settings"), {620, 400});
+  const Dialog settings = AddDialog(canvas, MenuText("Settings"), {620, 330});
   menu._qualityDropdown =
       AddDropdown(settings.body, MenuText("Quality"), {MenuText("Low"), MenuText("Medium"), MenuText("High")},
                   [main](int level) { main->QualityChange(level); });
@@ -219,30 +212,55 @@ struct ControlLine {
   Phrase action;
   std::vector<const char*> keys;
   std::vector<const char*> buttons;
+  // On a phone: the on-screen button's picture, or none for a gesture that the words describe.
+  const char* touchIcon;
+  Phrase touch;
 };
 
+constexpr float kActionWidth = 230;
+constexpr float kKeysWidth = 240;
+constexpr float kRowHeight = 40;
+
+void AddPictures(Object& row, const std::vector<const char*>& names, bool keys, float width) {
+  Object& group = AddRow(row, Sized(width, kRowHeight), 6, anchor::kLeft);
+  for (const char* name : names) {
+    const bool wide = keys && std::string_view{name}.size() > 1;
+    AddImage(group, keys ? KeyPicture(name) : PadPicture(name), Sized(wide ? 64 : 38, 38));
+  }
+}
+
+// The keys and the controller's buttons; on a phone, the on-screen controls.
 void AddControlsHelp(Object& canvas, game::MainMenu& menu) {
   const Menu main{menu};
+  const bool phone = canvas.GetScene().Use<Application>().IsMobile();
   const Dialog help = AddDialog(canvas, MenuText("Controls"), {720, 640});
   const std::vector<ControlLine> lines = {
-      {Tr("Interface", "Move"), {"w", "a", "s", "d"}, {"stick-left"}},
-      {Tr("Interface", "Run"), {"shift"}, {"rt"}},
-      {MenuText("Crouch"), {"c"}, {"stick-left"}},
-      {Tr("Interface", "Interact"), {"e"}, {"x"}},
-      {MenuText("Kill"), {"f"}, {"b"}},
-      {MenuText("Carry and drop"), {"r", "q"}, {"y", "a"}},
-      {Tr("Interface", "Weapons"), {"1", "2", "3", "4"}, {"up", "left", "down", "right"}},
-      {MenuText("Phone"), {"tab"}, {"back"}},
-      {Tr("Interface", "Pause"), {"esc"}, {"start"}},
+      {Tr("Interface", "Move"), {"w", "a", "s", "d"}, {"stick-left"}, nullptr, MenuText("Joystick")},
+      {Tr("Interface", "Run"), {"shift"}, {"rt"}, nullptr, MenuText("Joystick to its edge")},
+      {MenuText("Crouch"), {"c"}, {"stick-left"}, "crouch", {}},
+      {Tr("Interface", "Interact"), {"e"}, {"x"}, "hand", {}},
+      {MenuText("Kill"), {"f"}, {"b"}, "knife", {}},
+      {MenuText("Carry and drop"), {"r", "q"}, {"y", "a"}, "drop", {}},
+      {Tr("Interface", "Weapons"),
+       {"1", "2", "3", "4"},
+       {"up", "left", "down", "right"},
+       nullptr,
+       MenuText("Tap a slot, hold to drop")},
+      {MenuText("Phone"), {"tab"}, {"back"}, "phone", {}},
+      {Tr("Interface", "Pause"), {"esc"}, {"start"}, "pause", {}},
   };
   for (const ControlLine& line : lines) {
-    Object& row = AddRow(help.body, Sized(0, 40), 6, anchor::kLeft);
-    AddLabel(row, line.action, Sized(250, 40), Left(kBody));
-    for (const char* key : line.keys) {
-      AddImage(row, KeyPicture(key), Sized(std::string_view{key}.size() > 1 ? 64 : 38, 38));
+    Object& row = AddRow(help.body, Sized(0, kRowHeight), 12, anchor::kLeft);
+    AddLabel(row, line.action, Sized(kActionWidth, kRowHeight), Left(kBody));
+    if (!phone) {
+      AddPictures(row, line.keys, true, kKeysWidth);
+      AddPictures(row, line.buttons, false, 0);
+    } else if (line.touchIcon) {
+      Object& badge = AddShape(row, Sized(kRowHeight, kRowHeight), {kPink, kRose, kRound}).Owner();
+      AddImage(badge, Icon(line.touchIcon), Fill(7));
+    } else {
+      AddLabel(row, line.touch, Sized(0, kRowHeight), Left(kNote));
     }
-    AddGroup(row, "Gap", Sized(18, 0));
-    for (const char* button : line.buttons) AddImage(row, PadPicture(button), Sized(38, 38));
   }
   AddBackButton(
       help.body, [main] { main->ButtonClick("Controls"); }, Sized(300, kControlHeight));

@@ -3,6 +3,7 @@
 #include "content/characters/PlayerLook.h"
 #include "content/characters/Roster.h"
 #include "content/clips/Controllers.h"
+#include "content/effects/Effects.h"
 #include "content/scenes/menus/MainMenuPages.h"
 #include "content/scenes/menus/MenuParts.h"
 #include "content/scenes/menus/MenuStage.h"
@@ -30,11 +31,11 @@ struct Posed {
 };
 
 // Roviz in front; the three rivals of the story, in the order of their chapters, from left to right.
-Posed Rovizs() { return {&roster::Roviz(), {0, 0, 0.7f}, 6, 5}; }
+Posed RovizPose() { return {&roster::Roviz(), {0, 0, 0.7f}, 6, 5}; }
 std::array<Posed, 3> Rivals() {
-  return {{{&roster::Sakura(), {1.25f, 0, 0}, -12, 1},
-           {&roster::Dav(), {-1.2f, 0, -0.05f}, 10, 2},
-           {&roster::Arisu(), {-2.45f, 0, 0.25f}, 16, 0}}};
+  return {{{&roster::Sakura(), {1.1f, 0, 0}, -12, 1},
+           {&roster::Dav(), {-1.05f, 0, -0.05f}, 10, 2},
+           {&roster::Arisu(), {-2.15f, 0, 0.25f}, 16, 0}}};
 }
 
 Object& AddFigure(Scene& scene, const Posed& figure, bool isPlayer) {
@@ -56,14 +57,14 @@ Object& AddStation(Scene& scene, std::string name, const Vec3& eye, const Vec3& 
 
 void AddCameras(Scene& scene, game::MainMenu& menu) {
   // The girls stand right of the middle, clear of the buttons.
-  const Vec3 front = kGathering + Vec3{0.75f, 2.05f, 6.6f};
-  const Vec3 subject = kGathering + Vec3{0.75f, 0.95f, 0};
+  const Vec3 front = kGathering + Vec3{0.6f, 1.9f, 5.8f};
+  const Vec3 subject = kGathering + Vec3{0.6f, 0.95f, 0};
   Object& eye = scene.Create("Main Camera", front);
   eye.LookAt(subject);
   eye.Add<Camera>().fieldOfView = kFieldOfView;
   menu._camera = eye;
   menu._cameraRefOne = AddStation(scene, "FrontStation", front, subject);
-  menu._cameraRefTwo = scene.Create("ModeStation", {6, 26, -2.5f});
+  menu._cameraRefTwo = scene.Create("ModeStation", {8, 34, -3.5f});
   for (const Posed& rival : Rivals()) {
     const Vec3 at = kGathering + rival.offset;
     Object& station = AddStation(scene, "Station" + std::string{rival.person->name},
@@ -79,8 +80,9 @@ void AddCameras(Scene& scene, game::MainMenu& menu) {
 SceneBuild BuildMainMenu(Scene& scene) {
   stage::AddScenery(scene);
   co_yield 0.4f;
-  AddFigure(scene, Rovizs(), true);
+  AddFigure(scene, RovizPose(), true);
   for (const Posed& rival : Rivals()) AddFigure(scene, rival, false);
+  AddCherryPetals(scene.Create("Petals"), kGathering + Vec3{0, 3.5f, 1.5f}, {9, 1, 5});
   co_yield 0.8f;
 
   Object& managers = scene.Create("MenuManager");

@@ -34,9 +34,14 @@ struct HouseStyle {
 };
 
 constexpr HouseStyle kStyles[] = {
-    {kPlaster, kRoof, kSnow},          {Rgb(0xFFE3D3), kCoral, kSnow}, {Rgb(0xE3F1F5), kNavy, kSnow},
-    {Rgb(0xFFF1C9), kWoodDark, kSnow}, {Rgb(0xE9E2F5), kPlum, kSnow},  {kSand, Rgb(0x6E8C6A), kSnow},
-    {Rgb(0xF5D9DF), kSlate, kSnow},    {kCream, Rgb(0x8C5C4A), kSnow},
+    {kPlaster, kRoof, kSnow},
+    {Rgb(0xFFE3D3), kCoral, kSnow},
+    {Rgb(0xE3F1F5), Rgb(0x7FA7C9), kSnow},
+    {Rgb(0xFFF1C9), kWoodDark, kSnow},
+    {Rgb(0xE9E2F5), Rgb(0x9C7BB0), kSnow},
+    {kSand, Rgb(0x6E8C6A), kSnow},
+    {Rgb(0xF5D9DF), kSlate, kSnow},
+    {kCream, Rgb(0x8C5C4A), kSnow},
 };
 
 // A window of two panes in a white frame, on a wall that faces -z at `front`.
@@ -47,9 +52,9 @@ void DrawWindow(MeshBuilder& mesh, const Vec3& centre, const Vec2& size, const H
 }
 
 // A house whose front faces -z, standing on its plot's middle.
-void DrawHouse(MeshBuilder& mesh, RandomStream& random, bool fenced) {
+void DrawHouse(MeshBuilder& mesh, RandomStream& random, bool fenced, int mostFloors) {
   const HouseStyle& style = random.Pick(kStyles);
-  const int floors = random.Between(1, 2);
+  const int floors = random.Between(1, mostFloors);
   const float width = random.Range(6.2f, 8.2f);
   const float depth = random.Range(5.5f, 7);
   const float height = 2.9f * static_cast<float>(floors) + 0.3f;
@@ -139,7 +144,15 @@ void DrawWires(MeshBuilder& mesh, float z) {
   }
 }
 
-void DrawRow(MeshBuilder& mesh, RandomStream& random, float z, bool facingStreet, bool fenced) {
+struct Row {
+  float z;
+  bool facingStreet;
+  bool fenced;
+  int mostFloors;
+};
+
+void DrawRow(MeshBuilder& mesh, RandomStream& random, const Row& row) {
+  const float z = row.z;
   for (int plot = 0; plot < kPlots; ++plot) {
     const float x = -kPlotWidth * (static_cast<float>(plot) + 0.5f);
     const bool gap = random.Value() < 0.18f;
@@ -149,8 +162,8 @@ void DrawRow(MeshBuilder& mesh, RandomStream& random, float z, bool facingStreet
       continue;
     }
     {
-      const auto house = mesh.At({x, 0, z}, facingStreet == (z < 0) ? 180.0f : 0.0f);
-      DrawHouse(mesh, random, fenced);
+      const auto house = mesh.At({x, 0, z}, row.facingStreet == (z < 0) ? 180.0f : 0.0f);
+      DrawHouse(mesh, random, row.fenced, row.mostFloors);
     }
     if (random.Value() < 0.45f) {
       const auto tree = mesh.At({x + kPlotWidth / 2 - 0.6f, 0, z + (z < 0 ? 5.5f : -5.5f)});
@@ -162,11 +175,12 @@ void DrawRow(MeshBuilder& mesh, RandomStream& random, float z, bool facingStreet
 void DrawStreet(MeshBuilder& mesh, std::uint64_t seed) {
   RandomStream random{seed};
   DrawStreetBed(mesh);
-  DrawRow(mesh, random, -kFrontRow, true, true);
-  DrawRow(mesh, random, kFrontRow, true, true);
-  // Beyond the near row the school's grounds begin.
-  DrawRow(mesh, random, -kBackRow, true, false);
-  DrawRow(mesh, random, -kFarRow, false, false);
+  DrawRow(mesh, random, {-kFrontRow, true, true, 2});
+  // The houses right under the school's roof are low, so as not to stand in the way of the view.
+  DrawRow(mesh, random, {kFrontRow, true, true, 1});
+  // Beyond them the school's grounds begin.
+  DrawRow(mesh, random, {-kBackRow, true, false, 2});
+  DrawRow(mesh, random, {-kFarRow, false, false, 2});
   const float poleZ = -(kPavementHalf - 0.4f);
   for (float x = -kPlotWidth; x > -kStreetLength; x -= 2 * kPlotWidth) {
     const auto pole = mesh.At({x, 0.16f, poleZ});

@@ -12,8 +12,8 @@ namespace {
 using namespace ui;
 using Start = Ref<game::SettingsBeforeMenu>;
 
-constexpr Vec2 kCardSize{640, 400};
-constexpr Vec2 kWarningSize{820, 470};
+constexpr Vec2 kCardSize{640, 370};
+constexpr Vec2 kWarningSize{820, 420};
 
 void AddDisplayPage(Object& canvas, game::SettingsBeforeMenu& start) {
   const Start settings{start};
@@ -38,7 +38,7 @@ void AddWarningPage(Object& canvas, game::SettingsBeforeMenu& start) {
   AddImage(card, Icon("info"), At(anchor::kTop, {0, -26}, {60, 60}), kRose);
   AddLabel(card, MenuText("Content warning"), At(anchor::kTop, {0, -96}, {kWarningSize.x - 80, 50}),
            kHeading);
-  AddLabel(card, MenuText("WarningText"), Inset(56, 156, 56, 150), Aligned(Resized(kBody, 25), anchor::kTop));
+  AddLabel(card, MenuText("WarningText"), Inset(56, 156, 56, 124), Aligned(Resized(kBody, 25), anchor::kTop));
   AddButton(
       card, MenuText("I understand"), [settings] { settings->SceneLoad(); },
       At(anchor::kBottom, {0, 62}, {360, kControlHeight}), Look::kPrimary, Icon("check"));

@@ -10,7 +10,7 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kCardSize{760, 440};
+constexpr Vec2 kCardSize{760, 420};
 // The bar empties over the time that the screen stays.
 constexpr float kShownSeconds = 5;
 
@@ -35,15 +35,16 @@ SceneBuild BuildSupportScreen(Scene& scene) {
   AddBackdrop(canvas);
   canvas.Add<game::KoFiScreen>();
 
+  // Without a link to offer, the card keeps its words together in the middle.
   Object& card = AddPanel(canvas, "Support", At(anchor::kCentre, {0, 20}, kCardSize));
-  AddImage(card, Icon("heart"), At(anchor::kTop, {0, -28}, {70, 70}), kRose);
-  AddLabel(card, MenuText("Thank you for playing"), At(anchor::kTop, {0, -108}, {kCardSize.x - 80, 50}),
-           kHeading);
-  AddLabel(card, MenuText("SupportText"), Inset(56, 170, 56, 130), Aligned(Resized(kBody, 25), anchor::kTop));
-  AddLinkButton(card, "SUPPORT_LINK", MenuText("Support the game"), Icon("heart"),
-                At(anchor::kBottom, {0, 60}, {380, kControlHeight}));
+  Object& lines = AddColumn(card, Fill(32), 18);
+  AddImage(lines, Icon("heart"), Sized(70, 70), kRose);
+  AddLabel(lines, MenuText("Thank you for playing"), Sized(0, 50), kHeading);
+  AddLabel(lines, MenuText("SupportText"), Sized(0, 110), Resized(kBody, 25));
+  AddLinkButton(lines, "SUPPORT_LINK", MenuText("Support the game"), Icon("heart"),
+                Sized(380, kControlHeight));
   auto& countdown = canvas.Add<Countdown>();
-  countdown.bar = AddMeter(card, At(anchor::kBottom, {0, 22}, {420, 14}));
+  countdown.bar = AddMeter(lines, Sized(420, 14));
 
   AddBackButton(
       canvas, [&loader = scene.Use<SceneLoader>()] { loader.Load("MainMenu"); },

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "game/chapters/Finale.h"
 #include "game/frame/GameOver.h"
+#include "game/frame/PlayerDesk.h"
 #include "game/murder/Countdown.h"
 #include "game/murder/PoliceSchool.h"
 
@@ -40,7 +41,9 @@ void AddPolice(School& school) {
   countdown._policeSchool = police;
   police._countdown = countdown;
   police.BlackScreen = ui::AddBlackScreen(*school.canvas);
-  school.gameOver->_disable.emplace_back(countdown.Owner());
+  if (school.gameOver) school.gameOver->_disable.emplace_back(countdown.Owner());
+  // A class that begins after the call brings them at once.
+  if (school.desk) school.desk->PoliceSchool = police;
 }
 
 void AddFinale(School& school) {

@@ -1,11 +1,18 @@
 #include "content/scenes/school/School.h"
 
 #include "content/campus/Spots.h"
+#include "content/scenes/common/PauseAndPhone.h"
 #include "content/scenes/school/Ball.h"
+#include "content/scenes/school/Blood.h"
 #include "content/scenes/school/Day.h"
 #include "content/scenes/school/Doors.h"
 #include "content/scenes/school/Interface.h"
+#include "content/scenes/school/Objective.h"
+#include "content/scenes/school/Police.h"
+#include "content/scenes/school/Sanity.h"
+#include "content/scenes/school/Sea.h"
 #include "content/scenes/school/Students.h"
+#include "content/scenes/school/Weapons.h"
 #include "content/sounds/Soundscape.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/frame/ChapterManager.h"
@@ -52,6 +59,14 @@ SceneBuild BuildSchool(Scene& scene) {
 
   AddDoors(school);
   AddBall(school);
+  AddWeapons(school);
+  AddBlood(school);
+  AddSanity(school);
+  AddObjective(school);
+  AddPolice(school);
+  AddSea(school);
+  // Her phone goes on last, over the rest of the interface.
+  AddPauseAndPhone(school, *school.music, true);
 }
 
 }  // namespace content

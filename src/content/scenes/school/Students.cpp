@@ -9,6 +9,7 @@
 #include "content/clips/Controllers.h"
 #include "content/effects/Effects.h"
 #include "content/sounds/Sounds.h"
+#include "content/sounds/Soundscape.h"
 #include "content/sounds/Voices.h"
 #include "content/widgets/Prompts.h"
 #include "engine/animation/Animator.h"
@@ -179,6 +180,8 @@ Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& 
   root.Add<game::OptimizeNpc>();
   GiveTalk(root, body, setting);
   GiveBody(root, person, body, setting);
+  // After her voice, which the kill's screams find first.
+  AddFootsteps(root);
   GivePrompts(root, body);
   return {&person, &root, body, &routine};
 }

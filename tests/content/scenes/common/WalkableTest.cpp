@@ -63,7 +63,8 @@ TEST(Player, HerRigHasEveryPlaceTheRulesLookFor) {
     EXPECT_NE(TaggedBelow(her, tag), nullptr) << tag;
   }
   EXPECT_NE(her.Get<SkirtCloth>(), nullptr);
-  EXPECT_EQ(her.Require<Animator>().Controller()->layers.size(), 7u);
+  // The rules address her first seven layers by number; those after them only shape her hands.
+  EXPECT_GE(her.Require<Animator>().Controller()->layers.size(), 7u);
 }
 
 // Her footsteps are heard from the walk's own steps, and know the ground under her.

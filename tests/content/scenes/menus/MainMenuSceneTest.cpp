@@ -1,10 +1,12 @@
-// The main menu's town keeps drifting past for as long as the player stays, with never a gap in view.
+// The main menu's town keeps drifting past for as long as the player stays, with never a gap in view; the
+// loading scene's bar fills as the school is really built.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "content/scenes/menus/Neighbourhood.h"
+#include "engine/ui/Slider.h"
 #include "game/Tags.h"
 #include "playtest/Driver.h"
 
@@ -37,6 +39,26 @@ TEST(MainMenuScene, TheStreetsDriftByWithNeverAGapInView) {
   }
   // A street goes by in a hundred seconds, so more than two have been laid after the first two.
   EXPECT_GE(laid.size(), 4);
+}
+
+TEST(LoadingScene, ItsBarFillsAsTheSchoolIsBuiltAndThenTheSchoolOpens) {
+  playtest::Driver driver({.scene = "LoadingScene"});
+  std::vector<float> bar;
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        if (driver.SceneName() != "LoadingScene") return true;
+        bar.push_back(driver.Find("Meter").Require<Slider>().Value());
+        return false;
+      },
+      30));
+  EXPECT_EQ(driver.SceneName(), "School");
+  // The school takes several frames to build: the bar shows steps between empty and full, and never goes
+  // back.
+  EXPECT_TRUE(std::ranges::is_sorted(bar));
+  EXPECT_LT(bar.front(), 0.5f);
+  // Seen between frames; the full bar is drawn in the frame that switches.
+  EXPECT_GE(bar.back(), 0.9f);
+  EXPECT_GE(std::set<float>(bar.begin(), bar.end()).size(), 3);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/SceneLoader.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Quality.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Toggle.h"
@@ -24,6 +26,13 @@ using playtest::Hands;
 constexpr const char* kLaterScenes[] = {"DEMO JAPAN", "CREATE YOUR RIVAL", "KillerRush", "CharacterCustom"};
 
 SceneBuild Empty(Scene&) { co_return; }
+
+std::string Focused(Driver& driver) {
+  for (const ControlReport& control : InspectUi(driver.GetScene()).controls) {
+    if (control.focused) return control.name;
+  }
+  return "";
+}
 
 // On the screen, and not covered by anything.
 bool CanPress(Driver& driver, const std::string& label) {
@@ -125,26 +134,31 @@ TEST_P(MenuRoutes, EachModeGoesItsOwnWay) {
   }
 }
 
+// A controller finds the focus on the panel's first control.
 TEST_P(MenuRoutes, EveryPanelHasAWayBack) {
   struct Case {
     std::vector<std::string> in;
     const char* shown;
+    const char* first;
     std::vector<std::string> out;
   };
   const Case cases[] = {
-      {{"Play"}, "Choose a mode", {"Back"}},
-      {{"Play", "Story"}, "Sakura", {"Back", "Back"}},
-      {{"Endings"}, "Dav's fate", {"Back"}},
-      {{"Settings"}, "Guide arrows", {"Back"}},
-      {{"Controls"}, "Carry, drop", {"Back"}},
-      {{"Language"}, "Choose your language", {"Continue"}},
-      {{"Support"}, "Thank you for playing", {"Back"}},
+      {{"Play"}, "Choose a mode", "Story", {"Back"}},
+      {{"Play", "Story"}, "Sakura", "PreviousChapter", {"Back", "Back"}},
+      {{"Endings"}, "Dav's fate", "Back", {"Back"}},
+      {{"Settings"}, "Guide arrows", "Quality", {"Back"}},
+      {{"Controls"}, "Carry, drop", "Back", {"Back"}},
+      {{"Language"}, "Choose your language", "English", {"Continue"}},
+      {{"Support"}, "Thank you for playing", "Back", {"Back"}},
   };
   Start("MainMenu");
   for (const Case& check : cases) {
     Click(check.in);
     EXPECT_TRUE(driver->Shows(check.shown)) << check.in.back();
     EXPECT_FALSE(CanPress(*driver, "Quit")) << check.in.back() << " left the front page open";
+    if (GetParam() == Hands::kController) {
+      EXPECT_EQ(Focused(*driver), check.first) << check.in.back();
+    }
     Click(check.out);
     EXPECT_TRUE(driver->WaitForScene("MainMenu"));
     EXPECT_TRUE(driver->WaitUntil([&] { return CanPress(*driver, "Quit"); }, 1))
@@ -191,6 +205,28 @@ TEST_P(MenuRoutes, TheSupportScreenReturnsToTheMenuAfterFiveSeconds) {
   driver->Wait(4.4);
   EXPECT_EQ(driver->SceneName(), "SupportScreen");
   EXPECT_TRUE(driver->WaitForScene("MainMenu", 0.5));
+}
+
+// Links are settings, empty unless the environment gives them; a button with no link is not shown.
+TEST_P(MenuRoutes, LinksOpenFromTheirSettingsAndAreHiddenWithout) {
+  Start("SupportScreen");
+  EXPECT_FALSE(driver->Shows("Support the game"));
+  Start("MainMenu");
+  EXPECT_FALSE(driver->Shows("More games"));
+  EXPECT_FALSE(driver->Shows("Community"));
+
+  setenv("VANTREL_SUPPORT_LINK", "https://example.org/support", 1);
+  setenv("VANTREL_STORE_LINK", "https://example.org/games", 1);
+  std::vector<std::string> opened;
+  for (const char* scene : {"SupportScreen", "MainMenu"}) {
+    Start(scene);
+    driver->Use<Application>().browser = [&](const std::string& url) { opened.push_back(url); };
+    Click({scene == std::string{"MainMenu"} ? "More games" : "Support the game"});
+  }
+  EXPECT_FALSE(driver->Shows("Community"));
+  unsetenv("VANTREL_SUPPORT_LINK");
+  unsetenv("VANTREL_STORE_LINK");
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/support", "https://example.org/games"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByHands, MenuRoutes, testing::ValuesIn(support::kAllHands), [](const auto& info) {

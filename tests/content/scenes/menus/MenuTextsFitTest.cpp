@@ -65,6 +65,11 @@ class MenuTextsFit : public testing::TestWithParam<std::string> {
 TEST_P(MenuTextsFit, OnEveryScreen) {
   for (const Size& size : kSizes) {
     Look(*Launch("StartScreen", size, Hands::kTouch), size, "start screen on a phone");
+    {
+      const auto phone = Launch("MainMenu", size, Hands::kTouch);
+      phone->Click("Controls");
+      Look(*phone, size, "controls on a phone");
+    }
     Look(*Launch("LoadingScene", size), size, "loading");
     const auto launched = Launch("StartScreen", size);
     Driver& driver = *launched;

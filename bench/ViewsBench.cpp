@@ -1,0 +1,126 @@
+// What the school asks of the graphics card at the lowest quality, seen through the game's own camera from
+// everywhere that she can stand, each way she can face. Software drawing is bound by triangles, and every
+// batch costs a call, so the worst view is the one that counts.
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <iostream>
+#include <vector>
+
+#include "Budget.h"
+#include "content/campus/Plan.h"
+#include "content/campus/Spots.h"
+#include "engine/camera/OrbitRig.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Renderer.h"
+#include "game/frame/DayCycle.h"
+#include "playtest/Driver.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kTriangleBudget = 100'000;
+constexpr int kBatchBudget = 200;
+
+// Metres between the points tried, and how far from one the floor may be found.
+constexpr float kGridMetres = 4;
+constexpr float kFloorSearch = 1.5f;
+constexpr float kFacings[] = {0, 90, 180, 270};
+// Frames for the camera to come to rest behind her.
+constexpr int kSettleFrames = 3;
+// The views are looked at twice: through the morning, as the students walk in and gather to chat, and
+// through the lunch break, once they have sat down to eat, after this many seconds.
+constexpr double kLunchSeconds = 30;
+
+struct View {
+  Vec3 at;
+  float yaw;
+};
+
+// Points on the grounds and on the rooftop that she can walk to from the gate.
+std::vector<Vec3> PlacesToStand(NavMesh& mesh) {
+  const content::Area grounds{content::plan::kGrounds.west, content::plan::kGrounds.south,
+                              content::plan::kBoardwalk.east, content::plan::kGrounds.north};
+  std::vector<Vec3> places;
+  for (const float level : {0.0f, content::plan::kRoofLevel}) {
+    for (float x = grounds.west + kGridMetres / 2; x < grounds.east; x += kGridMetres) {
+      for (float z = grounds.south + kGridMetres / 2; z < grounds.north; z += kGridMetres) {
+        const auto floor = mesh.SamplePosition({x, level, z}, kFloorSearch);
+        if (!floor) continue;
+        const NavPath path = mesh.FindPath(content::spots::kPlayerStart.position, *floor);
+        if (path.complete && Distance(path.corners.back(), *floor) < kFloorSearch) places.push_back(*floor);
+      }
+    }
+  }
+  return places;
+}
+
+DrawStats Look(playtest::Driver& driver, OrbitRig& rig, const View& view) {
+  driver.Place("Player", view.at, view.yaw);
+  rig.xAxis.value = view.yaw;
+  rig.SnapBehind();
+  for (int frame = 0; frame < kSettleFrames; ++frame) driver.Frame();
+  driver.Loop().Draw();
+  return driver.GetEngine().Use<Renderer>().Stats();
+}
+
+std::string Where(const View& view) {
+  return fmt::format("({:.1f}, {:.1f}, {:.1f}) facing {:.0f}", view.at.x, view.at.y, view.at.z, view.yaw);
+}
+
+// The costliest views so far.
+struct Worst {
+  void Note(const View& view, const DrawStats& stats) {
+    if (stats.triangles > most.triangles)
+      std::tie(most.triangles, mostTriangles) = std::pair{stats.triangles, view};
+    if (stats.batches > most.batches) std::tie(most.batches, mostBatches) = std::pair{stats.batches, view};
+    ++views;
+  }
+
+  DrawStats most;
+  View mostTriangles{};
+  View mostBatches{};
+  int views = 0;
+};
+
+void LookEverywhere(playtest::Driver& driver, const std::vector<Vec3>& places, Worst& worst) {
+  OrbitRig& rig = driver.The<OrbitRig>();
+  for (const Vec3& place : places) {
+    for (const float yaw : kFacings) {
+      const View view{place, yaw};
+      worst.Note(view, Look(driver, rig, view));
+    }
+  }
+}
+
+void SchoolViews(benchmark::State& state) {
+  playtest::Driver driver{{.scene = "School", .width = 640, .height = 360}};
+  driver.GetEngine().Use<Quality>().SetLevel(0);
+  // The first picture also merges the scenery, makes every mesh and texture that it shows, and has a software
+  // renderer compile its shaders, which the menus will have done before a player reaches the school.
+  const auto start = std::chrono::steady_clock::now();
+  driver.Loop().Draw();
+  state.counters["first_picture_s"] =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const std::vector<Vec3> places = PlacesToStand(driver.Use<NavMesh>());
+  Worst worst;
+  for (auto _ : state) {
+    LookEverywhere(driver, places, worst);
+    driver.The<game::DayCycle>().ChangeTime(game::phase::kLunchTime);
+    driver.Wait(kLunchSeconds);
+    LookEverywhere(driver, places, worst);
+  }
+  std::cerr << fmt::format("{} views from {} places: most triangles {} at {}, most batches {} at {}\n",
+                           worst.views, places.size(), worst.most.triangles, Where(worst.mostTriangles),
+                           worst.most.batches, Where(worst.mostBatches));
+  state.counters["views"] = worst.views;
+  bench::Report(state, "view_triangles", worst.most.triangles, kTriangleBudget, "tris");
+  bench::Report(state, "view_batches", worst.most.batches, kBatchBudget, "calls");
+}
+BENCHMARK(SchoolViews)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,42 @@
+// Her room, from which custom mode sends her to class: she leaves by the front door for the street.
+#include "content/city/Apartment.h"
+#include "content/scenes/city/City.h"
+#include "content/scenes/common/PauseAndPhone.h"
+#include "content/scenes/common/Volumes.h"
+#include "content/sounds/Soundscape.h"
+#include "content/widgets/Hud.h"
+#include "engine/camera/OrbitRig.h"
+#include "engine/navigation/NavMesh.h"
+#include "game/frame/ApartmentManager.h"
+
+namespace content {
+namespace {
+
+namespace apartment = city::apartment;
+
+// The camera keeps closer in a small room.
+constexpr float kCameraDistance = 2.2f;
+
+}  // namespace
+
+SceneBuild BuildApartment(Scene& scene) {
+  Walkable walkable = AddWalkable(scene, apartment::kStart, ui::TouchLayout::kStreet);
+  walkable.rig->distance = kCameraDistance;
+  co_yield 0.3f;
+
+  apartment::AddApartment(scene);
+  scene.Use<NavMesh>().Bake({apartment::kRoom.west, apartment::kFloor - 1, apartment::kRoom.south},
+                            {apartment::kRoom.east, apartment::kCeiling, apartment::kRoom.north});
+  co_yield 0.8f;
+
+  AddTriggerVolume(scene, "Exit", apartment::kDoorMat, apartment::kDoorVolume).Add<game::ApartmentManager>();
+  AudioSource& music = AddMusic(scene, Track::kCity);
+  AddAmbience(scene, Ambience::kBirds, 0.12f);
+  Object& hud = ui::HudRoot(*walkable.canvas);
+  ui::AddHintLine(hud, Tr("City", "ApartmentHint"));
+  ui::AddControlsHint(hud, false);
+  AddPauseAndPhone(walkable, music, false);
+  ui::AddFadeFromBlack(*walkable.canvas, 0.2f, 0.8f);
+}
+
+}  // namespace content

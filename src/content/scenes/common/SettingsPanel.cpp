@@ -1,0 +1,96 @@
+#include "content/scenes/common/SettingsPanel.h"
+
+#include "engine/render/Quality.h"
+#include "game/customisation/FpsShow.h"
+#include "game/customisation/Options.h"
+#include "game/customisation/PostProcessManager.h"
+#include "game/frame/PauseMenu.h"
+#include "game/player/CineTouch.h"
+
+namespace content {
+namespace {
+
+using namespace ui;
+
+Phrase Text(std::string_view entry) { return Tr("Phone", entry); }
+
+constexpr Vec2 kPanelSize{1060, 620};
+constexpr float kColumnGap = 40;
+// The least look speed that still turns the view.
+constexpr float kLeastSensitivity = 0.01f;
+constexpr std::string_view kQualityNames[] = {"Low", "Medium", "High"};
+static_assert(std::size(kQualityNames) == engine::Quality::kLevelCount);
+
+Object& AddSection(Object& columns, std::string_view title) {
+  Object& column = AddColumn(columns, Sized(0, 0), 10, anchor::kTop);
+  AddLabel(column, Text(title), Sized(0, 40), Left(Resized(kHeading, 28)));
+  return column;
+}
+
+// A toggle that changes nothing until the options read it.
+Toggle& AddSwitch(Object& column, std::string_view text) {
+  return AddToggle(column, Text(text), false, [](bool) {});
+}
+
+// The frame rate, low in the corner below the joystick, while the player wants it.
+Toggle& AddFrameRate(Object& canvas, Object& column) {
+  TextStyle style = Left(Resized(kCaption, 18));
+  style.wrap = false;
+  Label& rate = AddLabel(canvas, "", At(anchor::kBottomLeft, {kMargin, 6}, {140, 26}), style);
+  rate.Owner().SetName("FrameRate");
+  rate.Owner().Add<game::FpsShow>();
+  rate.SetEnabled(false);
+  return AddToggle(column, Text("ShowFps"), false,
+                   [label = Ref<Label>(rate)](bool on) { label->SetEnabled(on); });
+}
+
+void AddGraphics(Object& canvas, Object& columns, const SettingsOwners& owners) {
+  game::Options& options = *owners.options;
+  Object& column = AddSection(columns, "Graphics");
+  std::vector<Phrase> levels;
+  for (std::string_view level : kQualityNames) levels.push_back(Text(level));
+  options._dropdown =
+      AddDropdown(column, Text("Quality"), std::move(levels),
+                  [owner = Ref<game::Options>(options)](int level) { owner->Quality(level); });
+  options._shadowsT = AddSwitch(column, "Shadows");
+  options._skirtT = AddSwitch(column, "SkirtPhysics");
+  options._hairsPhysics = AddSwitch(column, "HairPhysics");
+  options._hairsPhysics->SetOnSilently(true);
+  owners.finish->_postProcessToggle = AddToggle(
+      column, Text("PostProcessing"), false,
+      [finish = Ref<game::PostProcessManager>(*owners.finish)](bool on) { finish->SwitchPPAndroid(on); });
+  AddFrameRate(canvas, column);
+}
+
+void AddSoundAndCamera(Object& columns, const SettingsOwners& owners) {
+  game::Options& options = *owners.options;
+  Object& column = AddSection(columns, "SoundAndCamera");
+  options._volumeSlider = AddSlider(column, Text("Music"), 0, 1, 0, [](float) {});
+  // Apart from the music's own object.
+  options._volumeSlider->Owner().SetName("MusicVolume");
+  owners.look->_sliderSens =
+      AddSlider(column, Text("Sensitivity"), kLeastSensitivity, game::CineTouch::kMaxSensitivity,
+                game::CineTouch::kDefaultSensitivity,
+                [look = Ref<game::CineTouch>(*owners.look)](float value) { look->ChangeSens(value); });
+  options._xAxisT = AddSwitch(column, "InvertX");
+  options._yAxisT = AddSwitch(column, "InvertY");
+  // At the foot of the column, where a step down from its last control leads.
+  AddGroup(column, "Gap", Sized(0, 0));
+  AddBackButton(
+      column, [pause = Ref<game::PauseMenu>(*owners.pause)] { pause->Back(); }, Sized(280, kControlHeight));
+}
+
+}  // namespace
+
+Object& AddSettingsPanel(Object& canvas, const SettingsOwners& owners) {
+  const Dialog panel = AddDialog(canvas, Text("Settings"), kPanelSize);
+  panel.root.SetName("SettingsMenu");
+  AddImage(panel.card, Icon("gear"), At(anchor::kTopRight, {-30, -22}, {44, 44}), kPink);
+  Object& columns = AddRow(panel.body, Sized(0, 0), kColumnGap, anchor::kTop);
+  AddGraphics(canvas, columns, owners);
+  AddSoundAndCamera(columns, owners);
+  panel.root.SetActive(false);
+  return panel.root;
+}
+
+}  // namespace content

@@ -1,0 +1,73 @@
+#include "game/player/RovizSmartphone.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Label.h"
+#include "game/frame/ConfigGame.h"
+#include "game/frame/DayCycle.h"
+#include "game/murder/WeaponInventory.h"
+#include "game/player/RovizCamera.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kEmptyHand = "Hand";
+
+// The phone's clock keeps to the bells: the start of each part of the day.
+struct PhoneHour {
+  std::string_view dayPhase;
+  std::string_view shown;
+};
+constexpr PhoneHour kPhoneHours[] = {
+    {phase::kBeforeClass, "08:00"}, {phase::kLunchTime, "12:00"}, {phase::kAfterSchool, "16:00"}};
+
+}  // namespace
+
+void RovizSmartphone::Update() {
+  if (!_phoneTime) return;
+  for (const PhoneHour& hour : kPhoneHours) {
+    if (DayCycle::Is(hour.dayPhase)) _phoneTime->SetText(hour.shown);
+  }
+}
+
+// The view moves into her phone, held out before her: she walks slowly, turns only with the look, and
+// cannot target anything until she puts it down.
+void RovizSmartphone::OpenCamera(bool t) {
+  if (ConfigGame::isInteracting) return;
+  RovizCamera::isSelfie = false;
+  rovizCam->DisableCam();
+  _cameraUI->SetActive(t);
+  ShowWhileCameraIsClosed(!t);
+  _freeLook->SetActive(!t);
+  ConfigGame::isCameraFPP = t;
+  PutAwayWeapon();
+  if (!ConfigGame::isMobile) {
+    if (auto* config = GetScene().Find<ConfigGame>()) config->SwitchMouseLock(!t);
+  }
+}
+
+void RovizSmartphone::OpenGallery(bool g) {
+  _mainButtons->SetActive(!g);
+  _gallery->SetActive(g);
+  _smartphoneUI->Require<Animator>().SetBool("Rotate", g);
+}
+
+void RovizSmartphone::ShowWhileCameraIsClosed(bool closed) {
+  for (const Ref<Object>& shown : _disable) {
+    if (!shown) continue;
+    if (auto* label = shown->Get<Label>()) {
+      label->SetEnabled(closed);
+    } else {
+      shown->SetActive(closed);
+    }
+  }
+  for (const Ref<Object>& shown : _enable) {
+    if (shown) shown->SetActive(!closed);
+  }
+}
+
+void RovizSmartphone::PutAwayWeapon() {
+  auto* inventory = Player ? Player->Get<WeaponInventory>() : nullptr;
+  if (inventory && inventory->_weaponString != kEmptyHand) inventory->PutAwayWeapon();
+}
+
+}  // namespace game

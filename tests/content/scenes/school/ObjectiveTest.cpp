@@ -1,0 +1,118 @@
+// The chapter's banner follows her through the day: the rival to stop, her body to hide in the sea, the rest
+// of the day to get through, and home. Every stage fits the banner in every language.
+#include <gtest/gtest.h>
+
+#include "engine/locale/Localization.h"
+#include "engine/ui/Label.h"
+#include "game/frame/ChapterManager.h"
+#include "game/frame/MainMenu.h"
+#include "game/murder/BloodManager.h"
+#include "game/murder/PoliceSchool.h"
+#include "support/Bodies.h"
+
+namespace {
+
+using namespace engine;
+using game::ChapterManager;
+
+// The far end of the boardwalk, where nobody comes in the morning to see.
+constexpr Vec3 kQuietEdge{38.9f, 0, 25};
+
+class Objective : public testing::Test {
+ protected:
+  explicit Objective(int chapter = game::MainMenu::kSakuraChapter)
+      : driver({.scene = "School", .chapter = chapter}) {}
+
+  std::string Banner() {
+    const Object& banner = *driver.The<ChapterManager>()._rivalObjective;
+    return banner.IsActive() ? banner.Child(1).Require<Label>().Text() : "";
+  }
+
+  void ThrowInTheSea(const Object& body) {
+    support::StandByBody(driver, body);
+    support::Lift(driver);
+    driver.Tap("A");
+    ASSERT_TRUE(driver.WaitUntil([] { return game::PoliceSchool::BodiesInWater == 1; }, 2.5));
+  }
+
+  // Clean, so that no one takes fright at her on the way, she sits through a class.
+  void SitThroughAClass() {
+    if (game::BloodManager::_blood > 0) support::Wash(driver);
+    driver.GoTo("Desk");
+    driver.Hold("Interact", 0.2);
+    driver.Wait(4 + 3.1);
+  }
+
+  ~Objective() override { game::MainMenu::Chapter = 0; }
+
+  support::ClearsTheNotice clears;
+  playtest::Driver driver;
+};
+
+TEST_F(Objective, TheBannerFollowsTheRivalToTheSeaAndThroughTheDay) {
+  EXPECT_EQ(Banner(), "Sakura will confess to Senpai today. Stop her.");
+  EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kBegun);
+  EXPECT_TRUE(driver.Find("Sakura").IsActive());
+
+  const Ref<Object> sakura = support::KillAt(driver, "Sakura", kQuietEdge);
+  EXPECT_EQ(Banner(), "Sakura is gone. Now give her to the sea.");
+  EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kRivalDead);
+
+  ThrowInTheSea(*sakura);
+  EXPECT_EQ(Banner(), "The sea keeps secrets. Get through the day.");
+
+  SitThroughAClass();
+  EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kBodyInSea) << "lunch is not the end of the day";
+  SitThroughAClass();
+  EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kDayDone);
+  EXPECT_EQ(Banner(), "Senpai is yours alone. Time to go home.");
+}
+
+TEST_F(Objective, ThrownInAfterSchoolTheDayIsDoneAtOnce) {
+  SitThroughAClass();
+  SitThroughAClass();
+  const Ref<Object> sakura = support::KillAt(driver, "Sakura", kQuietEdge);
+  EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kRivalDead);
+  ThrowInTheSea(*sakura);
+  EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kDayDone);
+  EXPECT_EQ(Banner(), "Senpai is yours alone. Time to go home.");
+}
+
+class FreeRoam : public Objective {
+ protected:
+  FreeRoam() : Objective(game::MainMenu::kFreeRoam) {}
+};
+
+TEST_F(FreeRoam, HasNoRivalAndNoBanner) {
+  EXPECT_EQ(Banner(), "");
+  for (const char* rival : {"Sakura", "Dav", "Arisu", "Custom-chan"})
+    EXPECT_FALSE(driver.Find(rival).IsActive());
+  const Ref<Object> body = support::KillAt(driver, "Kaede", kQuietEdge);
+  ThrowInTheSea(*body);
+  EXPECT_EQ(Banner(), "");
+}
+
+// Each rival's words, and the ones they share, in every language, on the banner as the school shows it.
+TEST(ObjectiveTexts, FitTheBannerInEveryLanguage) {
+  for (const int chapter : {1, 2, 3, 4}) {
+    for (const char* locale : {"en", "pt-BR", "es", "fr", "de", "it"}) {
+      SCOPED_TRACE(std::string{locale} + " in chapter " + std::to_string(chapter));
+      playtest::Driver driver({.scene = "School", .chapter = chapter, .locale = locale});
+      auto& manager = driver.The<ChapterManager>();
+      for (int stage = ChapterManager::kBegun; stage <= ChapterManager::kDayDone; ++stage) {
+        manager.UpdateText(stage);
+        driver.Frame();
+        const std::string shown = manager._rivalObjective->Child(1).Require<Label>().Text();
+        const std::string& entry = manager._textStages.at(static_cast<std::size_t>(stage)).Key();
+        EXPECT_NE(shown, entry);
+        if (std::string_view{locale} != "en") {
+          EXPECT_NE(shown, driver.Use<Localization>().GetIn("en", "Objectives", entry)) << "translated";
+        }
+        EXPECT_TRUE(driver.Overflow().empty()) << shown;
+      }
+    }
+  }
+  game::MainMenu::Chapter = 0;
+}
+
+}  // namespace
