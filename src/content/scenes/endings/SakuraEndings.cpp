@@ -117,9 +117,7 @@ Screens AddScreens(Scene& scene, EndingDialogue& ending) {
   Object& canvas = ui::AddCanvas(scene);
   Object& black = ui::AddBlackScreen(canvas);
   ending.blackScreen = black;
-  const TextBox box = AddTextBox(canvas);
-  ending._textBox = box.root;
-  ending._text = box.text;
+  AddTextBox(canvas, ending);
   return {canvas, black};
 }
 

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/endings/EndingWatch.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/storage/SavedValues.h"
 #include "game/FaceShape.h"
 #include "game/chapters/EndingDialogue.h"
+#include "game/chapters/TalkAnimations.h"
 #include "support/Hands.h"
 #include "support/TempDir.h"
 
@@ -102,6 +104,8 @@ const Playthrough kPlaythroughs[] = {
      {{"Roviz", game::kHappy, 100}, {"Roviz", game::kColdGlare, 0}}},
 };
 
+void PrintTo(const Playthrough& play, std::ostream* out) { *out << play.name; }
+
 float Weight(Driver& driver, const Face& face) {
   return driver.GetScene().FindNamed(face.who)->Child(2).Require<SkinnedMeshRenderer>().BlendShapeWeight(
       face.shape);
@@ -141,7 +145,7 @@ TEST_P(EndingPlaythrough, PlaysToItsEndScreenAndBackToTheMenu) {
   EXPECT_TRUE(driver.WaitForScene("MainMenu"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, EndingPlaythrough, testing::ValuesIn(kPlaythroughs),
+INSTANTIATE_TEST_SUITE_P(RivalEndings, EndingPlaythrough, testing::ValuesIn(kPlaythroughs),
                          [](const auto& info) { return std::string{info.param.name}; });
 
 // The player's two replies are written into the talk, and the box shows them and Haruto's answers whole.
@@ -208,6 +212,56 @@ TEST(ArisuPrologue, AFingerTapsItThroughAndTheTalkWaitsForNoOne) {
     EXPECT_FALSE(driver.Shows(second));
     EXPECT_FALSE(driver.Shows(first));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The first line is read where the opening move left the camera; from the second on, each line change turns
+// it to the side that the line is spoken from, at the angles that each rival's talk is staged for.
+TEST(EndingCamera, TurnsOnlyAtALineChange) {
+  struct Case {
+    const char* scene;
+    Vec3 second;
+    Vec3 first;
+  };
+  const Case cases[] = {
+      {"SakuraEnding", {8, 160, 0}, {8, 21, 0}},
+      {"SakuraAlternativeEnding", {8, 160, 0}, {8, 21, 0}},
+      {"DavEnding", {8, -78, 0}, {8, 78, 0}},
+      {"ArisuEnding", {3, -66, 0}, {3, 58, 0}},
+  };
+  for (const Case& check : cases) {
+    support::TempDir folder;
+    Driver driver({.dataDir = folder.Path(), .scene = check.scene});
+    EndingDialogue& ending = driver.The<EndingDialogue>();
+    ASSERT_TRUE(driver.WaitUntil([&] { return ending._textBox->IsActive(); }, 10));
+    const Quat opened = ending.Cam->LocalRotation();
+    driver.Wait(1);
+    EXPECT_EQ(ending.Cam->LocalRotation(), opened) << check.scene;
+    ASSERT_TRUE(driver.WaitUntil([&] { return ending.index == 1; }, 20));
+    const Vec3 expected = ending.talkAnimations->CamLookAtSecondCharacter[1] ? check.second : check.first;
+    const Quat turned = ending.Cam->LocalRotation();
+    const Vec3 angles = EulerAngles(turned);
+    EXPECT_GT(std::abs(glm::dot(turned, Euler(expected.x, expected.y, expected.z))), 0.99999f)
+        << check.scene << " looks along " << angles.x << ", " << angles.y << ", " << angles.z;
+  }
+}
+
+// A gesture named for two lines running is let go at the change and taken up again in the same frame.
+TEST(EndingActing, AGestureKeptFromLineToLineStaysOn) {
+  support::TempDir folder;
+  Driver driver({.dataDir = folder.Path(), .scene = "SakuraEnding"});
+  EndingDialogue& ending = driver.The<EndingDialogue>();
+  auto& rina = ending.Rina->Require<Animator>();
+  ASSERT_EQ(ending.talkAnimations->animationName[34], ending.talkAnimations->animationName[35]);
+  ASSERT_TRUE(driver.WaitUntil([&] { return ending.index == 34; }, 300));
+  const std::string gesture = ending.talkAnimations->animationName[34];
+  EXPECT_TRUE(rina.GetBool(gesture));
+  ASSERT_TRUE(driver.WaitUntil([&] { return ending.index == 35; }, 20));
+  EXPECT_TRUE(rina.GetBool(gesture));
+  EXPECT_FALSE(rina.GetBool(ending.talkAnimations->animationName[33]));
 }
 
 }  // namespace
