@@ -4,6 +4,7 @@
 #include "content/scenes/common/PauseAndPhone.h"
 #include "content/scenes/school/Ball.h"
 #include "content/scenes/school/Blood.h"
+#include "content/scenes/school/CustomCharacters.h"
 #include "content/scenes/school/Day.h"
 #include "content/scenes/school/Doors.h"
 #include "content/scenes/school/Interface.h"
@@ -55,6 +56,7 @@ SceneBuild BuildSchool(Scene& scene) {
   AddInterface(school);
   AddStudents(school);
   AddStudentInterface(school);
+  AddCustomCharacters(school);
   co_yield 0.95f;
 
   AddDoors(school);
