@@ -133,4 +133,46 @@ TEST_F(CustomMode, OutsideCustomModeTheSenpaiKeepsHisOwnNameAndTheGirlStaysAway)
   EXPECT_NE(driver.Find("Haruto").Require<game::NpcMain>()._name, "Kaoru");
 }
 
+// Whatever she types is her name, kept as typed: another script, only spaces, nothing at all once erased,
+// and a long one, which the field cuts at its length in code points, never in the middle of one.
+TEST_F(CustomMode, AnyTypedNameIsKeptAsTypedUpToTheFieldsLength) {
+  const std::string longName(130, 'a');
+  struct Case {
+    std::string typed;
+    int erased;
+    std::string kept;
+  };
+  const Case cases[] = {{"ليلى", 0, "ليلى"},
+                        {"   ", 0, "   "},
+                        {"%1$s{}", 6, ""},
+                        {longName, 0, longName.substr(0, 120)},
+                        {std::string(119, 'b') + "é", 0, std::string(119, 'b') + "é"},
+                        {std::string(120, 'c') + "é", 0, std::string(120, 'c')}};
+  Press("RivalTab");
+  for (const Case& check : cases) {
+    Press("RivalName");
+    driver.Type(check.typed);
+    for (int key = 0; key < check.erased; ++key) driver.TapKey("Backspace");
+    driver.Wait(kSettle);
+    EXPECT_EQ(game::CustomMode::CustomRivalName, check.kept) << check.typed;
+    // Clear the field for the next name.
+    const int length = static_cast<int>(check.kept.size());
+    for (int key = 0; key < length; ++key) driver.TapKey("Backspace");
+    driver.Wait(kSettle);
+  }
+  Write("RivalName", "{0}%s");
+  GoToSchool();
+  EXPECT_EQ(driver.Find("Custom-chan").Require<game::NpcMain>()._name, "{0}%s");
+}
+
+TEST_F(CustomMode, TheEditorsLeadHomeAndToTheUniforms) {
+  Press("ToUniforms");
+  EXPECT_TRUE(driver.WaitForScene("ChooseSchoolwears"));
+  driver.GetEngine().Use<SceneLoader>().Load("CREATE YOUR RIVAL");
+  ASSERT_TRUE(driver.WaitForScene("CREATE YOUR RIVAL"));
+  driver.Wait(kSettle);
+  Press("ToApartment");
+  EXPECT_TRUE(driver.WaitForScene("Apartment"));
+}
+
 }  // namespace
