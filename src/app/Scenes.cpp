@@ -25,6 +25,7 @@ void RegisterScenes(engine::SceneLoader& loader) {
   // Dressing up.
   loader.Register("ChooseSchoolwears", content::BuildChooseSchoolwears);
   loader.Register("CharacterCustom", content::BuildCharacterCustom);
+  loader.Register("CREATE YOUR RIVAL", content::BuildCreateYourRival);
 
   // To school and home again.
   loader.Register("DEMO JAPAN", content::BuildCity);
