@@ -5,12 +5,15 @@
 #include <thread>
 
 #include "app/CallOrder.h"
+#include "content/widgets/AdCards.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/services/Ads.h"
+#include "engine/services/HouseAds.h"
 #include "game/Controls.h"
 #include "game/frame/MainMenu.h"
 
@@ -39,6 +42,8 @@ App::App(const LaunchOptions& options)
       _loop(_engine, [this]() -> Window& { return WindowToDrawIn(); }) {
   _engine.Use<Input>().SetMap(game::Controls());
   _engine.Use<Screen>().OnResized({options.width, options.height});
+  // No ad network is connected: the game shows its own cards, once for the whole run.
+  _engine.Use<Ads>().SetProvider(std::make_unique<HouseAds>(std::make_unique<content::AdCards>(_engine)));
   game::MainMenu::Chapter = options.chapter;
   if (!options.locale.empty() && !_engine.Use<Localization>().Select(options.locale)) {
     throw std::runtime_error("unknown locale \"" + options.locale + "\"");

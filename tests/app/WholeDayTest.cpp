@@ -61,10 +61,13 @@ TEST_P(WholeDay, FromLaunchToSchoolAndHomeAgain) {
   // Both classes at her desk.
   ASSERT_TRUE(InPhase("Before Class"));
   driver.GoTo("Desk");
+  // An ad comes up as she stands from each.
   ASSERT_TRUE(HoldInteractUntil([&] { return InPhase("Lunch Time"); }, 3));
-  driver.Wait(5.5);
+  driver.CloseAd();
+  driver.Wait(3.5);
   ASSERT_TRUE(HoldInteractUntil([&] { return InPhase("After School"); }, 3));
-  driver.Wait(5.5);
+  driver.CloseAd();
+  driver.Wait(3.5);
 
   // Home through the evening city.
   driver.GoTo("Exit");

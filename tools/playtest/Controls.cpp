@@ -146,7 +146,7 @@ void Driver::Click(const std::string& label) {
   const ControlReport control = Pressable(*this, label);
   switch (_options.hands) {
     case Hands::kKeyboardAndMouse: {
-      if (Use<Application>().cursorLocked)
+      if (Use<Application>().IsCursorLocked())
         throw Error("the cursor is locked, so " + label + " cannot be clicked");
       auto& input = Use<Input>();
       MoveMouse(control.point - input.MousePosition());

@@ -32,6 +32,9 @@ class Application final : public Service {
 
   // A locked cursor is hidden and held in the window, and the mouse only reports how far it moves.
   bool cursorLocked = false;
+  // A card over the whole game needs the mouse, whatever the game has asked for; the game's wish is kept.
+  bool cursorFreed = false;
+  bool IsCursorLocked() const { return cursorLocked && !cursorFreed; }
   // A text field is being edited: a phone shows its keyboard.
   bool wantsText = false;
   // Frames a second; 0 leaves it to the display.

@@ -15,6 +15,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Ads.h"
 #include "engine/storage/SavedValues.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRenderer.h"
@@ -30,6 +31,9 @@ void MainLoop::Frame(double realSeconds, bool shown) {
   Scene& scene = *loader.Active();
 
   _engine.Use<Input>().BeginFrame();
+  // Ads answer between frames, and go on answering while a card holds the game still: before the clock,
+  // so that a card that stops it does so from this very frame.
+  if (auto& ads = _engine.Use<Ads>(); ads.HasProvider()) ads.Provider().Pump();
   _engine.Use<Time>().BeginFrame(realSeconds);
   Simulate(scene);
 

@@ -128,7 +128,7 @@ void Window::ApplyRequests(Engine& engine) {
   if (const auto mode = engine.Use<Screen>().TakeRequest()) ApplyMode(_window, *mode);
 
   const auto& application = engine.Use<Application>();
-  const bool locked = application.cursorLocked && !application.IsMobile();
+  const bool locked = application.IsCursorLocked() && !application.IsMobile();
   if (locked != static_cast<bool>(SDL_GetRelativeMouseMode()))
     SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
   if (application.wantsText != static_cast<bool>(SDL_IsTextInputActive())) {

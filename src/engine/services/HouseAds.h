@@ -18,6 +18,8 @@ class AdDisplay {
   virtual void HideBanner() = 0;
   // Covers the game with a card, and calls `closed` once the player has dismissed it.
   virtual void ShowCard(const std::string& unit, std::function<void(AdCompletion)> closed) = 0;
+  // Once a frame, before the answers: keeps what is up on the screen of whichever scene is now running.
+  virtual void Update() {}
 };
 
 // The built-in provider. It needs no network, and shows one card at a time, in the order of asking.

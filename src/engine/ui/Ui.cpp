@@ -104,7 +104,7 @@ void Ui::UpdatePointers(const Input& input) {
   }
 
   const ButtonState button = input.Direct(MouseButton::kLeft);
-  const bool free = !GetScene().Use<Application>().cursorLocked;
+  const bool free = !GetScene().Use<Application>().IsCursorLocked();
   Drag(kMousePointer, input.MousePosition(), !button.held || button.down);
   if (free && button.down) Press(kMousePointer, input.MousePosition());
 

@@ -4,6 +4,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "game/ADS/InterstitialAds.h"
 #include "game/chapters/ArisuScript.h"
 #include "game/frame/ChapterManager.h"
 #include "game/frame/ConfigGame.h"
@@ -83,6 +84,7 @@ void PlayerDesk::SetSeated(bool seated) {
     _player->SetPosition(Owner().Position());
     if (capsule) capsule->SetEnabled(true);
     if (controller) controller->SetEnabled(true);
+    if (_ad) _ad->LoadAd();
   }
   if (animator) animator->SetBool("Sit", seated);
 }

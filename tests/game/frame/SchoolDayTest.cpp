@@ -60,6 +60,8 @@ TEST_P(SchoolDay, BothClassesMoveTheDayAndTheSunOnTime) {
   ASSERT_TRUE(driver.WaitUntil([&] { return !Frozen(); }, 3));
   EXPECT_NEAR(driver.Now() - morning, 4, 2.0 / GetParam() + 0.1 + kMargin);
   EXPECT_FALSE(game::ConfigGame::isInteracting);
+  // She stands up to an ad.
+  driver.CloseAd();
 
   // The desk rests for three seconds after she stands up.
   UseDesk();
@@ -69,6 +71,7 @@ TEST_P(SchoolDay, BothClassesMoveTheDayAndTheSunOnTime) {
   EXPECT_TRUE(Frozen());
   ASSERT_TRUE(driver.WaitUntil([] { return DayCycle::CurrentTime == "After School"; }, 3));
   EXPECT_TRUE(SunStandsAt({140, -30, 0}));
+  driver.CloseAd();
 
   // After school the desk has nothing more to give.
   driver.Wait(5.5);

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "game/ADS/BannerAds.h"
+#include "game/ADS/SdkInitializer.h"
 #include "game/customisation/RivalMenu.h"
 #include "game/frame/LoadingScreen.h"
 #include "game/frame/MainMenu.h"
@@ -89,7 +90,12 @@ SceneBuild BuildMainMenu(Scene& scene) {
   auto& menu = managers.Add<game::MainMenu>();
   auto& loading = managers.Add<game::LoadingScreen>();
   menu._loadingScreen = loading;
-  menu.bannerAds = managers.Add<game::BannerAds>();
+  // The ads start here, and this object carries the banner alone.
+  Object& ads = scene.Create("Ads");
+  ads.Add<game::SdkInitializer>();
+  menu.bannerAds = ads.Add<game::BannerAds>();
+  // The bottom of the front page is full of buttons; the sky above the friends is not.
+  menu.bannerAds->_bannerPosition = BannerPosition::kTopCenter;
   loading.bannerAds = menu.bannerAds;
   menu._audioSource = managers.Add<AudioSource>();
   AddCameras(scene, menu);

@@ -4,7 +4,10 @@
 #include "content/effects/Effects.h"
 #include "content/scenes/common/Volumes.h"
 #include "content/widgets/Hud.h"
+#include "content/widgets/NoConnectionWarning.h"
 #include "engine/physics/Collider.h"
+#include "game/ADS/DiscordController.h"
+#include "game/ADS/InterstitialAds.h"
 #include "game/frame/ClockSchool.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/DayCycle.h"
@@ -31,6 +34,8 @@ void AddClocks(School& school) {
   shown.SecondsInMin = kSecondsInMinute;
   shown.textTime = clock.time;
   school.dayCycle->_textTime = clock.phase;
+  // Her Discord profile repeats the clock.
+  school.scene->Create("Discord").Add<game::DiscordController>()._timeText = clock.time;
 
   for (const Ref<Object>& hand : school.campus.hourHands) {
     hand->GetScene().Create("WallClock").Add<game::ClockSchool>()._hourHand = hand;
@@ -48,6 +53,8 @@ void AddDesk(School& school) {
   desk._effect = AddDeskHighlight(seat, spots::kPlayerSeat.position - spots::kPlayerDeskStand);
   desk._interactPrompt = desk._effect->FindBelow("Marker");
   desk._blackScreen = ui::AddBlackScreen(*school.canvas);
+  // An ad comes up as she stands from each class.
+  desk._ad = ui::AddInterstitialWithWarning(scene, *school.canvas);
   school.desk = &desk;
 }
 

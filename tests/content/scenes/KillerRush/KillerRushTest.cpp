@@ -174,6 +174,8 @@ TEST_P(RushMatchByHand, IsPlayedFromTheMapChoiceToTheCount) {
   EXPECT_LE(most, c.map.cap);
   EXPECT_GT(moved, 4 * stayed);
 
+  // The end of the match brings an ad, and the count comes once it is closed.
+  rush.driver.CloseAd();
   ASSERT_TRUE(rush.driver.WaitForText("K.O. Count: ", 5));
   const int count = KillerRushManager::KillCount;
   EXPECT_GE(count, 2);
@@ -451,6 +453,8 @@ TEST(KillerRushGameOver, ClearsTheMapOfThoseStillThereAndShowsTheCount) {
   EXPECT_TRUE(rush.Students().empty());
   EXPECT_EQ(KillerRushManager::KillCount, 1);
   EXPECT_TRUE(KillerRushManager::isGameOver);
+  // The end brings an ad, which holds the game until it is closed.
+  rush.driver.CloseAd();
 
   // No one comes after the end, and the clock, still going, ends nothing twice.
   rush.driver.Wait(2 - kMoment);
@@ -483,6 +487,7 @@ TEST(KillerRushClock, CountsDownTurnsRedAndStopsAtNothing) {
     rush.driver.Frame();
     EXPECT_EQ(rush.Clock().text->Text(), "00:00");
   }
+  rush.driver.CloseAd();
   EXPECT_TRUE(rush.driver.WaitForText("K.O. Count: 0", 3.5));
 }
 

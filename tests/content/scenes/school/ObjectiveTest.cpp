@@ -40,7 +40,9 @@ class Objective : public testing::Test {
     if (game::BloodManager::_blood > 0) support::Wash(driver);
     driver.GoTo("Desk");
     driver.Hold("Interact", 0.2);
-    driver.Wait(4 + 3.1);
+    // An ad comes up as she stands, and the desk rests once it is closed.
+    driver.CloseAd();
+    driver.Wait(3.1);
   }
 
   ~Objective() override { game::MainMenu::Chapter = 0; }

@@ -61,6 +61,8 @@ TEST_P(CalledByAWitness, BloodAloneDecidesTheArrest) {
     driver.Hold("Interact", 0.2);
     ASSERT_TRUE(driver.WaitForScene("PoliceScene", 2 + kBlackScreen + 0.1));
     EXPECT_EQ(game::DayCycle::CurrentTime, "Lunch Time") << "the class went on as the police came in";
+    // She stood up from the class as the police came in, and an ad came up over them.
+    driver.CloseAd();
   }
   EXPECT_EQ(PoliceSchool::PlayerWithBlood, bloody);
   EXPECT_EQ(PoliceSchool::bodiesInSchool, 1);

@@ -36,7 +36,9 @@ void SitThroughAClass(playtest::Driver& driver, std::string_view next) {
   driver.Place("Player", content::spots::kPlayerDeskStand);
   driver.Hold("Interact", 0.1);
   ASSERT_TRUE(driver.WaitUntil([&] { return DayCycle::Is(next); }, 5)) << next;
-  driver.Wait(5.5);
+  // An ad comes up as she stands.
+  driver.CloseAd();
+  driver.Wait(3.5);
 }
 
 TEST(SchoolClocks, TheScreenCountsTheMinutesAndTheWallsShowThePhaseOfTheDay) {

@@ -1,0 +1,96 @@
+// The game's own ads, played through the real scenes: the interstitial as she stands from a class, and the
+// banner on the main menu's front page.
+#include <gtest/gtest.h>
+
+#include "content/campus/Spots.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "game/frame/DayCycle.h"
+#include "game/player/PkyController.h"
+#include "playtest/Driver.h"
+#include "support/Hands.h"
+
+namespace {
+
+using namespace engine;
+using game::DayCycle;
+
+constexpr const char* kInterstitial = "Interstitial_Android";
+// A class and the walk back to her feet, with room to spare.
+constexpr double kClassSeconds = 6;
+
+bool Seated(playtest::Driver& driver) { return !driver.Player().Require<game::PkyController>().IsEnabled(); }
+
+void SitThroughClass(playtest::Driver& driver) {
+  driver.Place("Player", content::spots::kPlayerDeskStand);
+  driver.Hold("Interact", 0.2);
+  ASSERT_TRUE(Seated(driver));
+  ASSERT_TRUE(driver.WaitUntil([&] { return !Seated(driver); }, kClassSeconds));
+}
+
+// She stands, the card comes up and holds the school still with the mouse let go, and each hand closes it.
+TEST(SchoolAds, AnAdFollowsEachClassAndHoldsTheGameUntilItIsClosed) {
+  for (const playtest::Hands hands : support::kAllHands) {
+    SCOPED_TRACE(support::NameOf(hands));
+    playtest::Driver driver{{.scene = "School", .hands = hands}};
+    EXPECT_EQ(driver.Ad(), "");
+    const auto& application = driver.GetEngine().Use<Application>();
+    const bool lockedInPlay = application.IsCursorLocked();
+    SitThroughClass(driver);
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.Ad() == kInterstitial; }, 1));
+    EXPECT_FALSE(application.IsCursorLocked());
+
+    const auto& time = driver.GetEngine().Use<Time>();
+    const double before = time.Now();
+    const std::string clock = DayCycle::CurrentTime;
+    driver.Wait(2);
+    EXPECT_NEAR(time.Now(), before, 0.05) << "the school stands still behind the card";
+    EXPECT_EQ(DayCycle::CurrentTime, clock);
+
+    driver.CloseAd();
+    driver.Wait(0.2);
+    EXPECT_EQ(driver.Ad(), "");
+    EXPECT_GT(time.Now(), before + 0.1) << "the school moves on once it is closed";
+    EXPECT_EQ(application.IsCursorLocked(), lockedInPlay);
+  }
+}
+
+// Escape or the pad's B close it as well as its button; the second class brings a second card.
+TEST(SchoolAds, TheBackKeyClosesTheCardAndEveryClassBringsOne) {
+  playtest::Driver driver{{.scene = "School"}};
+  SitThroughClass(driver);
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.Ad() == kInterstitial; }, 1));
+  driver.TapKey("Escape");
+  driver.Wait(0.2);
+  EXPECT_EQ(driver.Ad(), "");
+  EXPECT_EQ(DayCycle::CurrentTime, "Lunch Time");
+
+  driver.Wait(3.5);
+  SitThroughClass(driver);
+  EXPECT_EQ(DayCycle::CurrentTime, "After School");
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.Ad() == kInterstitial; }, 1));
+  driver.CloseAd();
+}
+
+}  // namespace
+
+namespace {
+
+// The menu's front page carries the banner; a button sends it away for the rest of the run.
+TEST(MenuBanner, ShowsOnTheFrontPageOnceInARun) {
+  playtest::Driver driver{{.scene = "MainMenu"}};
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.Ad() == "Banner_Android"; }, 1));
+  EXPECT_TRUE(driver.Shows("Vantrel"));
+  driver.Click("Play");
+  EXPECT_EQ(driver.Ad(), "");
+
+  driver.LoadCustom([](Scene&) -> SceneBuild { co_return; });
+  driver.Frame();
+  driver.GetEngine().Use<SceneLoader>().Load("MainMenu");
+  ASSERT_TRUE(driver.WaitForScene("MainMenu"));
+  driver.Wait(1);
+  EXPECT_EQ(driver.Ad(), "") << "the ads start once in a run of the app";
+}
+
+}  // namespace
