@@ -195,7 +195,9 @@ TEST(Killing, SheKillsCarriesTheBodyToTheSeaWashesAndFinishesTheDay) {
   for (const std::string_view next : {"Lunch Time", "After School"}) {
     driver.Hold("Interact", 0.2);
     ASSERT_TRUE(driver.WaitUntil([&] { return game::DayCycle::CurrentTime == next; }, 3)) << next;
-    driver.Wait(7.5);
+    // She stands up to an ad.
+    driver.CloseAd();
+    driver.Wait(3.5);
   }
   const auto* police = driver.GetScene().Find<game::PoliceSchool>();
   EXPECT_FALSE(police && police->isPoliceCalled);
