@@ -9,6 +9,7 @@
 #include "content/scenes/menus/Menus.h"
 #include "content/scenes/police/PoliceScene.h"
 #include "content/scenes/school/School.h"
+#include "content/scenes/wardrobe/Wardrobe.h"
 #include "engine/core/SceneLoader.h"
 
 namespace app {
@@ -23,6 +24,8 @@ void RegisterScenes(engine::SceneLoader& loader) {
 
   // Dressing up.
   loader.Register("ChooseSchoolwears", content::BuildChooseSchoolwears);
+  loader.Register("CharacterCustom", content::BuildCharacterCustom);
+  loader.Register("CREATE YOUR RIVAL", content::BuildCreateYourRival);
 
   // To school and home again.
   loader.Register("DEMO JAPAN", content::BuildCity);

@@ -43,6 +43,10 @@ const std::string& Localization::Get(std::string_view table, std::string_view en
   return GetIn(SelectedCode(), table, entry);
 }
 
+bool Localization::Has(std::string_view code, std::string_view table, std::string_view entry) {
+  return TableOf(code, table).contains(entry);
+}
+
 const std::string& Localization::GetIn(std::string_view code, std::string_view table,
                                        std::string_view entry) {
   const Table& own = TableOf(code, table);

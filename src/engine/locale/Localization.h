@@ -30,6 +30,8 @@ class Localization final : public Service {
 
   // The text in the chosen language, else in the first language, else the entry's own name.
   const std::string& Get(std::string_view table, std::string_view entry);
+  // Whether that language's table holds the entry; asking is not a mistake, so nothing is logged.
+  bool Has(std::string_view code, std::string_view table, std::string_view entry);
   // The same for a given language, for scenes that hold their lines in several.
   const std::string& GetIn(std::string_view code, std::string_view table, std::string_view entry);
   // The entries `prefix`0, `prefix`1 and so on, for as long as that language has them.

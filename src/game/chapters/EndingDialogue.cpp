@@ -172,7 +172,10 @@ void EndingDialogue::ApplyFaceCues(std::span<const FaceCue> cues) {
 }
 
 void EndingDialogue::ShowStoryText(Label& label, std::string_view entry) {
-  const std::string& locale = Use<Localization>().SelectedCode();
+  ShowStoryText(label, Use<Localization>().SelectedCode(), entry);
+}
+
+void EndingDialogue::ShowStoryText(Label& label, std::string_view locale, std::string_view entry) {
   if (locale == language::kEnglish || locale == language::kPortuguese || locale == language::kSpanish) {
     label.SetText(StoryText(locale, entry));
   }

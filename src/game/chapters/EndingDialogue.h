@@ -116,8 +116,10 @@ class EndingDialogue final : public Component {
   const Staging* FindStaging() const;
 
   void ApplyFaceCues(std::span<const FaceCue> cues);
-  // Shows one of the rules' own lines, if the story is told in the player's language.
+  // Shows one of the rules' own lines, if the story is told in the language of `locale`, which is the
+  // player's unless a sequence has read it already.
   void ShowStoryText(Label& label, std::string_view entry);
+  void ShowStoryText(Label& label, std::string_view locale, std::string_view entry);
   const std::string& StoryText(std::string_view locale, std::string_view entry);
   void PlaceCamera(const Vec3& position, float pitch, float yaw);
   void DriftMusicPitch(float target, float rate);

@@ -1,5 +1,6 @@
 // Dav's ending: a talk in the storeroom, until she turns her back and the player chooses the knife or words.
 #include "engine/audio/AudioSource.h"
+#include "engine/locale/Localization.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/FaceShape.h"
@@ -65,14 +66,16 @@ void EndingDialogue::ChooseKillDav() {
 
 Sequence EndingDialogue::KillDav() {
   _textBox->SetActive(true);
-  ShowStoryText(*_text, "RovizThreatens");
+  // Both lines are in the language that the sequence began in.
+  const std::string locale = Use<Localization>().SelectedCode();
+  ShowStoryText(*_text, locale, "RovizThreatens");
   musicChangeDav = true;
   co_await Seconds{1};
   RovizMoveTo = true;
   SetFlag(Roviz, "Walk", true);
   co_await Seconds{1};
   Dav->SetLocalRotation(Euler(0, kFacingRovizYaw, 0));
-  ShowStoryText(*_text, "DavTurnsRound");
+  ShowStoryText(*_text, locale, "DavTurnsRound");
   SetFlag(Roviz, "Kill", true);
   co_await Seconds{1};
 

@@ -1,5 +1,6 @@
 #include "game/customisation/SenpaiCModeSchool.h"
 
+#include "game/customisation/CustomModeSchool.h"
 #include "game/customisation/Picking.h"
 #include "game/customisation/SenpaiCustomMode.h"
 #include "game/frame/MainMenu.h"
@@ -15,11 +16,9 @@ void SenpaiCModeSchool::Start() {
     return;
   }
   Require<NpcMain>()._name = SenpaiCustomMode::CustomSenpaiName;
-  auto& talkNpc = Require<TalkNpc>();
-  talkNpc.PlayerSentences[TalkNpc::kHi] = SenpaiCustomMode::CSenpaiHiLineRoviz;
-  talkNpc.PlayerSentences[TalkNpc::kCompliment] = SenpaiCustomMode::CSenpaiComplimentLineRoviz;
-  talkNpc.NpcSentences[TalkNpc::kHi] = SenpaiCustomMode::CSenpaiHiLineSenpai;
-  talkNpc.NpcSentences[TalkNpc::kCompliment] = SenpaiCustomMode::CSenpaiComplimentLineSenpai;
+  GiveCustomLines(Require<TalkNpc>(), SenpaiCustomMode::CSenpaiHiLineRoviz,
+                  SenpaiCustomMode::CSenpaiComplimentLineRoviz, SenpaiCustomMode::CSenpaiHiLineSenpai,
+                  SenpaiCustomMode::CSenpaiComplimentLineSenpai);
   ShowOnly(_hairs, SenpaiCustomMode::CSenpaihairInt);
   _schoolCustomModeMat->mainTexture = _faceTextures[SenpaiCustomMode::CSenpaifaceInt];
 }

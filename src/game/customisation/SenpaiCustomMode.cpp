@@ -22,7 +22,7 @@ const RunState kChoices{SenpaiCustomMode::CSenpaihairInt,
 void SenpaiCustomMode::Start() {
   kChoices.Reset();
   FemaleSenpai::isFemaleSenpai = false;
-  ShowChoices();
+  _faceMat->mainTexture = _faceTextures[0];
 }
 
 void SenpaiCustomMode::HairVoid(bool next) {
@@ -43,10 +43,14 @@ void SenpaiCustomMode::RandomButton() {
 
 void SenpaiCustomMode::SenpaiGenderSwap() {
   CSenpaihairInt = CSenpaifaceInt = 0;
+  // Both previews start again from their first hair and face, so either can be shown at once.
+  ShowOnly(_hairs, 0);
+  ShowOnly(_femaleHairs, 0);
+  _faceMat->mainTexture = _faceTextures[0];
+  _femaleFaceMat->mainTexture = _femaleFaceTextures[0];
   FemaleSenpai::isFemaleSenpai = !FemaleSenpai::isFemaleSenpai;
   defaultSenpai->SetActive(!FemaleSenpai::isFemaleSenpai);
   femaleSenpai->SetActive(FemaleSenpai::isFemaleSenpai);
-  ShowChoices();
 }
 
 void SenpaiCustomMode::SenpaiName(const std::string& senpaiName) {
@@ -64,7 +68,10 @@ const std::vector<TexturePtr>& SenpaiCustomMode::Faces() const {
   return FemaleSenpai::isFemaleSenpai ? _femaleFaceTextures : _faceTextures;
 }
 
+// The other model's hairs are hidden too, so a swap never shows a hair that was not chosen.
 void SenpaiCustomMode::ShowChoices() {
+  HideAll(_hairs);
+  HideAll(_femaleHairs);
   ShowOnly(Hairs(), CSenpaihairInt);
   (FemaleSenpai::isFemaleSenpai ? _femaleFaceMat : _faceMat)->mainTexture = Faces()[CSenpaifaceInt];
 }

@@ -137,13 +137,9 @@ void AddScreens(Scene& scene, EndingDialogue& ending, const Cast& cast) {
   Object& fadeOut = ui::AddBlackScreen(canvas, 1.5f);
   ending.blackScreenFadeOut = fadeOut;
   // The dark that the second part opens in clears by itself.
-  Object& fadeIn = ui::AddFadeFromBlack(canvas, 0.4f, 1.4f);
-  fadeIn.SetActive(false);
-  ending.blackScreen = fadeIn;
+  ending.blackScreen = AddClearingDark(canvas, 0.4f, 1.4f);
 
-  const TextBox box = AddTextBox(canvas);
-  ending._textBox = box.root;
-  ending._text = box.text;
+  AddTextBox(canvas, ending);
 
   const Ref<EndingDialogue> rules{ending};
   Object& replies =

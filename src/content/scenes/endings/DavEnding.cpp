@@ -208,13 +208,9 @@ void AddScreens(Scene& scene, EndingDialogue& ending, const Character& dav) {
   Object& canvas = ui::AddCanvas(scene);
   ending.blackScreen = ui::AddBlackScreen(canvas, 0.15f);
   ending.blackScreenKillDav = ui::AddBlackScreen(canvas, 0.3f);
-  Object& fade = ui::AddFadeFromBlack(canvas, 0.2f, 1.6f);
-  fade.SetActive(false);
-  ending.blackScreenFade = fade;
+  ending.blackScreenFade = AddClearingDark(canvas, 0.2f, 1.6f);
 
-  const TextBox box = AddTextBox(canvas);
-  ending._textBox = box.root;
-  ending._text = box.text;
+  AddTextBox(canvas, ending);
 
   const Ref<EndingDialogue> rules{ending};
   // Dav turns round to the question, wary now rather than cold.

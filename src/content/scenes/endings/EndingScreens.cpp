@@ -22,14 +22,20 @@ void AddPresses(Object& row, const std::vector<Press>& presses, float width) {
 
 }  // namespace
 
-TextBox AddTextBox(Object& canvas) {
+void AddTextBox(Object& canvas, game::EndingDialogue& ending) {
   constexpr Shape kBox{Faded(kCream, 0.95f), Faded(kBlush, 0.95f), 24, kPink, 3, 14};
   Object& root = AddShape(canvas, At(anchor::kBottom, {0, kMargin}, kTextBoxSize), kBox).Owner();
   root.SetName("DialogueBox");
   AddImage(root, Icon("blossom"), At(anchor::kBottomRight, {16, -14}, {58, 58}));
-  Label& text = AddLabel(root, "", Inset(40, 22, 48, 18), Aligned(Resized(kBody, 28), anchor::kTopLeft));
+  ending._text = AddLabel(root, "", Inset(40, 22, 48, 18), Aligned(Resized(kBody, 28), anchor::kTopLeft));
   root.SetActive(false);
-  return {root, text};
+  ending._textBox = root;
+}
+
+Object& AddClearingDark(Object& canvas, float holdSeconds, float fadeSeconds) {
+  Object& dark = AddFadeFromBlack(canvas, holdSeconds, fadeSeconds);
+  dark.SetActive(false);
+  return dark;
 }
 
 Object& AddChoice(Object& canvas, std::string name, const Press& left, const Press& right, float height) {

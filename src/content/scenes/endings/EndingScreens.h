@@ -16,12 +16,12 @@ namespace content::endings {
 
 inline constexpr std::string_view kScreensTable = "EndScreens";
 
-// Along the bottom of the screen, hidden at first. The lines carry their speaker's name themselves.
-struct TextBox {
-  Object& root;
-  Label& text;
-};
-TextBox AddTextBox(Object& canvas);
+// The ending's box for its lines, along the bottom of the screen and hidden at first. The lines carry their
+// speaker's name themselves.
+void AddTextBox(Object& canvas, game::EndingDialogue& ending);
+
+// Black that clears by itself each time it is shown; hidden at first.
+Object& AddClearingDark(Object& canvas, float holdSeconds, float fadeSeconds);
 
 // A button by its entry in the table of the end screens.
 struct Press {

@@ -127,7 +127,7 @@ Object& AddEndCard(Object& canvas, Ref<KTAFinal> finale) {
       At(anchor::kBottom, {0, 48}, {300, ui::kControlHeight}), ui::Look::kPrimary);
   card.Add<game::SetCursorPC>();
   auto& achievement = card.Add<game::SetAchievement>();
-  achievement.AchievementName = "KillThemAllACH";
+  achievement.AchievementName = "KillThemAllEndingACH";
   achievement.onStart = true;
   return card;
 }

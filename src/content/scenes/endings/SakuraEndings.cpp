@@ -27,7 +27,7 @@ constexpr float kOpeningSeconds = 5;
 constexpr View kOnRina{kTalkCamera, {8, 21, 0}};
 constexpr View kOnSakura{kTalkCamera, {8, 160, 0}};
 
-// Each script's lines are held as long as their voices, and the voices leave time to read.
+// Rina's confession is paced by its voices, which leave time to read.
 constexpr float kReadingPause = 2.2f;
 
 // Rina's hands are behind her back throughout, so she speaks with her head and shoulders.
@@ -117,9 +117,7 @@ Screens AddScreens(Scene& scene, EndingDialogue& ending) {
   Object& canvas = ui::AddCanvas(scene);
   Object& black = ui::AddBlackScreen(canvas);
   ending.blackScreen = black;
-  const TextBox box = AddTextBox(canvas);
-  ending._textBox = box.root;
-  ending._text = box.text;
+  AddTextBox(canvas, ending);
   return {canvas, black};
 }
 
@@ -173,7 +171,7 @@ SceneBuild BuildSakuraAlternativeEnding(Scene& scene) {
   ending.Cam = AddTalkCamera(scene, Glide("Opening", kFromTheDoors, kOnSakura, kOpeningSeconds));
   const Pair pair = AddPair(scene, ending, {{kGentleSmile, 50}}, {{kSerious, 100}});
   HoldFlowers(pair.sakura);
-  AddScript(ending, "SakuraAlternativeTalk", kAnswer, kReadingPause);
+  AddScript(ending, "SakuraAlternativeTalk", kAnswer);
   const Screens screens = AddScreens(scene, ending);
   AddClosing(screens.canvas, ending, "AlternativeEnding", "SakuraAEndingACH", "SakuraEndingACH");
 }

@@ -132,7 +132,7 @@ std::vector<std::string> OwnLines(Localization& texts, std::string_view who, std
   std::vector<std::string> lines;
   for (std::size_t choice = 0; choice < count; ++choice) {
     const std::string entry = std::string{who} + "." + std::string{kChoices[choice]};
-    if (texts.GetIn(kFirstLanguage, kTalkTable, entry) == entry) return {};
+    if (!texts.Has(kFirstLanguage, kTalkTable, entry)) return {};
     lines.push_back(texts.Get(kTalkTable, entry));
   }
   return lines;

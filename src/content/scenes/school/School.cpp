@@ -4,9 +4,12 @@
 #include "content/scenes/common/PauseAndPhone.h"
 #include "content/scenes/school/Ball.h"
 #include "content/scenes/school/Blood.h"
+#include "content/scenes/school/ClothesNotice.h"
+#include "content/scenes/school/CustomCharacters.h"
 #include "content/scenes/school/Day.h"
 #include "content/scenes/school/Doors.h"
 #include "content/scenes/school/Interface.h"
+#include "content/scenes/school/Lockers.h"
 #include "content/scenes/school/Objective.h"
 #include "content/scenes/school/Police.h"
 #include "content/scenes/school/Sanity.h"
@@ -55,6 +58,7 @@ SceneBuild BuildSchool(Scene& scene) {
   AddInterface(school);
   AddStudents(school);
   AddStudentInterface(school);
+  AddCustomCharacters(school);
   co_yield 0.95f;
 
   AddDoors(school);
@@ -65,6 +69,8 @@ SceneBuild BuildSchool(Scene& scene) {
   AddObjective(school);
   AddPolice(school);
   AddSea(school);
+  AddLockers(school);
+  AddClothesNotice(school);
   // Her phone goes on last, over the rest of the interface.
   AddPauseAndPhone(school, *school.music, true);
 }

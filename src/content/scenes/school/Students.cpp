@@ -153,7 +153,7 @@ Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& 
   root.SetTag(game::tag::kStudent);
   root.SetLayer(game::layer::kInteract);
 
-  const Character body = BuildCharacter(root, person.look);
+  const Character body = BuildCharacter(root, person.look, setting.wardrobe);
   WearSchoolUniform(body, person.look);
   body.animator->SetController(StudentController(person.IsBoy()));
   root.Add<ClipPlayer>(KnifeClips()).SetEnabled(false);
@@ -203,21 +203,22 @@ void AddStudents(School& school) {
                          .playerRightHand = school.player.body.rightHand,
                          .rig = school.rig};
   std::size_t made = 0;
-  const auto add = [&](const Person& person, int day, float chatManner) {
+  const auto add = [&](const Person& person, int day, float chatManner, Wardrobe wardrobe = Wardrobe::kOwn) {
     setting.exit = exits[made++ % exits.size()];
+    setting.wardrobe = wardrobe;
     return AddStudent(scene, person, days.at(static_cast<std::size_t>(day)), chatManner, setting);
   };
 
-  school.senpai = add(roster::Haruto(), spots::kSenpaiDay, 1);
+  school.senpai = add(roster::Haruto(), spots::kSenpaiDay, 1, Wardrobe::kEditable);
   MakeSenpai(school.senpai, school.gameOver);
-  school.femaleSenpai = add(roster::FemaleSenpai(), spots::kSenpaiDay, 2);
+  school.femaleSenpai = add(roster::FemaleSenpai(), spots::kSenpaiDay, 2, Wardrobe::kEditable);
   MakeSenpai(school.femaleSenpai, school.gameOver);
   school.femaleSenpai.root->SetActive(false);
 
   school.sakura = add(roster::Sakura(), spots::kSakuraDay, 1);
   school.dav = add(roster::Dav(), spots::kDavDay, 3);
   school.arisu = add(roster::Arisu(), spots::kArisuDay, 2);
-  school.customRival = add(roster::CustomRival(), spots::kCustomRivalDay, 1);
+  school.customRival = add(roster::CustomRival(), spots::kCustomRivalDay, 1, Wardrobe::kEditable);
   for (Student* rival : {&school.sakura, &school.dav, &school.arisu, &school.customRival}) {
     MakeRival(*rival, school.chapter);
   }

@@ -24,6 +24,8 @@ struct StudentSetting {
   Object* playerHead = nullptr;
   Object* playerRightHand = nullptr;
   OrbitRig* rig = nullptr;
+  // The custom mode's rival and senpai get every hair and face, for the editors' choices.
+  Wardrobe wardrobe = Wardrobe::kOwn;
 };
 
 // One student, active, standing at the start of their day, who stands among friends in the way `chatManner`

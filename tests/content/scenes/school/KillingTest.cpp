@@ -21,6 +21,7 @@
 #include "game/students/Senpai.h"
 #include "game/students/TalkNpc.h"
 #include "playtest/Driver.h"
+#include "support/Bodies.h"
 
 namespace {
 
@@ -162,6 +163,75 @@ TEST(Killing, InTheSchoolSheKillsUnseenByKnifeAndChainsawAndWashesTheBloodOff) {
   ExpectUnseen(driver);
   ExpectBodyAtRest(driver, victim.Owner(), stoodAt);
   Wash(driver);
+}
+
+// The whole road of one kill, by keys alone: the knife, a classmate led to the boardwalk, the kill unseen,
+// the body carried to the sea and thrown in, the blood washed off, and the rest of the day at her desk.
+TEST(Killing, SheKillsCarriesTheBodyToTheSeaWashesAndFinishesTheDay) {
+  Driver driver{{.scene = "School"}};
+  driver.Wait(20);
+  TakeWeapon(driver, "Knife");
+  const Vec3 club = content::spots::kKnife.position + Vec3{-1.5f, 0, 1};
+  game::NpcMain& victim = NearestClassmate(driver, club);
+  LeadAway(driver, victim, club);
+  StepUpAndKill(driver, victim, "2", true);
+  ASSERT_TRUE(victim.IsDead());
+  ExpectUnseen(driver);
+
+  const Ref<Object> body = victim.Owner();
+  driver.Wait(2);
+  support::StandByBody(driver, *body);
+  support::Lift(driver);
+  ASSERT_TRUE(game::ConfigGame::isCarry);
+  driver.GoTo("Shore");
+  driver.Hold("A", 0.1);
+  ASSERT_TRUE(driver.WaitUntil([] { return game::PoliceSchool::BodiesInWater == 1; }, 4));
+  ASSERT_TRUE(driver.WaitUntil([&] { return !body; }, 4)) << "the sea keeps what it is given";
+
+  driver.GoTo("Wash");
+  driver.Hold("Interact", 0.1);
+  EXPECT_EQ(game::BloodManager::_blood, 0);
+  driver.GoTo("Desk");
+  for (const std::string_view next : {"Lunch Time", "After School"}) {
+    driver.Hold("Interact", 0.2);
+    ASSERT_TRUE(driver.WaitUntil([&] { return game::DayCycle::CurrentTime == next; }, 3)) << next;
+    // She stands up to an ad.
+    driver.CloseAd();
+    driver.Wait(3.5);
+  }
+  const auto* police = driver.GetScene().Find<game::PoliceSchool>();
+  EXPECT_FALSE(police && police->isPoliceCalled);
+  EXPECT_FALSE(driver.The<game::GameOver>().isGameOver);
+  EXPECT_EQ(game::ConfigGame::KillCountInGame, 1);
+}
+
+// The same road with the chainsaw, the body dragged from the gardener's shed all the way to the sea. A drag
+// across the front yard in the morning may well be seen; that is the player's risk, not this test's.
+TEST(Killing, SheKillsWithTheChainsawAndDragsTheBodyToTheSea) {
+  Driver driver{{.scene = "School"}};
+  driver.Wait(20);
+  TakeWeapon(driver, "Chainsaw");
+  const Vec3 shed = content::spots::kChainsaw.position + Vec3{0, 0, -5};
+  game::NpcMain& victim = NearestClassmate(driver, shed);
+  LeadAway(driver, victim, shed);
+  StepUpAndKill(driver, victim, "2", false);
+  ASSERT_TRUE(victim.IsDead());
+  ExpectUnseen(driver);
+
+  const Ref<Object> body = victim.Owner();
+  driver.Wait(2);
+  support::StandByBody(driver, *body);
+  support::TakeByTheHands(driver);
+  ASSERT_TRUE(game::ConfigGame::isPushing);
+  // Round the main building by the west garden and the front yard, clear of the courtyard's benches.
+  for (const Vec3& by : {Vec3{-36, 0, 12}, Vec3{-36, 0, -12}, Vec3{10, 0, -12}}) driver.GoTo(by, 1);
+  driver.GoTo("Shore");
+  driver.Hold("A", 0.1);
+  ASSERT_TRUE(driver.WaitUntil([] { return game::PoliceSchool::BodiesInWater == 1; }, 5));
+  ASSERT_TRUE(driver.WaitUntil([&] { return !body; }, 4));
+  driver.GoTo("Wash");
+  driver.Hold("Interact", 0.1);
+  EXPECT_EQ(game::BloodManager::_blood, 0);
 }
 
 // Her two weapons, switched between and one let go of, where she stands in the cooking club.

@@ -22,7 +22,7 @@ struct Landmark {
 };
 constexpr Landmark kLandmarks[] = {
     {"Desk", true},       {"Exit", true},   {"Ball", true},     {"Shore", false}, {"Wash", true},
-    {"Locker", false},    {"Knife", true},  {"Diary", false},   {"Bag", false},   {"Broom", false},
+    {"Locker", true},     {"Knife", true},  {"Diary", false},   {"Bag", false},   {"Broom", false},
     {"BroomSpot", false}, {"Racks", false}, {"Chainsaw", true},
 };
 // Metres: how near `goto` brings her, as scripts ask by default.

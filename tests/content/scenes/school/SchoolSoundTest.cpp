@@ -13,7 +13,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFile.h"
-#include "engine/core/Time.h"
 #include "game/frame/WalkAudio.h"
 #include "playtest/Driver.h"
 

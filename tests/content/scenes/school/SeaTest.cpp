@@ -7,7 +7,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/storage/SavedValues.h"
 #include "engine/ui/Rect.h"
-#include "game/customisation/NoticePush.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/Store.h"
 #include "game/murder/PoliceSchool.h"
@@ -98,7 +97,8 @@ TEST_P(ThrowIntoTheSea, TheBodyMeetsTheWaterAndIsGone) {
 
   // The first body ever thrown in earns the sea's outfit.
   EXPECT_EQ(driver.Use<SavedValues>().GetInt("ThrowBodyInSea"), 1);
-  EXPECT_TRUE(game::NoticePush::ActivePush);
+  // The school's notice takes it at once and shows it.
+  EXPECT_TRUE(driver.WaitUntil([&] { return driver.Shows("New clothes available in your locker"); }, 0.5));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachHandAndWay, ThrowIntoTheSea,

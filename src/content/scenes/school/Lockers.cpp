@@ -1,0 +1,94 @@
+#include "content/scenes/school/Lockers.h"
+
+#include <string>
+
+#include "content/campus/Spots.h"
+#include "content/effects/Effects.h"
+#include "content/scenes/common/Volumes.h"
+#include "content/widgets/Hud.h"
+#include "content/widgets/Prompts.h"
+#include "engine/camera/OrbitRig.h"
+#include "engine/locale/Localization.h"
+#include "game/ADS/InterstitialAds.h"
+#include "game/customisation/PlayerLocker.h"
+#include "game/customisation/UniformLocker.h"
+#include "game/frame/ConfigGame.h"
+
+namespace content {
+namespace {
+
+constexpr std::string_view kTable = "Locker";
+// The locker's trigger, in its own space: the floor in front of its door, where she stands to use it.
+constexpr Vec3 kUseSize{1.3f, 2, 1.2f};
+constexpr Vec3 kUseCentre{0, 1, 0.7f};
+// Where she stands in front of it, as the locker puts her.
+constexpr Vec3 kStandingSpot{0, 0, 0.6f};
+// The locker's view: from a little above her eyes, out in the hall, looking at her and the open door.
+constexpr Vec3 kViewPosition{0.5f, 1.45f, 2.9f};
+constexpr Vec3 kViewLook{0, 1.0f, 0.5f};
+// What the label says for each outfit that can be chosen, in the locker's order.
+constexpr const char* kObjectives[] = {"Everyday",   "NoBag",      "TreeKill", "DragBody",
+                                       "WalkAround", "ThrowInSea", "KillAll"};
+
+Object& AddLockerPanel(School& school, game::PlayerLocker& locker) {
+  Object& panel =
+      ui::AddPanel(ui::HudRoot(*school.canvas), "LockerPanel", At(anchor::kBottom, {0, 28}, {560, 132}));
+  Object& row = ui::AddRow(panel, At(anchor::kTop, {0, -14}, {520, 48}), 14);
+  ui::AddInputPicture(row, "LB", Sized(44, 44));
+  ui::AddLabel(row, Tr(kTable, "Choose"), Sized(360, 44), ui::kStrong);
+  ui::AddInputPicture(row, "RB", Sized(44, 44));
+  locker._lockedIcon =
+      ui::AddImage(panel, ui::Icon("lock"), At(anchor::kBottomLeft, {22, 18}, Vec2{40}), ui::kRose).Owner();
+  locker._lockedIcon->SetActive(false);
+  locker._objectiveLabel =
+      ui::AddLabel(panel, Tr(kTable, "Everyday"), At(anchor::kBottom, {20, 14}, {430, 56}));
+  panel.SetActive(false);
+  return panel;
+}
+
+void AddOutfitLocker(School& school) {
+  Object& locker = *school.campus.outfitLocker;
+  AddTrigger(locker, kUseSize, kUseCentre);
+  AddSparkle(locker, kUseCentre);
+  // Where scripts send her to use it.
+  school.scene->Create("Locker", locker.Position() + kStandingSpot);
+
+  auto& use = locker.Add<game::PlayerLocker>();
+  use._playerHead = school.player.body.head;
+  use._clothes = school.player.body.lockerOutfits;
+  for (const char* objective : kObjectives) use.Objectives.push_back(Tr(kTable, objective));
+  use._keyPlayerTemplate =
+      ui::PromptTemplate(school.scene->Use<Localization>().Get(kTable, "Open"), "Interact");
+  use._trianglePromptTemplate = ui::MarkerTemplate();
+  use._customPanel = AddLockerPanel(school, use);
+  use._configGame = school.config;
+  use._freeLook = school.rig;
+  use.CamPos = locker.AddChild("LockerView", kViewPosition);
+  use.CamLook = locker.AddChild("LockerLook", kViewLook);
+  use._interstitialAd = school.managers->GetOrAdd<game::InterstitialAds>();
+}
+
+void AddUniformLocker(School& school) {
+  Object& locker = *school.campus.uniformLocker;
+  AddTrigger(locker, kUseSize, kUseCentre);
+  auto& swap = locker.Add<game::UniformLocker>();
+  swap._whiteUniform = *school.player.body.whiteUniform;
+  swap._blackUniform = *school.player.body.blackUniform;
+  // What hangs inside: the black uniform until she takes it, then the white one that she leaves.
+  swap._blackUniformShow = locker.AddChild("BlackUniformShown");
+  swap._whiteUniformShow = locker.AddChild("WhiteUniformShown");
+  swap._whiteUniformShow->SetActive(false);
+  swap._magicEffect = AddGlimmer(locker, kUseCentre);
+  swap._magicEffect->SetActive(false);
+  const std::string label = school.scene->Use<Localization>().Get(kTable, "BlackUniform");
+  AddInteract(locker, label).Bind(swap, &game::UniformLocker::ChangeUniform);
+}
+
+}  // namespace
+
+void AddLockers(School& school) {
+  AddOutfitLocker(school);
+  AddUniformLocker(school);
+}
+
+}  // namespace content

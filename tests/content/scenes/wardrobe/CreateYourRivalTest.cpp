@@ -1,0 +1,178 @@
+// The custom mode's editors played by real input, and the school that follows: the rival and the senpai
+// arrive with the name, lines, hair, face, mood and route that were chosen, and typed text stays text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/campus/Spots.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/storage/SavedValues.h"
+#include "game/customisation/CustomMode.h"
+#include "game/customisation/CustomModeSchool.h"
+#include "game/customisation/FacialExpressionCustomRival.h"
+#include "game/customisation/FemaleSenpai.h"
+#include "game/customisation/SenpaiCModeSchool.h"
+#include "game/customisation/SenpaiCustomMode.h"
+#include "game/frame/MainMenu.h"
+#include "game/students/NpcMain.h"
+#include "game/students/TalkNpc.h"
+#include "playtest/Driver.h"
+
+namespace {
+
+using namespace engine;
+using playtest::Driver;
+
+constexpr double kSettle = 0.3;
+// Long enough for the chapter to bring her out and for everyone's start to have run.
+constexpr double kSchoolStart = 1.5;
+// Blend-shape weight of the "Sad" slider's face, which the slider's track reaches at its far right.
+constexpr int kSadShape = 5;
+
+class CustomMode : public testing::Test {
+ protected:
+  CustomMode() : driver({.scene = "CREATE YOUR RIVAL", .chapter = game::MainMenu::kCustomMode}) {
+    driver.Wait(kSettle);
+  }
+
+  void Press(const std::string& label, int times = 1) {
+    for (int time = 0; time < times; ++time) {
+      driver.Click(label);
+      driver.Wait(kSettle);
+    }
+  }
+
+  void Write(const std::string& field, const std::string& text) {
+    Press(field);
+    driver.Type(text);
+    driver.Wait(kSettle);
+  }
+
+  void GoToSchool() {
+    driver.GetEngine().Use<SceneLoader>().Load("School");
+    ASSERT_TRUE(driver.WaitForScene("School"));
+    driver.Wait(kSchoolStart);
+  }
+
+  Driver driver;
+};
+
+// Typed text may hold anything that a format string or a markup would take for its own.
+TEST_F(CustomMode, TheRivalAndTheSenpaiComeToSchoolAsTheyWereMade) {
+  Press("RivalTab");
+  Press("RivalHairNext", 3);
+  Press("RivalFacePrevious");
+  const std::string name = "{0} %s %n <b>Ми-ча́н</b> 美咲 {{}}";
+  const std::string hi = "Hi, {name}! 100% sure?";
+  Write("RivalName", name);
+  Write("RivalHiRoviz", hi);
+  Write("RivalComplimentAnswer", "\\n ${x} %d");
+  EXPECT_EQ(game::CustomMode::CustomRivalName, name);
+  EXPECT_EQ(game::CustomMode::hairInt, 2);
+
+  Press("RouteTab");
+  Press("OwnRoute");
+  Press("SenpaiTab");
+  Press("SenpaiSwap");
+  Press("SenpaiHairNext");
+  Write("SenpaiName", "Kaoru 薫");
+  const int faceCount =
+      static_cast<int>(driver.Find("Editors").Require<game::CustomMode>()._faceTextures.size());
+  GoToSchool();
+
+  Object& rival = driver.Find("Custom-chan");
+  const auto& custom = rival.Require<game::CustomModeSchool>();
+  EXPECT_TRUE(rival.IsActive());
+  EXPECT_EQ(rival.Require<game::NpcMain>()._name, name);
+  const auto& talk = rival.Require<game::TalkNpc>();
+  EXPECT_EQ(talk.PlayerSentences.at(0), hi);
+  EXPECT_EQ(talk.NpcSentences.at(1), "\\n ${x} %d");
+  EXPECT_EQ(talk.NpcSentences.at(0), "Good morning, Roviz-chan! I'm feeling great!");
+  EXPECT_TRUE(custom._hairs[2]->IsActive());
+  EXPECT_FALSE(custom._hairs[0]->IsActive()) << "her own hair shows under the chosen one";
+  EXPECT_EQ(custom._schoolCustomModeMat->mainTexture, custom._faceTextures[faceCount - 1]);
+  // Her own route: the gate, her first stop, then the entrance hall three times over, where she chats.
+  const auto& route = rival.Require<game::NpcMain>().WayPoints;
+  ASSERT_EQ(route.size(), 5u);
+  for (std::size_t stop = 2; stop < 5; ++stop)
+    EXPECT_EQ(route[stop]->Position(), content::spots::kCustomStops[0].position);
+
+  Object& girl = driver.Find("Haruka");
+  EXPECT_TRUE(girl.IsActive());
+  EXPECT_FALSE(driver.Find("Haruto").IsActive());
+  EXPECT_EQ(girl.Require<game::NpcMain>()._name, "Kaoru 薫");
+  EXPECT_TRUE(girl.Require<game::SenpaiCModeSchool>()._hairs[1]->IsActive());
+  EXPECT_FALSE(girl.Require<game::SenpaiCModeSchool>()._hairs[0]->IsActive());
+}
+
+TEST_F(CustomMode, HerMoodIsSavedAndWornAtSchool) {
+  EXPECT_EQ(driver.GetEngine().Use<SavedValues>().GetFloat("CRSad", -1), 0)
+      << "a fresh install is not neutral";
+  Press("MoodTab");
+  // Steps the slider up with the keys, as a player without a mouse would.
+  Press("Sad");
+  for (int step = 0; step < 10; ++step) driver.TapKey("Right");
+  driver.Wait(kSettle);
+  const float sad = driver.GetEngine().Use<SavedValues>().GetFloat("CRSad");
+  EXPECT_GT(sad, 0);
+  GoToSchool();
+  auto& face = *driver.Find("Custom-chan").Require<game::FacialExpressionCustomRival>().rivalRender;
+  EXPECT_FLOAT_EQ(face.BlendShapeWeight(kSadShape), sad);
+}
+
+TEST_F(CustomMode, OutsideCustomModeTheSenpaiKeepsHisOwnNameAndTheGirlStaysAway) {
+  Press("SenpaiTab");
+  Press("SenpaiSwap");
+  Write("SenpaiName", "Kaoru");
+  game::MainMenu::Chapter = game::MainMenu::kSakuraChapter;
+  GoToSchool();
+  EXPECT_FALSE(driver.Find("Haruka").IsActive());
+  EXPECT_TRUE(driver.Find("Haruto").IsActive());
+  EXPECT_NE(driver.Find("Haruto").Require<game::NpcMain>()._name, "Kaoru");
+}
+
+// Whatever she types is her name, kept as typed: another script, only spaces, nothing at all once erased,
+// and a long one, which the field cuts at its length in code points, never in the middle of one.
+TEST_F(CustomMode, AnyTypedNameIsKeptAsTypedUpToTheFieldsLength) {
+  const std::string longName(130, 'a');
+  struct Case {
+    std::string typed;
+    int erased;
+    std::string kept;
+  };
+  const Case cases[] = {{"ليلى", 0, "ليلى"},
+                        {"   ", 0, "   "},
+                        {"%1$s{}", 6, ""},
+                        {longName, 0, longName.substr(0, 120)},
+                        {std::string(119, 'b') + "é", 0, std::string(119, 'b') + "é"},
+                        {std::string(120, 'c') + "é", 0, std::string(120, 'c')}};
+  Press("RivalTab");
+  for (const Case& check : cases) {
+    Press("RivalName");
+    driver.Type(check.typed);
+    for (int key = 0; key < check.erased; ++key) driver.TapKey("Backspace");
+    driver.Wait(kSettle);
+    EXPECT_EQ(game::CustomMode::CustomRivalName, check.kept) << check.typed;
+    // Clear the field for the next name.
+    const int length = static_cast<int>(check.kept.size());
+    for (int key = 0; key < length; ++key) driver.TapKey("Backspace");
+    driver.Wait(kSettle);
+  }
+  Write("RivalName", "{0}%s");
+  GoToSchool();
+  EXPECT_EQ(driver.Find("Custom-chan").Require<game::NpcMain>()._name, "{0}%s");
+}
+
+TEST_F(CustomMode, TheEditorsLeadHomeAndToTheUniforms) {
+  Press("ToUniforms");
+  EXPECT_TRUE(driver.WaitForScene("ChooseSchoolwears"));
+  driver.GetEngine().Use<SceneLoader>().Load("CREATE YOUR RIVAL");
+  ASSERT_TRUE(driver.WaitForScene("CREATE YOUR RIVAL"));
+  driver.Wait(kSettle);
+  Press("ToApartment");
+  EXPECT_TRUE(driver.WaitForScene("Apartment"));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Dav's lunch ends in the storeroom once the player has done her three steps and Dav runs past her; but a
+// dead Dav takes no one anywhere.
+#include "game/chapters/DavScript.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/navigation/NavAgent.h"
+#include "game/chapters/DavBag.h"
+#include "game/frame/DayCycle.h"
+#include "game/murder/KillScriptSolo.h"
+#include "game/player/UniversalInteract.h"
+#include "support/ClassYard.h"
+#include "support/Stage.h"
+
+namespace {
+
+using namespace engine;
+using game::DavScript;
+
+constexpr Vec3 kDavStart{-10, 0, -6};
+constexpr Vec3 kDesk{-8, 0, -10};
+constexpr Vec3 kLunch{-8, 0, -12};
+// The gym and its laps lie far off in the yard's other half, where she never gets to here.
+constexpr Vec3 kGym[] = {{10, 0, 10}, {8, 0, 8}, {12, 0, 8}, {12, 0, 12}, {8, 0, 12}};
+
+// Something that only needs to be there, hidden.
+Object& Hidden(Scene& scene, std::string name) {
+  Object& object = scene.Create(std::move(name));
+  object.SetActive(false);
+  return object;
+}
+
+struct Lunch {
+  Ref<DavScript> dav;
+  Ref<game::DayCycle> day;
+};
+
+std::function<void(Scene&)> Build(Lunch& lunch) {
+  return [&lunch](Scene& scene) {
+    support::ClassYard yard = support::BuildClassYard(scene);
+    const content::Student student = support::AddStudent(
+        yard, content::roster::Dav(), support::DayIn(kDavStart, {{-6, 0, -6}}, {-6, 0, -4}, kDesk, kLunch));
+    auto& dav = student.root->Add<DavScript>();
+    dav.Player = yard.player;
+    for (const Vec3& point : kGym) dav.GymWaypoints.push_back(scene.Create("GymPoint", point));
+    dav.GymUniform = Hidden(scene, "GymUniform");
+    dav.DavBagObject = Hidden(scene, "Bag");
+    dav.DavBagObject->Add<game::UniversalInteract>();
+    dav.DavBagObject->Add<game::DavBag>().DavScript = dav;
+    dav.DavBroom = Hidden(scene, "Broom");
+    dav.DavBroom->Add<game::UniversalInteract>().SetEnabled(false);
+    dav.LeaveBroomInteract = Hidden(scene, "BroomSpot").Add<game::UniversalInteract>();
+    dav.LeaveBroomInteract->SetEnabled(false);
+    dav.DavBroom2 = Hidden(scene, "BarredDoor");
+    dav.BlackScreenFade = Hidden(scene, "Fade");
+    lunch = {dav, *yard.dayCycle};
+  };
+}
+
+// Each step is called at every physics step while "Interact" is held, and counts the first time only.
+TEST(DavsLunch, EachStepCountsOnce) {
+  Lunch lunch;
+  support::Stage stage{Build(lunch)};
+  DavScript& dav = *lunch.dav;
+  EXPECT_EQ(DavScript::currentPhase, 0);
+  for (int held = 0; held < 3; ++held) dav.TakeSmartphone();
+  EXPECT_EQ(DavScript::currentPhase, 3);
+  EXPECT_FALSE(dav.DavBagObject->Require<game::UniversalInteract>().IsEnabled());
+  EXPECT_TRUE(dav.DavBroom->Require<game::UniversalInteract>().IsEnabled());
+  for (int held = 0; held < 3; ++held) dav.TakeBroom();
+  EXPECT_EQ(DavScript::currentPhase, 4);
+  EXPECT_FALSE(dav.DavBroom->IsActiveSelf());
+  EXPECT_TRUE(dav.LeaveBroomInteract->IsEnabled());
+  for (int held = 0; held < 3; ++held) dav.LeaveBroom();
+  EXPECT_EQ(DavScript::currentPhase, 5);
+  EXPECT_TRUE(dav.DavBroom2->IsActiveSelf());
+  EXPECT_FALSE(dav.LeaveBroomInteract->IsEnabled());
+}
+
+// With the door barred, walking up to her at lunch takes them both to the storeroom two seconds later; the
+// same walk up to her body does nothing.
+TEST(DavsLunch, TheStoreroomWaitsOnlyForALivingDav) {
+  for (const bool dead : {false, true}) {
+    Lunch lunch;
+    support::Stage stage{Build(lunch)};
+    DavScript& dav = *lunch.dav;
+    dav.TakeSmartphone();
+    dav.TakeBroom();
+    dav.LeaveBroom();
+    if (dead) dav.Require<game::KillScriptSolo>().isDead = true;
+    lunch.day->ChangeTime(game::phase::kLunchTime);
+    stage.Wait(3);
+    stage.GoTo("Dav", 0.5);
+    if (dead) {
+      stage.Wait(3);
+      ASSERT_NE(stage.SceneName(), "DavEnding");
+      EXPECT_FALSE(dav.BlackScreenFade->IsActive());
+      continue;
+    }
+    ASSERT_TRUE(stage.SceneName() == "DavEnding" || dav.BlackScreenFade->IsActive());
+    EXPECT_TRUE(stage.WaitForScene("DavEnding", 2.2));
+  }
+}
+
+}  // namespace
