@@ -4,6 +4,7 @@
 #include "content/scenes/common/PauseAndPhone.h"
 #include "content/scenes/school/Ball.h"
 #include "content/scenes/school/Blood.h"
+#include "content/scenes/school/DavLunch.h"
 #include "content/scenes/school/Day.h"
 #include "content/scenes/school/Doors.h"
 #include "content/scenes/school/Interface.h"
@@ -63,6 +64,7 @@ SceneBuild BuildSchool(Scene& scene) {
   AddBlood(school);
   AddSanity(school);
   AddObjective(school);
+  AddDavLunch(school);
   AddPolice(school);
   AddSea(school);
   // Her phone goes on last, over the rest of the interface.
