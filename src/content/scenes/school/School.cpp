@@ -2,6 +2,7 @@
 
 #include "content/campus/Spots.h"
 #include "content/scenes/common/PauseAndPhone.h"
+#include "content/scenes/school/ArisuLibrary.h"
 #include "content/scenes/school/Ball.h"
 #include "content/scenes/school/Blood.h"
 #include "content/scenes/school/DavLunch.h"
@@ -65,6 +66,7 @@ SceneBuild BuildSchool(Scene& scene) {
   AddSanity(school);
   AddObjective(school);
   AddDavLunch(school);
+  AddArisuLibrary(school);
   AddPolice(school);
   AddSea(school);
   // Her phone goes on last, over the rest of the interface.
