@@ -13,6 +13,9 @@ const RunState kRunState{DavBag::TakeDavSmartphone};
 // The bag is hidden until she changes, so this comes when it first appears.
 void DavBag::Start() { TakeDavSmartphone = false; }
 
-void DavBag::TakeSmartphone() { DavScript->TakeSmartphone(); }
+// With Dav gone from the scene, her bag is only a bag.
+void DavBag::TakeSmartphone() {
+  if (DavScript) DavScript->TakeSmartphone();
+}
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/render/LodGroup.h"
 #include "game/Movement.h"
 #include "game/Tags.h"
+#include "game/chapters/ArisuScript.h"
+#include "game/chapters/DavScript.h"
 #include "game/chapters/Finale.h"
 #include "game/customisation/Options.h"
 #include "game/frame/ConfigGame.h"
@@ -143,7 +145,14 @@ Sequence NpcMain::WaitDesk() {
   co_await Seconds{kDeskPause};
   _agent->SetEnabled(true);
   if (DayCycle::Is(phase::kLunchTime)) {
-    _agent->SetDestination(_lunchPosition->Position());
+    // The rivals of chapters two and three keep a lunch of their own.
+    if (auto* dav = Get<DavScript>()) {
+      dav->LunchTime();
+    } else if (auto* arisu = Get<ArisuScript>()) {
+      arisu->LunchTime();
+    } else {
+      _agent->SetDestination(_lunchPosition->Position());
+    }
   } else if (DayCycle::Is(phase::kAfterSchool) && !IsSenpai()) {
     _agent->SetDestination(WayPoints.front()->Position());
   }

@@ -20,7 +20,7 @@ using game::DavScript;
 constexpr Vec3 kDavStart{-10, 0, -6};
 constexpr Vec3 kDesk{-8, 0, -10};
 constexpr Vec3 kLunch{-8, 0, -12};
-// The gym and its laps lie far off in the yard's other half, where she never gets to here.
+// The gym and its laps, in the yard's other half.
 constexpr Vec3 kGym[] = {{10, 0, 10}, {8, 0, 8}, {12, 0, 8}, {12, 0, 12}, {8, 0, 12}};
 
 // Something that only needs to be there, hidden.
@@ -77,27 +77,28 @@ TEST(DavsLunch, EachStepCountsOnce) {
   EXPECT_FALSE(dav.LeaveBroomInteract->IsEnabled());
 }
 
-// With the door barred, walking up to her at lunch takes them both to the storeroom two seconds later; the
-// same walk up to her body does nothing.
+// With the door barred, waiting on her lap at lunch takes them both to the storeroom two seconds after she
+// comes by; the same wait for her body does nothing.
 TEST(DavsLunch, TheStoreroomWaitsOnlyForALivingDav) {
   for (const bool dead : {false, true}) {
     Lunch lunch;
     support::Stage stage{Build(lunch)};
     DavScript& dav = *lunch.dav;
+    lunch.day->ChangeTime(game::phase::kLunchTime);
+    ASSERT_TRUE(stage.WaitUntil([] { return DavScript::currentPhase == 2; }, 30))
+        << "she never got to the gym";
     dav.TakeSmartphone();
     dav.TakeBroom();
     dav.LeaveBroom();
     if (dead) dav.Require<game::KillScriptSolo>().isDead = true;
-    lunch.day->ChangeTime(game::phase::kLunchTime);
-    stage.Wait(3);
-    stage.GoTo("Dav", 0.5);
+    stage.Place("Player", kGym[2], 0);
     if (dead) {
-      stage.Wait(3);
+      stage.Wait(8);
       ASSERT_NE(stage.SceneName(), "DavEnding");
       EXPECT_FALSE(dav.BlackScreenFade->IsActive());
       continue;
     }
-    ASSERT_TRUE(stage.SceneName() == "DavEnding" || dav.BlackScreenFade->IsActive());
+    ASSERT_TRUE(stage.WaitUntil([&] { return dav.BlackScreenFade->IsActive(); }, 8)) << "she never came by";
     EXPECT_TRUE(stage.WaitForScene("DavEnding", 2.2));
   }
 }

@@ -2,10 +2,12 @@
 
 #include "content/campus/Spots.h"
 #include "content/scenes/common/PauseAndPhone.h"
+#include "content/scenes/school/ArisuLibrary.h"
 #include "content/scenes/school/Ball.h"
 #include "content/scenes/school/Blood.h"
 #include "content/scenes/school/ClothesNotice.h"
 #include "content/scenes/school/CustomCharacters.h"
+#include "content/scenes/school/DavLunch.h"
 #include "content/scenes/school/Day.h"
 #include "content/scenes/school/Doors.h"
 #include "content/scenes/school/Interface.h"
@@ -67,6 +69,8 @@ SceneBuild BuildSchool(Scene& scene) {
   AddBlood(school);
   AddSanity(school);
   AddObjective(school);
+  AddDavLunch(school);
+  AddArisuLibrary(school);
   AddPolice(school);
   AddSea(school);
   AddLockers(school);

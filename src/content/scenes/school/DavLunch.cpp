@@ -1,0 +1,93 @@
+#include "content/scenes/school/DavLunch.h"
+
+#include <string>
+
+#include "content/Palette.h"
+#include "content/campus/Spots.h"
+#include "content/scenes/common/Volumes.h"
+#include "content/widgets/Widgets.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/chapters/DavBag.h"
+#include "game/chapters/DavScript.h"
+
+namespace content {
+namespace {
+
+// Metres. Each volume reaches a step beyond the thing, so that she can use it from any side.
+constexpr Vec3 kReach{1.4f, 2, 1.4f};
+constexpr Vec3 kReachCentre{0, 1, 0};
+constexpr float kHandleLength = 1.25f;
+constexpr float kHandleRadius = 0.014f;
+// Degrees: the barring broom leans against the wall by the door.
+constexpr float kLean = 12;
+
+MeshPtr BagMesh() {
+  return MeshBuilder::Lazy([](MeshBuilder& bag) {
+    bag.Paint(palette::kNavy).BevelledBox({0, 0.14f, 0}, {0.42f, 0.28f, 0.14f}, 0.05f);
+    bag.Paint(palette::kIron).Box({0, 0.3f, 0}, {0.2f, 0.04f, 0.03f});
+    bag.Paint(palette::kLemon).Box({0.12f, 0.16f, 0.075f}, {0.06f, 0.08f, 0.01f});
+    bag.Paint(palette::kInk).Outline(0.004f);
+  });
+}
+
+// Standing on its bristles, the handle up.
+MeshPtr BroomMesh() {
+  return MeshBuilder::Lazy([](MeshBuilder& broom) {
+    broom.Paint(palette::kGold).Box({0, 0.07f, 0}, {0.3f, 0.14f, 0.06f});
+    broom.Paint(palette::kWoodDark).Box({0, 0.16f, 0}, {0.32f, 0.05f, 0.07f});
+    broom.Paint(palette::kWoodLight).Cylinder({0, 0.18f, 0}, kHandleRadius, kHandleLength);
+    broom.Paint(palette::kInk).Outline(0.004f);
+  });
+}
+
+Object& AddProp(School& school, std::string name, const Vec3& at, const MeshPtr& mesh) {
+  Object& prop = school.scene->Create(std::move(name), at);
+  AddMesh(prop, "Mesh", mesh);
+  return prop;
+}
+
+game::UniversalInteract& AddStep(Object& object, std::string label, bool on) {
+  AddTrigger(object, kReach, kReachCentre);
+  auto& step = AddInteract(object, std::move(label));
+  step.SetEnabled(on);
+  return step;
+}
+
+}  // namespace
+
+void AddDavLunch(School& school) {
+  if (!school.dav.root) return;
+  Object& root = *school.dav.root;
+  auto& dav = root.Add<game::DavScript>();
+  dav.Player = school.player.root;
+
+  Object& laps = school.scene->Create("Dav's Laps");
+  for (const Vec3& point : spots::kGymPoints) {
+    dav.GymWaypoints.push_back(laps.AddChild("Gym Point " + std::to_string(dav.GymWaypoints.size()), point));
+  }
+  dav.GymUniform = school.dav.body.gymKit;
+
+  Object& bag = AddProp(school, "Bag", spots::kBag, BagMesh());
+  auto& davBag = bag.Add<game::DavBag>();
+  davBag.DavScript = dav;
+  AddStep(bag, "Take her phone", true).Bind(davBag, &game::DavBag::TakeSmartphone);
+  bag.SetActive(false);
+  dav.DavBagObject = bag;
+
+  Object& broom = AddProp(school, "Broom", spots::kBroom, BroomMesh());
+  AddStep(broom, "Take the broom", false).Bind(dav, &game::DavScript::TakeBroom);
+  dav.DavBroom = broom;
+
+  Object& spot = school.scene->Create("BroomSpot", spots::kBroomSpot);
+  dav.LeaveBroomInteract = AddStep(spot, "Bar the door", false);
+  dav.LeaveBroomInteract->Bind(dav, &game::DavScript::LeaveBroom);
+  Object& barred = AddProp(school, "Barring Broom", spots::kBroomSpot, BroomMesh());
+  barred.SetRotation(Euler(kLean, 0, 0));
+  barred.SetActive(false);
+  dav.DavBroom2 = barred;
+
+  if (school.canvas) dav.BlackScreenFade = ui::AddBlackScreen(*school.canvas);
+}
+
+}  // namespace content

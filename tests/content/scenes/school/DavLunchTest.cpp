@@ -1,0 +1,97 @@
+// Dav's lunch, played in the school: she changes in the gym and runs her laps; the player takes the phone
+// from her bag, takes the broom, bars the door, and the first time Dav runs past her the storeroom begins.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "game/chapters/DavScript.h"
+#include "game/frame/DayCycle.h"
+#include "game/frame/MainMenu.h"
+#include "game/murder/KillScriptSolo.h"
+#include "game/player/UniversalInteract.h"
+#include "game/students/TalkNpc.h"
+#include "playtest/Driver.h"
+#include "support/Bodies.h"
+
+namespace {
+
+using namespace engine;
+using game::DavScript;
+
+class DavLunch : public testing::Test {
+ protected:
+  DavLunch() : driver({.scene = "School", .chapter = game::MainMenu::kDavChapter}) {}
+  ~DavLunch() override { game::MainMenu::Chapter = 0; }
+
+  // The morning class, and Dav in the gym in her kit.
+  void ToTheGym() {
+    driver.GoTo("Desk");
+    driver.Hold("Interact", 0.2);
+    ASSERT_TRUE(driver.WaitUntil([] { return game::DayCycle::CurrentTime == game::phase::kLunchTime; }, 3));
+    // She stands up to an ad, which holds the school still until it is closed.
+    driver.CloseAd();
+    ASSERT_TRUE(driver.WaitUntil([] { return DavScript::currentPhase == 1; }, 10));
+    ASSERT_TRUE(driver.WaitUntil([] { return DavScript::currentPhase == 2; }, 60))
+        << "she never got to the gym";
+  }
+
+  bool Offers(const std::string& name) {
+    const Object& object = driver.Find(name);
+    return object.IsActive() && object.Require<game::UniversalInteract>().IsEnabled();
+  }
+
+  // At the thing, holding "Interact" for long enough that the step is called many times over.
+  void UseAt(const std::string& name) {
+    driver.GoTo(name);
+    driver.Hold("Interact", 0.5);
+  }
+
+  playtest::Driver driver;
+};
+
+TEST_F(DavLunch, TheThreeStepsInTurnAndDavRunningPastLeadToTheStoreroom) {
+  EXPECT_FALSE(driver.Find("Bag").IsActive()) << "the bag is hers to bring";
+  UseAt("Broom");
+  EXPECT_EQ(DavScript::currentPhase, 0) << "the broom is no use before her phone is taken";
+  ToTheGym();
+  Object& dav = driver.Find("Dav");
+  EXPECT_FALSE(dav.Require<game::TalkNpc>().IsEnabled()) << "she has laps to run, not talk";
+  const auto& script = dav.Require<DavScript>();
+  EXPECT_TRUE(script.GymUniform->IsActive());
+  ASSERT_TRUE(driver.WaitUntil([&] { return script.currentWaypointRun == 2; }, 20)) << "no laps";
+
+  UseAt("Bag");
+  EXPECT_EQ(DavScript::currentPhase, 3);
+  EXPECT_FALSE(Offers("Bag"));
+  EXPECT_TRUE(Offers("Broom"));
+  EXPECT_FALSE(Offers("BroomSpot"));
+  UseAt("Broom");
+  EXPECT_EQ(DavScript::currentPhase, 4);
+  EXPECT_FALSE(driver.Find("Broom").IsActive());
+  UseAt("BroomSpot");
+  EXPECT_EQ(DavScript::currentPhase, 5);
+  EXPECT_FALSE(Offers("BroomSpot"));
+  EXPECT_TRUE(driver.Find("Barring Broom").IsActive());
+
+  // She waits on Dav's lap, and Dav comes round to her.
+  driver.GoTo(script.GymWaypoints[1]->Position(), 0.3f);
+  ASSERT_TRUE(driver.WaitUntil([&] { return script.isTalkDav; }, 40)) << "Dav never came round";
+  EXPECT_TRUE(script.BlackScreenFade->IsActive());
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.SceneName() == "DavEnding"; }, 3));
+}
+
+TEST_F(DavLunch, ADeadDavTakesNoOneToTheStoreroom) {
+  ToTheGym();
+  UseAt("Bag");
+  UseAt("Broom");
+  Object& dav = driver.Find("Dav");
+  const auto& script = dav.Require<DavScript>();
+  support::KillAt(driver, "Dav", script.GymWaypoints[1]->Position());
+  UseAt("BroomSpot");
+  ASSERT_EQ(DavScript::currentPhase, 5);
+  driver.GoTo(dav.Position(), 0.5f);
+  driver.Wait(3);
+  EXPECT_FALSE(script.BlackScreenFade->IsActive());
+  EXPECT_EQ(driver.SceneName(), "School");
+}
+
+}  // namespace
