@@ -8,6 +8,7 @@
 #include "content/scenes/school/DavLunch.h"
 #include "content/scenes/school/Day.h"
 #include "content/scenes/school/Doors.h"
+#include "content/scenes/school/Hints.h"
 #include "content/scenes/school/Interface.h"
 #include "content/scenes/school/Objective.h"
 #include "content/scenes/school/Police.h"
@@ -67,6 +68,7 @@ SceneBuild BuildSchool(Scene& scene) {
   AddObjective(school);
   AddDavLunch(school);
   AddArisuLibrary(school);
+  AddHints(school);
   AddPolice(school);
   AddSea(school);
   // Her phone goes on last, over the rest of the interface.
