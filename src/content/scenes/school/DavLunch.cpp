@@ -1,6 +1,7 @@
 #include "content/scenes/school/DavLunch.h"
 
 #include <string>
+#include <vector>
 
 #include "content/Palette.h"
 #include "content/campus/Spots.h"
@@ -10,6 +11,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/chapters/DavBag.h"
 #include "game/chapters/DavScript.h"
+#include "game/frame/ChapterDisableObject.h"
+#include "game/frame/MainMenu.h"
 
 namespace content {
 namespace {
@@ -19,6 +22,9 @@ constexpr Vec3 kReach{1.4f, 2, 1.4f};
 constexpr Vec3 kReachCentre{0, 1, 0};
 constexpr float kHandleLength = 1.25f;
 constexpr float kHandleRadius = 0.014f;
+// Every play mode but Dav's: a game without a chapter, the other rivals' and the custom ones.
+const std::vector<int> kNotDavsChapters{0, game::MainMenu::kSakuraChapter, game::MainMenu::kArisuChapter,
+                                        game::MainMenu::kCustomMode, game::MainMenu::kFreeRoam};
 // Degrees: the barring broom leans against the wall by the door.
 constexpr float kLean = 12;
 
@@ -77,6 +83,8 @@ void AddDavLunch(School& school) {
 
   Object& broom = AddProp(school, "Broom", spots::kBroom, BroomMesh());
   AddStep(broom, "Take the broom", false).Bind(dav, &game::DavScript::TakeBroom);
+  // In the other chapters it has no part to play, so it is not left lying about the gym.
+  broom.Add<game::ChapterDisableObject>().Chapters = kNotDavsChapters;
   dav.DavBroom = broom;
 
   Object& spot = school.scene->Create("BroomSpot", spots::kBroomSpot);

@@ -10,6 +10,7 @@
 #include "content/scenes/school/DavLunch.h"
 #include "content/scenes/school/Day.h"
 #include "content/scenes/school/Doors.h"
+#include "content/scenes/school/Hints.h"
 #include "content/scenes/school/Interface.h"
 #include "content/scenes/school/Lockers.h"
 #include "content/scenes/school/Objective.h"
@@ -71,6 +72,7 @@ SceneBuild BuildSchool(Scene& scene) {
   AddObjective(school);
   AddDavLunch(school);
   AddArisuLibrary(school);
+  AddHints(school);
   AddPolice(school);
   AddSea(school);
   AddLockers(school);

@@ -1,0 +1,115 @@
+// The hint line and the arrows over her head, played in the school: the rival's next step in the player's
+// language, the arrow toward it, and the arrows to the sea and to the taps while there is a mess to see to.
+#include <gtest/gtest.h>
+
+#include "game/chapters/ArisuScript.h"
+#include "game/chapters/DavScript.h"
+#include "game/frame/DayCycle.h"
+#include "game/frame/MainMenu.h"
+#include "game/murder/BloodManager.h"
+#include "playtest/Driver.h"
+#include "support/Bodies.h"
+
+namespace {
+
+using namespace engine;
+using game::MainMenu;
+
+// Out on the open yard, away from anyone's desk.
+constexpr Vec3 kOnTheYard{18, 0, 6};
+
+struct Hinted {
+  explicit Hinted(int chapter, std::string locale = "en", bool hints = true)
+      : driver({.scene = "School", .chapter = chapter, .locale = std::move(locale)}) {
+    MainMenu::HintsEnable = hints;
+    driver.Wait(0.1);
+  }
+  ~Hinted() {
+    MainMenu::Chapter = 0;
+    MainMenu::HintsEnable = false;
+  }
+
+  bool Says(const std::string& text) { return driver.Shows(text); }
+  Object& Arrow(const std::string& name) { return driver.Find(name); }
+  // Whether the arrow is shown and points at the object, from over her head.
+  bool PointsAt(const std::string& arrow, const Vec3& at) {
+    const Object& shown = Arrow(arrow);
+    if (!shown.IsActive()) return false;
+    const Vec3 forward = shown.Rotation() * Vec3{0, 0, 1};
+    return glm::dot(forward, Normalized(at - shown.Position())) > 0.99f;
+  }
+
+  playtest::Driver driver;
+};
+
+TEST(Hints, TheLineAndTheArrowFollowDavsLunchAndLeaveOffAfterSchool) {
+  Hinted hinted(MainMenu::kDavChapter);
+  auto& driver = hinted.driver;
+  EXPECT_TRUE(hinted.Says("Sit through the morning class. At lunch, Dav trains in the gym."));
+  EXPECT_TRUE(hinted.PointsAt("Objective Arrow", driver.Find("Desk").Position()));
+
+  driver.GoTo("Desk");
+  driver.Hold("Interact", 0.2);
+  ASSERT_TRUE(driver.WaitUntil([] { return game::DavScript::currentPhase == 1; }, 10));
+  driver.Wait(0.1);
+  EXPECT_TRUE(hinted.Says("Dav is on her way to the gym. Go there too."));
+  EXPECT_TRUE(hinted.PointsAt("Objective Arrow", driver.Find("Gym Point 0").Position()));
+
+  // With Dav gone from the scene, the last step has nothing to point at.
+  game::DavScript::currentPhase = 5;
+  driver.Find("Dav").SetActive(false);
+  driver.Wait(0.1);
+  EXPECT_TRUE(hinted.Says("Stand in Dav's way while she runs her laps."));
+  EXPECT_FALSE(hinted.Arrow("Objective Arrow").IsActive());
+
+  game::DavScript::currentPhase = 2;
+  // She stood up from the morning class to an ad, which holds the school still until it is closed.
+  driver.CloseAd();
+  driver.Wait(3);
+  driver.GoTo("Desk");
+  driver.Hold("Interact", 0.2);
+  ASSERT_TRUE(driver.WaitUntil([] { return game::DayCycle::CurrentTime == game::phase::kAfterSchool; }, 3));
+  driver.Wait(0.1);
+  EXPECT_TRUE(hinted.Says("Keep out of sight, and keep Senpai for yourself."));
+  EXPECT_FALSE(hinted.Arrow("Objective Arrow").IsActive());
+}
+
+TEST(Hints, ABodyTurnsTheArrowOutToSeaAndBloodTurnsItToTheTaps) {
+  Hinted hinted(MainMenu::kArisuChapter);
+  auto& driver = hinted.driver;
+  const Object& body = support::KillAt(driver, "Kenta", kOnTheYard);
+  ASSERT_GT(game::BloodManager::_blood, 0);
+  EXPECT_FALSE(hinted.Arrow("Objective Arrow").IsActive());
+  EXPECT_TRUE(hinted.PointsAt("Sea Arrow", driver.Find("Taps").Position()));
+
+  support::StandByBody(driver, body);
+  support::Lift(driver);
+  driver.Wait(0.1);
+  const Vec3 her = driver.Player().Position();
+  const Vec3 sea = driver.Find("Out To Sea").Position();
+  EXPECT_NEAR(sea.z, her.z, 0.01f) << "the sea point keeps level with her";
+  EXPECT_TRUE(hinted.PointsAt("Sea Arrow", sea));
+  EXPECT_FALSE(hinted.Arrow("Objective Arrow").IsActive());
+}
+
+// The line speaks three languages and otherwise keeps the school's own; switched off, the hints keep the
+// line but show no arrow.
+TEST(Hints, TheLineIsInThePlayersLanguageAndTheArrowOnlyWhenHintsAreOn) {
+  const struct {
+    const char* locale;
+    bool hints;
+    const char* line;
+  } cases[] = {
+      {"pt-BR", true, "Assista à aula da manhã. No almoço, a Arisu lê na biblioteca."},
+      {"es", false, "Asiste a la clase de la mañana. En el almuerzo, Arisu lee en la biblioteca."},
+      {"fr", true, "Reste hors de vue, et garde Senpai pour toi."},
+  };
+  for (const auto& each : cases) {
+    Hinted hinted(MainMenu::kArisuChapter, each.locale, each.hints);
+    EXPECT_TRUE(hinted.Says(each.line)) << each.locale;
+    EXPECT_EQ(hinted.Arrow("Objective Arrow").IsActive(), each.hints) << each.locale;
+    EXPECT_FALSE(hinted.driver.Find("Broom").IsActive()) << "Dav's broom has no part in Arisu's day";
+  }
+}
+
+}  // namespace
