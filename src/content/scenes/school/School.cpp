@@ -12,6 +12,7 @@
 #include "content/scenes/school/Interface.h"
 #include "content/scenes/school/Objective.h"
 #include "content/scenes/school/Police.h"
+#include "content/scenes/school/SakuraPath.h"
 #include "content/scenes/school/Sanity.h"
 #include "content/scenes/school/Sea.h"
 #include "content/scenes/school/Students.h"
@@ -68,6 +69,7 @@ SceneBuild BuildSchool(Scene& scene) {
   AddObjective(school);
   AddDavLunch(school);
   AddArisuLibrary(school);
+  AddSakuraPath(school);
   AddHints(school);
   AddPolice(school);
   AddSea(school);
