@@ -72,6 +72,7 @@ SceneBuild BuildSchool(Scene& scene) {
   AddSakuraPath(school);
   AddHints(school);
   AddPolice(school);
+  AddFinale(school);
   AddSea(school);
   // Her phone goes on last, over the rest of the interface.
   AddPauseAndPhone(school, *school.music, true);
