@@ -25,8 +25,6 @@ constexpr float kHandleRadius = 0.014f;
 // Every play mode but Dav's: a game without a chapter, the other rivals' and the custom ones.
 const std::vector<int> kNotDavsChapters{0, game::MainMenu::kSakuraChapter, game::MainMenu::kArisuChapter,
                                         game::MainMenu::kCustomMode, game::MainMenu::kFreeRoam};
-// Degrees: the barring broom leans against the wall by the door.
-constexpr float kLean = 12;
 
 MeshPtr BagMesh() {
   return MeshBuilder::Lazy([](MeshBuilder& bag) {
@@ -91,7 +89,6 @@ void AddDavLunch(School& school) {
   dav.LeaveBroomInteract = AddStep(spot, "Bar the door", false);
   dav.LeaveBroomInteract->Bind(dav, &game::DavScript::LeaveBroom);
   Object& barred = AddProp(school, "Barring Broom", spots::kBroomSpot, BroomMesh());
-  barred.SetRotation(Euler(kLean, 0, 0));
   barred.SetActive(false);
   dav.DavBroom2 = barred;
 

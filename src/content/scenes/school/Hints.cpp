@@ -10,7 +10,6 @@
 #include "game/frame/ArrowThrow.h"
 #include "game/frame/ChapterArrowHint.h"
 #include "game/frame/ChapterHelpText.h"
-#include "game/students/NpcMain.h"
 
 namespace content {
 namespace {
@@ -123,10 +122,9 @@ void AddObjectiveArrow(School& school) {
   auto& hint = school.player.root->Add<game::ChapterArrowHint>();
   hint._chapterArrow = AddArrow(school, "Objective Arrow", kArrowAt, palette::kPink);
   const Ref<Object> desk = Named(school, "Desk");
-  // Rina's desk, where her diary lies at lunch, and Rina herself.
-  if (!school.classmates.empty() && school.classmates.front().routine) {
-    const Student& rina = school.classmates.front();
-    hint._chapter1Objects = {desk, rina.routine->_desk, *rina.root};
+  // Rina's diary on her desk, and Rina herself.
+  if (!school.classmates.empty()) {
+    hint._chapter1Objects = {desk, Named(school, "Diary"), *school.classmates.front().root};
   }
   if (school.dav.root) {
     const auto& dav = school.dav.root->Require<game::DavScript>();

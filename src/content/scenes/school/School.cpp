@@ -15,6 +15,7 @@
 #include "content/scenes/school/Lockers.h"
 #include "content/scenes/school/Objective.h"
 #include "content/scenes/school/Police.h"
+#include "content/scenes/school/SakuraPath.h"
 #include "content/scenes/school/Sanity.h"
 #include "content/scenes/school/Sea.h"
 #include "content/scenes/school/Students.h"
@@ -72,8 +73,10 @@ SceneBuild BuildSchool(Scene& scene) {
   AddObjective(school);
   AddDavLunch(school);
   AddArisuLibrary(school);
+  AddSakuraPath(school);
   AddHints(school);
   AddPolice(school);
+  AddFinale(school);
   AddSea(school);
   AddLockers(school);
   AddClothesNotice(school);

@@ -22,6 +22,8 @@ namespace {
 using namespace engine;
 using game::ArisuScript;
 
+// The far end of the boardwalk, where nobody comes in the morning to see.
+constexpr Vec3 kQuietEdge{38.9f, 0, 25};
 // Across the library from her corner, and out of its volume.
 constexpr Vec3 kByTheShelves{4, 0, -1};
 
@@ -79,6 +81,18 @@ TEST_F(ArisuLibrary, TheRacksFallOnceOnHerOnlyWhileSheReadsAndHerEndingFollowsTh
 
   SitThroughAClass(game::phase::kAfterSchool);
   ASSERT_TRUE(driver.WaitUntil([&] { return driver.SceneName() == "ArisuEnding"; }, 15));
+}
+
+TEST_F(ArisuLibrary, KilledByHandAwayFromTheLibrarySheHasNoEnding) {
+  support::KillAt(driver, "Arisu", kQuietEdge);
+  if (game::BloodManager::_blood > 0) support::Wash(driver);
+  SitThroughAClass(game::phase::kLunchTime);
+  driver.Wait(7);
+  SitThroughAClass(game::phase::kAfterSchool);
+  driver.Wait(3);
+  EXPECT_NE(ArisuScript::currentPhase, 3);
+  EXPECT_FALSE(PushOffered());
+  EXPECT_EQ(driver.SceneName(), "School");
 }
 
 }  // namespace

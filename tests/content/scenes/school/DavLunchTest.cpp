@@ -94,4 +94,13 @@ TEST_F(DavLunch, ADeadDavTakesNoOneToTheStoreroom) {
   EXPECT_EQ(driver.SceneName(), "School");
 }
 
+TEST_F(DavLunch, WithDavGoneFromTheSchoolHerBagIsOnlyABag) {
+  ToTheGym();
+  driver.Find("Dav").Destroy();
+  driver.Frame();
+  UseAt("Bag");
+  EXPECT_EQ(DavScript::currentPhase, 2);
+  EXPECT_FALSE(Offers("Broom"));
+}
+
 }  // namespace

@@ -1,0 +1,46 @@
+// The school gives way to the finale, played: once every student who started the day but the senpai has
+// died by her hand, the screen goes black and the finale follows.
+#include <gtest/gtest.h>
+
+#include "game/chapters/Finale.h"
+#include "game/frame/MainMenu.h"
+#include "game/students/NpcMain.h"
+#include "game/students/Senpai.h"
+#include "playtest/Driver.h"
+#include "support/Bodies.h"
+
+namespace {
+
+using namespace engine;
+using game::Finale;
+
+// Out on the open yard; each body is left where it falls, a step further along.
+constexpr Vec3 kFirstKill{14, 0, 2};
+constexpr Vec3 kNextKill{0, 0, 1.2f};
+
+// The names of the students at school today who are not the senpai.
+std::vector<std::string> Classmates(playtest::Driver& driver) {
+  std::vector<std::string> names;
+  for (const game::NpcMain* student : driver.GetScene().FindAll<game::NpcMain>()) {
+    if (!student->Get<game::Senpai>()) names.push_back(student->_name);
+  }
+  return names;
+}
+
+TEST(FinaleInSchool, AllButTheSenpaiKilledByHerHandBringTheFinale) {
+  playtest::Driver driver({.scene = "School"});
+  const std::vector<std::string> names = Classmates(driver);
+  ASSERT_GT(names.size(), 2u);
+  EXPECT_EQ(Finale::TotalStudent, static_cast<int>(names.size()) + 1) << "the senpai is counted too";
+
+  Vec3 at = kFirstKill;
+  for (std::size_t killed = 0; killed + 1 < names.size(); ++killed, at += kNextKill) {
+    support::KillAt(driver, names[killed], at);
+  }
+  EXPECT_EQ(driver.SceneName(), "School") << "one classmate is still alive";
+  support::KillAt(driver, names.back(), at);
+  EXPECT_TRUE(driver.GetScene().Find<Finale>()->BlackScreen->IsActive());
+  EXPECT_TRUE(driver.WaitForScene("KillThemAllFinal", 2.5));
+}
+
+}  // namespace
