@@ -41,6 +41,8 @@ class SakuraPath : public testing::Test {
     driver.GoTo("Desk");
     driver.Hold("Interact", 0.2);
     ASSERT_TRUE(driver.WaitUntil([] { return game::DayCycle::CurrentTime == game::phase::kLunchTime; }, 3));
+    // She stands up to an ad, which holds the school still until it is closed.
+    driver.CloseAd();
     driver.Wait(7);
   }
 
