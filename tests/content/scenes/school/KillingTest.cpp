@@ -165,32 +165,43 @@ TEST(Killing, InTheSchoolSheKillsUnseenByKnifeAndChainsawAndWashesTheBloodOff) {
   Wash(driver);
 }
 
-// The whole road of one kill, by keys alone: the knife, a classmate led to the boardwalk, the kill unseen,
-// the body carried to the sea and thrown in, the blood washed off, and the rest of the day at her desk.
-TEST(Killing, SheKillsCarriesTheBodyToTheSeaWashesAndFinishesTheDay) {
-  Driver driver{{.scene = "School"}};
-  driver.Wait(20);
-  TakeWeapon(driver, "Knife");
-  const Vec3 club = content::spots::kKnife.position + Vec3{-1.5f, 0, 1};
-  game::NpcMain& victim = NearestClassmate(driver, club);
-  LeadAway(driver, victim, club);
-  StepUpAndKill(driver, victim, "2", true);
-  ASSERT_TRUE(victim.IsDead());
+// Takes the weapon, leads the classmate nearest `hideout` there and kills them unseen, ready to be moved.
+Ref<Object> KillLedAway(Driver& driver, const std::string& weapon, const Vec3& hideout, bool fromBehind) {
+  TakeWeapon(driver, weapon);
+  game::NpcMain& victim = NearestClassmate(driver, hideout);
+  LeadAway(driver, victim, hideout);
+  StepUpAndKill(driver, victim, "2", fromBehind);
+  EXPECT_TRUE(victim.IsDead());
   ExpectUnseen(driver);
-
-  const Ref<Object> body = victim.Owner();
   driver.Wait(2);
-  support::StandByBody(driver, *body);
-  support::Lift(driver);
-  ASSERT_TRUE(game::ConfigGame::isCarry);
+  return victim.Owner();
+}
+
+// At the shore she throws in the body in her hands, which meets the water within `seconds` and is taken by
+// the sea, and then washes.
+void ThrowInAndWash(Driver& driver, const Ref<Object>& body, double seconds) {
   driver.GoTo("Shore");
   driver.Hold("A", 0.1);
-  ASSERT_TRUE(driver.WaitUntil([] { return game::PoliceSchool::BodiesInWater == 1; }, 4));
+  ASSERT_TRUE(driver.WaitUntil([] { return game::PoliceSchool::BodiesInWater == 1; }, seconds));
   ASSERT_TRUE(driver.WaitUntil([&] { return !body; }, 4)) << "the sea keeps what it is given";
-
   driver.GoTo("Wash");
   driver.Hold("Interact", 0.1);
   EXPECT_EQ(game::BloodManager::_blood, 0);
+}
+
+// The whole road of one kill, by keys alone: the knife, a classmate led into the cooking club, the kill
+// unseen, the body carried to the sea and thrown in, the blood washed off, and the rest of the day at her
+// desk.
+TEST(Killing, SheKillsCarriesTheBodyToTheSeaWashesAndFinishesTheDay) {
+  Driver driver{{.scene = "School"}};
+  driver.Wait(20);
+  const Ref<Object> body =
+      KillLedAway(driver, "Knife", content::spots::kKnife.position + Vec3{-1.5f, 0, 1}, true);
+  support::StandByBody(driver, *body);
+  support::Lift(driver);
+  ASSERT_TRUE(game::ConfigGame::isCarry);
+  ThrowInAndWash(driver, body, 4);
+
   driver.GoTo("Desk");
   for (const std::string_view next : {"Lunch Time", "After School"}) {
     driver.Hold("Interact", 0.2);
@@ -210,28 +221,15 @@ TEST(Killing, SheKillsCarriesTheBodyToTheSeaWashesAndFinishesTheDay) {
 TEST(Killing, SheKillsWithTheChainsawAndDragsTheBodyToTheSea) {
   Driver driver{{.scene = "School"}};
   driver.Wait(20);
-  TakeWeapon(driver, "Chainsaw");
-  const Vec3 shed = content::spots::kChainsaw.position + Vec3{0, 0, -5};
-  game::NpcMain& victim = NearestClassmate(driver, shed);
-  LeadAway(driver, victim, shed);
-  StepUpAndKill(driver, victim, "2", false);
-  ASSERT_TRUE(victim.IsDead());
-  ExpectUnseen(driver);
-
-  const Ref<Object> body = victim.Owner();
-  driver.Wait(2);
+  const Ref<Object> body =
+      KillLedAway(driver, "Chainsaw", content::spots::kChainsaw.position + Vec3{0, 0, -5}, false);
   support::StandByBody(driver, *body);
   support::TakeByTheHands(driver);
   ASSERT_TRUE(game::ConfigGame::isPushing);
   // Round the main building by the west garden and the front yard, clear of the courtyard's benches.
   for (const Vec3& by : {Vec3{-36, 0, 12}, Vec3{-36, 0, -12}, Vec3{10, 0, -12}}) driver.GoTo(by, 1);
-  driver.GoTo("Shore");
-  driver.Hold("A", 0.1);
-  ASSERT_TRUE(driver.WaitUntil([] { return game::PoliceSchool::BodiesInWater == 1; }, 5));
-  ASSERT_TRUE(driver.WaitUntil([&] { return !body; }, 4));
-  driver.GoTo("Wash");
-  driver.Hold("Interact", 0.1);
-  EXPECT_EQ(game::BloodManager::_blood, 0);
+  // A dragged body is heaved over her head, which takes longer than a toss from her arms.
+  ThrowInAndWash(driver, body, 5);
 }
 
 // Her two weapons, switched between and one let go of, where she stands in the cooking club.
