@@ -50,6 +50,7 @@ bool SceneLoader::Advance() {
   while (!next->build.IsDone()) next->build.Step();
   _active = std::move(next->scene);
   ++_loadCount;
+  Log("Scene " + _active->Name() + " begins");
   _active->Begin();
   return true;
 }
