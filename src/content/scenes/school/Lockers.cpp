@@ -7,8 +7,10 @@
 #include "content/scenes/common/Volumes.h"
 #include "content/widgets/Hud.h"
 #include "content/widgets/Prompts.h"
+#include "content/widgets/TouchControls.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/locale/Localization.h"
+#include "engine/platform/Application.h"
 #include "game/ADS/InterstitialAds.h"
 #include "game/customisation/PlayerLocker.h"
 #include "game/customisation/UniformLocker.h"
@@ -27,21 +29,51 @@ constexpr Vec3 kStandingSpot{0, 0, 0.6f};
 constexpr Vec3 kViewPosition{0.5f, 1.45f, 2.9f};
 constexpr Vec3 kViewLook{0, 1.0f, 0.5f};
 // What the label says for each outfit that can be chosen, in the locker's order.
+// The panel that holds the choice, and on a phone the arrows for a thumb at either end of it.
+constexpr Vec2 kPanel{560, 168};
+constexpr Vec2 kPhonePanel{600, 132};
+constexpr float kArrowSide = 88;
+constexpr float kArrowInset = 12;
 constexpr const char* kObjectives[] = {"Everyday",   "NoBag",      "TreeKill", "DragBody",
                                        "WalkAround", "ThrowInSea", "KillAll"};
 
-Object& AddLockerPanel(School& school, game::PlayerLocker& locker) {
-  Object& panel =
-      ui::AddPanel(ui::HudRoot(*school.canvas), "LockerPanel", At(anchor::kBottom, {0, 28}, {560, 132}));
+// The locker's choice, in the player's hands: the shoulder buttons' pictures, or on a phone two arrows to
+// tap.
+void AddChoice(Object& panel, bool phone) {
+  if (phone) {
+    ui::AddTouchButton(panel, "LockerPrevious", ui::Icon("left"), Key::kLeft,
+                       At(anchor::kLeft, {kArrowInset, 0}, Vec2{kArrowSide}));
+    ui::AddTouchButton(panel, "LockerNext", ui::Icon("right"), Key::kRight,
+                       At(anchor::kRight, {-kArrowInset, 0}, Vec2{kArrowSide}));
+    ui::AddLabel(panel, Tr(kTable, "Choose"), At(anchor::kTop, {0, -14}, {360, 44}), ui::kStrong);
+    return;
+  }
   Object& row = ui::AddRow(panel, At(anchor::kTop, {0, -14}, {520, 48}), 14);
   ui::AddInputPicture(row, "LB", Sized(44, 44));
   ui::AddLabel(row, Tr(kTable, "Choose"), Sized(360, 44), ui::kStrong);
   ui::AddInputPicture(row, "RB", Sized(44, 44));
-  locker._lockedIcon =
-      ui::AddImage(panel, ui::Icon("lock"), At(anchor::kBottomLeft, {22, 18}, Vec2{40}), ui::kRose).Owner();
+}
+
+Object& AddLockerPanel(School& school, game::PlayerLocker& locker) {
+  const bool phone = school.scene->Use<Application>().IsMobile();
+  const Vec2 size = phone ? kPhonePanel : kPanel;
+  Object& panel =
+      ui::AddPanel(ui::HudRoot(*school.canvas), "LockerPanel", At(anchor::kBottom, {0, 28}, size));
+  AddChoice(panel, phone);
+  // Interact leaves in what she has on; a phone has its own button for it beside the panel.
+  const float bottom = phone ? 14 : 54;
+  if (!phone) {
+    Object& wear = ui::AddRow(panel, At(anchor::kBottom, {0, 10}, {300, 36}), 10);
+    ui::AddInputPicture(wear, "Interact", Sized(34, 34));
+    ui::AddLabel(wear, Tr(kTable, "Wear"), Sized(220, 34), ui::Left(ui::kNote));
+  }
+  const float sideRoom = phone ? kArrowSide + kArrowInset : 0;
+  locker._lockedIcon = ui::AddImage(panel, ui::Icon("lock"),
+                                    At(anchor::kBottomLeft, {sideRoom + 22, bottom + 8}, Vec2{40}), ui::kRose)
+                           .Owner();
   locker._lockedIcon->SetActive(false);
-  locker._objectiveLabel =
-      ui::AddLabel(panel, Tr(kTable, "Everyday"), At(anchor::kBottom, {20, 14}, {430, 56}));
+  locker._objectiveLabel = ui::AddLabel(panel, Tr(kTable, "Everyday"),
+                                        At(anchor::kBottom, {20, bottom}, {size.x - 2 * sideRoom - 130, 56}));
   panel.SetActive(false);
   return panel;
 }
