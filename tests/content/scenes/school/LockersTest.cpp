@@ -4,12 +4,16 @@
 
 #include <functional>
 
+#include "engine/render/Box3.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/SavedValues.h"
 #include "game/customisation/NoticePush.h"
 #include "game/customisation/ObjectiveClothes.h"
 #include "game/customisation/PlayerLocker.h"
+#include "game/customisation/UniformLocker.h"
 #include "game/frame/ConfigGame.h"
 #include "game/murder/BloodManager.h"
+#include "game/player/UniversalInteract.h"
 #include "playtest/Driver.h"
 #include "playtest/State.h"
 #include "support/Bodies.h"
@@ -25,6 +29,10 @@ constexpr double kSettle = 0.3;
 constexpr double kPastLockOut = 1.1;
 // Longer than the notice stays on the screen.
 constexpr double kPastNotice = 4.5;
+// The locker's bottom board, which nothing hangs down to.
+constexpr float kLockerFloor = 0.1f;
+// Where she stands to take something from a locker, in front of its door.
+constexpr Vec3 kBeforeTheDoor{0, 0, 0.7f};
 constexpr const char* kNotice = "New clothes available in your locker";
 
 constexpr bool* kFlags[] = {&ObjectiveClothes::TreeKillAchievement, &ObjectiveClothes::DragBodyAchievement,
@@ -239,5 +247,41 @@ TEST_P(ClothesEarned, OneNoticeAndItsOutfitInTheLocker) {
 
 INSTANTIATE_TEST_SUITE_P(EachOutfit, ClothesEarned, testing::ValuesIn(kEarnings),
                          [](const testing::TestParamInfo<Earning>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// What hangs in a locker stays within its cabinet, clear of the floor of it.
+void ExpectHangsInside(const Object& shown, const Object& locker) {
+  const Box3 cloth = shown.Require<MeshRenderer>().WorldBounds();
+  const Box3 cabinet = locker.Child(0).Require<MeshRenderer>().WorldBounds();
+  EXPECT_FALSE(cloth.IsEmpty()) << shown.Name() << " is not drawn";
+  EXPECT_TRUE(cabinet.Contains(cloth.min) && cabinet.Contains(cloth.max)) << shown.Name() << " sticks out";
+  EXPECT_GT(cloth.min.y, cabinet.min.y + kLockerFloor) << shown.Name() << " lies on the floor";
+}
+
+// She takes the black uniform from its hanger and leaves the white one there; the locker is then spent.
+TEST(UniformLocker, SwapsTheUniformsOnceAndShowsWhatIsLeftOnTheHanger) {
+  Driver driver({.scene = "School"});
+  driver.Wait(kSettle);
+  Object& locker = driver.Find("UniformLocker");
+  auto& swap = locker.Require<game::UniformLocker>();
+  EXPECT_TRUE(swap._blackUniformShow->IsActive());
+  EXPECT_FALSE(swap._whiteUniformShow->IsActive());
+  ExpectHangsInside(*swap._blackUniformShow, locker);
+
+  // She walks up to its open door, and presses.
+  driver.Place("Player", locker.Position() + Vec3{1.5f, 0, 2.5f});
+  driver.GoTo(locker.Position() + kBeforeTheDoor, 0.4f);
+  driver.Tap("Interact");
+  driver.Wait(kSettle);
+  EXPECT_TRUE(swap._blackUniform->IsActive());
+  EXPECT_FALSE(swap._whiteUniform->IsActive());
+  EXPECT_FALSE(swap._blackUniformShow->IsActive());
+  EXPECT_TRUE(swap._whiteUniformShow->IsActive());
+  ExpectHangsInside(*swap._whiteUniformShow, locker);
+  EXPECT_EQ(locker.Get<game::UniversalInteract>(), nullptr) << "the locker can be used again";
+}
 
 }  // namespace
