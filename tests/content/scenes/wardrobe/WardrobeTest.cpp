@@ -2,9 +2,11 @@
 // tried on without leaving the screen, a drag turns her, and what she wears comes with her to school.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/clips/Controllers.h"
 #include "engine/animation/Animator.h"
@@ -162,5 +164,42 @@ TEST(WardrobeTurn, ADragTurnsHerByAFifthOfADegreeAPixelAndBackAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachHand, Wardrobe, testing::ValuesIn(support::kAllHands), support::TestNameOf);
+
+}  // namespace
+
+namespace {
+
+// Where her hands rest in her own space, which is where one way of standing differs from another.
+std::pair<Vec3, Vec3> Hands(Driver& driver) {
+  Object& player = driver.Player();
+  const auto local = [&](const char* bone) {
+    return glm::inverse(player.Rotation()) * (player.FindBelow(bone)->Position() - player.Position());
+  };
+  return {local("LeftHand"), local("RightHand")};
+}
+
+// Each pack of moves, unlocked and put on in the wardrobe, has her stand her own way: her hands are
+// somewhere else than in the classic stance, by more than a hand's width.
+TEST(WardrobeMoves, EachPackStandsVisiblyApartFromTheClassic) {
+  constexpr float kHandWidth = 0.08f;
+  constexpr double kSettleIntoPose = 1.0;
+  support::TempDir folder;
+  Driver driver({.dataDir = folder.Path(), .scene = "CharacterCustom"});
+  driver.Wait(kSettleIntoPose);
+  const auto classic = Hands(driver);
+  driver.Click("Moves");
+  driver.Wait(kSettle);
+  for (std::size_t pack = 1; pack < std::size(content::kAnimationPackNames); ++pack) {
+    const std::string item = "Moves " + std::to_string(pack + 1);
+    driver.Click(item);
+    driver.CloseAd();
+    driver.Wait(kSettle);
+    driver.Click(item);
+    driver.Wait(kSettleIntoPose);
+    const auto [left, right] = Hands(driver);
+    EXPECT_GT(std::max(Distance(left, classic.first), Distance(right, classic.second)), kHandWidth)
+        << content::kAnimationPackNames[pack] << " stands as the classic does";
+  }
+}
 
 }  // namespace
