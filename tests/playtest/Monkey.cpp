@@ -300,9 +300,12 @@ class Monkey {
     if (std::hypot(x, z) > kFarthestMetres) Fault(name + " is far outside the world", state);
   }
 
-  // A player who is held still, or a screen with no player and nothing to press, must not stay that way.
+  // A player who is held still must not stay that way, nor a screen with no player and nothing to press
+  // whose texts stand still.
   void CheckWayOn(const Json& state, const Json& player) {
-    const bool stuck = player.is_null() ? state["controls"].empty() : player["frozen"].get<bool>();
+    const bool telling = player.is_null() && std::exchange(_texts, state["texts"]) != state["texts"];
+    const bool stuck =
+        player.is_null() ? state["controls"].empty() && !telling : player["frozen"].get<bool>();
     const std::string scene = state["scene"];
     if (!stuck || scene != _stuckScene) {
       _stuckSince = _played;
@@ -324,6 +327,7 @@ class Monkey {
   MonkeyReport _report;
   double _stuckSince = 0;
   std::string _stuckScene;
+  Json _texts;
   bool _toldStuck = false;
   std::set<std::string> _told;
 };
