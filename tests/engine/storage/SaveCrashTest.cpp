@@ -1,6 +1,7 @@
 // A game that is killed in the middle of saving, or that saves every frame, loses no more than its last
 // second and never its earlier progress.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +13,9 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/storage/SavedValues.h"
+#include "playtest/Driver.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -104,6 +107,40 @@ TEST(SaveCrash, AValueThatChangesEveryFrameIsNeverMoreThanASecondBehindOnDisk) {
     }
     ASSERT_GE(onDisk(), due) << "at " << now << " s";
   }
+}
+
+// The disk fills while she walks through the school: the game plays on, what was saved before stays whole,
+// and what she did meanwhile is saved once there is room again.
+TEST(SaveCrash, AFullDiskLeavesTheGamePlayingAndTheEarlierSavesWhole) {
+  support::TempDir dir;
+  playtest::Driver game{{.dataDir = dir.Path(), .scene = "School"}};
+  auto& saved = game.GetEngine().Use<SavedValues>();
+  saved.SetInt("YenMoney", 300);
+  game.Wait(1);
+  // Read straight from the file: a second engine beside the game's would not be a second run of the app.
+  const auto onDisk = [&] { return SaveFile(dir / "saves.db").Load(); };
+  const SavedValues::Map before = onDisk();
+  ASSERT_EQ(before.at("YenMoney"), SavedValues::Value{300});
+
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit full{static_cast<rlim_t>(std::filesystem::file_size(dir / "saves.db")), roomy.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  saved.SetInt("YenMoney", 250);
+  saved.SetString("Padding", std::string(20000, 'x'));
+  const engine::Vec3 from = game.Player().Position();
+  game.Key("W", true);
+  game.Wait(2);
+  game.Key("W", false);
+  const SavedValues::Map whileFull = onDisk();
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_GT(Distance(game.Player().Position(), from), 1.f) << "the game stopped when the disk filled";
+  EXPECT_EQ(whileFull, before);
+  game.Wait(1);
+  EXPECT_EQ(onDisk().at("YenMoney"), SavedValues::Value{250});
 }
 
 }  // namespace
