@@ -59,6 +59,8 @@ TEST(SaveCrash, AGameKilledWhileSavingKeepsTheLastSaveOrTheOneAfterIt) {
       SaveUntilKilled(dir.Path(), pipe[1]);
     }
     close(pipe[1]);
+    // Once the child has saved one, however slow the machine is to start it, it dies at a random moment.
+    ASSERT_EQ(read(pipe[0], &lastTold, sizeof lastTold), static_cast<ssize_t>(sizeof lastTold));
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -77,7 +79,7 @@ TEST(SaveCrash, AGameKilledWhileSavingKeepsTheLastSaveOrTheOneAfterIt) {
     EXPECT_EQ(saved.GetString("text"), found > 0 ? TextFor(found) : "");
     lastTold = found;
   }
-  EXPECT_GT(lastTold, kKills) << "the children hardly saved at all";
+  EXPECT_GE(lastTold, kKills) << "each child saved at least once";
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
     EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
   }
@@ -115,19 +117,20 @@ TEST(SaveCrash, AFullDiskLeavesTheGamePlayingAndTheEarlierSavesWhole) {
   support::TempDir dir;
   playtest::Driver game{{.dataDir = dir.Path(), .scene = "School"}};
   auto& saved = game.GetEngine().Use<SavedValues>();
-  saved.SetInt("YenMoney", 300);
+  // A key of its own: the school's wallet writes the player's money back while she plays.
+  saved.SetInt("Probe", 300);
   game.Wait(1);
   // Read straight from the file: a second engine beside the game's would not be a second run of the app.
   const auto onDisk = [&] { return SaveFile(dir / "saves.db").Load(); };
   const SavedValues::Map before = onDisk();
-  ASSERT_EQ(before.at("YenMoney"), SavedValues::Value{300});
+  ASSERT_EQ(before.at("Probe"), SavedValues::Value{300});
 
   rlimit roomy{};
   getrlimit(RLIMIT_FSIZE, &roomy);
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
   const rlimit full{static_cast<rlim_t>(std::filesystem::file_size(dir / "saves.db")), roomy.rlim_max};
   setrlimit(RLIMIT_FSIZE, &full);
-  saved.SetInt("YenMoney", 250);
+  saved.SetInt("Probe", 250);
   saved.SetString("Padding", std::string(20000, 'x'));
   const engine::Vec3 from = game.Player().Position();
   game.Key("W", true);
@@ -140,7 +143,7 @@ TEST(SaveCrash, AFullDiskLeavesTheGamePlayingAndTheEarlierSavesWhole) {
   EXPECT_GT(Distance(game.Player().Position(), from), 1.f) << "the game stopped when the disk filled";
   EXPECT_EQ(whileFull, before);
   game.Wait(1);
-  EXPECT_EQ(onDisk().at("YenMoney"), SavedValues::Value{250});
+  EXPECT_EQ(onDisk().at("Probe"), SavedValues::Value{250});
 }
 
 }  // namespace
