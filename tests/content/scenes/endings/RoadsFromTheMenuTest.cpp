@@ -9,8 +9,11 @@
 #include "content/scenes/endings/EndingWatch.h"
 #include "engine/storage/SavedValues.h"
 #include "game/frame/ChapterArrowHint.h"
+#include "game/frame/ConfigGame.h"
 #include "game/frame/DayCycle.h"
+#include "game/murder/Weapon.h"
 #include "game/students/NpcMain.h"
+#include "game/students/Senpai.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -31,6 +34,20 @@ constexpr double kGreetingSeconds = 2;
 constexpr double kWholeEnding = 320;
 // Seconds for a requested ad to come up.
 constexpr double kAdSeconds = 3;
+
+// The grass behind the gym, between its east wall and the sea, where no one's day takes them: lines of spots
+// up the shore, each victim brought before her with their back to her, facing on up the line, away from every
+// earlier body.
+constexpr Vec3 kFirstKill{33.5f, 0, 12};
+constexpr Vec3 kNextKill{0, 0, 2.5f};
+constexpr Vec3 kNextLine{1.8f, 0, 0};
+constexpr int kKillsInALine = 8;
+// Metres from her to the back of the one she kills.
+constexpr float kBehindThem = 0.65f;
+constexpr float kNearTheSpot = 0.6f;
+constexpr const char* kKnifeSlot = "2";
+constexpr double kHoldSeconds = 2;
+constexpr double kKillSeconds = 8;
 
 // What the hint line asks of her, by the words that it uses.
 enum class Deed { kSitThroughClass, kUse, kGoThere, kGiveFlowers, kStandInHerWay };
@@ -113,18 +130,18 @@ class Reader {
 
   // The display settings, the warning, and the story panel turned to the rival's chapter.
   void FromLaunchToChapter(const std::string& rival) {
-    ASSERT_EQ(_driver.SceneName(), "StartScreen");
-    Click("Continue");
-    Click("I understand");
-    ASSERT_TRUE(_driver.WaitForScene("MainMenu"));
-    Click("Play");
+    ASSERT_NO_FATAL_FAILURE(FromLaunchToPlay());
     Click("Story");
     for (int turns = 0; !_driver.Shows(rival) && turns < 5; ++turns) Click("NextChapter");
     ASSERT_TRUE(_driver.Shows(rival)) << "the story panel never names " << rival;
     Click("PLAY");
-    ASSERT_TRUE(_driver.WaitForScene("ChooseSchoolwears"));
-    Click("To school");
-    ASSERT_TRUE(_driver.WaitForScene("DEMO JAPAN"));
+    ASSERT_NO_FATAL_FAILURE(ToTheCity());
+  }
+
+  void FromLaunchToFreeRoam() {
+    ASSERT_NO_FATAL_FAILURE(FromLaunchToPlay());
+    Click("Free Roam");
+    ASSERT_NO_FATAL_FAILURE(ToTheCity());
   }
 
   // The morning city: the flowers if its hint asks for them, then the train.
@@ -160,6 +177,21 @@ class Reader {
   }
 
  private:
+  void FromLaunchToPlay() {
+    ASSERT_EQ(_driver.SceneName(), "StartScreen");
+    Click("Continue");
+    Click("I understand");
+    ASSERT_TRUE(_driver.WaitForScene("MainMenu"));
+    Click("Play");
+  }
+
+  // Her uniform as it comes, and off to school by way of the city.
+  void ToTheCity() {
+    ASSERT_TRUE(_driver.WaitForScene("ChooseSchoolwears"));
+    Click("To school");
+    ASSERT_TRUE(_driver.WaitForScene("DEMO JAPAN"));
+  }
+
   static bool HasFatalFailure() { return testing::Test::HasFatalFailure(); }
 
   bool HoldUntil(const std::string& action, const std::function<bool()>& done, double seconds) {
@@ -286,6 +318,59 @@ TEST_P(RoadFromTheMenu, FollowingOnlyTheHintsReachesTheEnding) {
   EXPECT_EQ(driver.GetEngine().Use<SavedValues>().GetString(road.achievement, ""), road.achievement);
   driver.Click("MainMenu");
   EXPECT_TRUE(driver.WaitForScene("MainMenu"));
+}
+
+// Holds the button until it has done its work, as a player lets go once she sees it happen.
+bool HoldUntil(Driver& driver, const std::string& action, const std::function<bool()>& done) {
+  driver.Action(action, true);
+  const bool happened = driver.WaitUntil(done, kHoldSeconds);
+  driver.Action(action, false);
+  driver.Frame();
+  return happened;
+}
+
+// The students at school today who are not the senpai; the rivals of other chapters stay at home.
+std::vector<game::NpcMain*> Classmates(Driver& driver) {
+  std::vector<game::NpcMain*> students = driver.GetScene().FindAll<game::NpcMain>();
+  std::erase_if(students, [](const game::NpcMain* student) {
+    return student->Get<game::Senpai>() || !student->Owner().IsActive();
+  });
+  return students;
+}
+
+// On the first school visit after launch, every classmate killed by her own hand, the knife's, leaves her
+// alone with the senpai, and the finale follows. Each one is brought before her behind the gym.
+TEST(FinaleFromTheMenu, EveryClassmateKilledByHerHandBringsTheFinale) {
+  support::TempDir folder;
+  Driver driver{{.dataDir = folder.Path()}};
+  Reader player{driver};
+  ASSERT_NO_FATAL_FAILURE(player.FromLaunchToFreeRoam());
+  ASSERT_NO_FATAL_FAILURE(player.ThroughTheCity());
+
+  driver.GoTo("Knife", 0.3f);
+  const auto& knife = driver.Find("Knife").Require<game::Weapon>();
+  ASSERT_TRUE(HoldUntil(driver, "Y", [&] { return knife.isTake; }));
+  const std::vector<game::NpcMain*> classmates = Classmates(driver);
+  ASSERT_GT(classmates.size(), 2u);
+  for (std::size_t killed = 0; killed < classmates.size(); ++killed) {
+    ASSERT_EQ(driver.SceneName(), "School")
+        << "the finale came with " << classmates.size() - killed << " classmates still alive";
+    game::NpcMain& victim = *classmates[killed];
+    const Vec3 standing = kFirstKill + kNextKill * static_cast<float>(killed % kKillsInALine) +
+                          kNextLine * static_cast<float>(killed / kKillsInALine);
+    // Walking up to the spot leaves her facing on up the line.
+    driver.GoTo(standing - kNextKill / 2.0f, kNearTheSpot);
+    driver.GoTo(standing, kNearTheSpot);
+    const Object& her = driver.Player();
+    driver.Place(victim._name, her.Position() + Flat(her.Forward()) * kBehindThem, her.Yaw());
+    driver.TapKey(kKnifeSlot);
+    ASSERT_TRUE(HoldUntil(driver, "Kill", [] { return game::ConfigGame::isKilling; }))
+        << victim._name << ", after " << killed << " kills";
+    ASSERT_TRUE(driver.WaitUntil([] { return !game::ConfigGame::isInteracting; }, kKillSeconds))
+        << victim._name;
+    ASSERT_TRUE(victim.IsDead()) << victim._name;
+  }
+  EXPECT_TRUE(driver.WaitForScene("KillThemAllFinal", 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRivalsEnding, RoadFromTheMenu, testing::ValuesIn(kRoads),
