@@ -107,6 +107,21 @@ const std::map<std::string, void (*)(Driver&, Words&)> kActions = {
     {"wheel", [](Driver& driver, Words& words) { driver.Wheel(words.Float()); }},
     {"touch", Touch},
     {"type", [](Driver& driver, Words& words) { driver.Type(words.Rest()); }},
+    {"focus",
+     [](Driver& driver, Words& words) {
+       words.OneOf({"lost"});
+       driver.LoseFocus();
+     }},
+    {"unplug",
+     [](Driver& driver, Words& words) {
+       words.OneOf({"controller"});
+       driver.UnplugController();
+     }},
+    {"resize",
+     [](Driver& driver, Words& words) {
+       const Vec2 size = words.Pair();
+       driver.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+     }},
     {"click", [](Driver& driver, Words& words) { driver.Click(words.Rest()); }},
     {"goto", GoTo},
     {"place", Place},

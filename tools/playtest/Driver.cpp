@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceEvents.h"
+#include "engine/platform/Screen.h"
 #include "engine/services/Ads.h"
 #include "engine/ui/Inspection.h"
 #include "game/Tags.h"
@@ -117,6 +118,15 @@ void Driver::Wheel(float notches) { Use<Input>().OnWheel(notches); }
 void Driver::Touch(int id, Vec2 point, bool touching) { Use<Input>().OnTouch(id, point, touching); }
 
 void Driver::Type(const std::string& text) { Use<Input>().OnText(text); }
+
+void Driver::LoseFocus() { Use<Input>().OnFocusLost(); }
+
+void Driver::UnplugController() { Use<Input>().OnControllerRemoved(); }
+
+void Driver::Resize(int width, int height) {
+  if (width <= 0 || height <= 0) throw Error("a window has a size");
+  GetEngine().Use<Screen>().OnResized({width, height});
+}
 
 void Driver::Hold(const std::string& action, double seconds) {
   Action(action, true);

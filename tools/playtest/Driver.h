@@ -69,6 +69,11 @@ class Driver {
   void Wheel(float notches);
   void Touch(int id, engine::Vec2 point, bool touching);
   void Type(const std::string& text);
+  // What the window passes on when it loses the focus, a controller is pulled out, or the window takes a new
+  // size: the game hears of it from the next frame.
+  void LoseFocus();
+  void UnplugController();
+  void Resize(int width, int height);
 
   // A named action, by whichever key, button or on-screen control stands for it in the player's hands:
   // "Interact", "Kill", "Y", "A", "Run", "Crouch", "RB", "LB", "Escape" or "Tab". An on-screen control is

@@ -1,5 +1,6 @@
 // The gym: a tall hall under a curved roof, with a sprung wooden floor, its court, two hoops, and
 // the corner where Dav changes before her run.
+#include <algorithm>
 #include <cmath>
 
 #include "content/campus/Doors.h"
@@ -131,41 +132,93 @@ void DrawHoop(MeshBuilder& mesh, float wallX, float facing) {
   mesh.Paint(kSnow).Cone(board + Vec3{facing * 0.28f, -0.85f, 0}, 0.15f, 0.22f, 0.42f, 8);
 }
 
+// The court is painted onto the boards as one picture rather than built of thin strips: seen from the far
+// end, its lines fade into the floor as a painted line does, instead of breaking into dashes.
+constexpr Area kCourt = kFloor.Grown(-1.6f);
+constexpr float kCourtLine = 0.14f;
+constexpr float kCourtLift = 0.004f;
+constexpr float kCourtMargin = 0.2f;
+constexpr Vec2 kCourtSize{kCourt.Width() + 2 * kCourtMargin, kCourt.Depth() + 2 * kCourtMargin};
+// Pixels to a metre of the court's picture.
+constexpr float kCourtPixels = 48;
+constexpr float kCentreCircle = 1.8f;
+// The keys under the hoops: how far they reach in from the end lines, and how wide they are.
+constexpr float kKeyDepth = 2.5f;
+constexpr float kKeyWidth = 4.9f;
+
+struct CourtLine {
+  Vec2 from, to;
+  Color color;
+};
+
+// Metres from the court's centre. The court is the same mirrored either way, so the picture may lie either
+// way.
+std::vector<CourtLine> CourtLines() {
+  const float west = -kCourt.Width() / 2, east = -west, south = -kCourt.Depth() / 2, north = -south;
+  const float keySide = kKeyWidth / 2;
+  std::vector<CourtLine> lines{{{west, south}, {east, south}, kCrimson},
+                               {{west, north}, {east, north}, kCrimson},
+                               {{west, south}, {west, north}, kCrimson},
+                               {{east, south}, {east, north}, kCrimson},
+                               {{0, south}, {0, north}, kCrimson}};
+  for (const float end : {west, east}) {
+    const float key = end + (end < 0 ? kKeyDepth : -kKeyDepth);
+    lines.push_back({{key, -keySide}, {key, keySide}, kGold});
+    for (const float side : {-keySide, keySide}) lines.push_back({{end, side}, {key, side}, kGold});
+  }
+  return lines;
+}
+
+float DistanceToLine(const Vec2& point, const CourtLine& line) {
+  const Vec2 along = line.to - line.from;
+  const float t = std::clamp(glm::dot(point - line.from, along) / glm::dot(along, along), 0.0f, 1.0f);
+  return glm::length(point - (line.from + along * t));
+}
+
+// The paint's share of a pixel that lies `distance` from the middle of a line, for edges without steps.
+float Coverage(float distance) {
+  return std::clamp((kCourtLine / 2 - distance) * kCourtPixels + 0.5f, 0.0f, 1.0f);
+}
+
+Pixels PaintCourt(int width, int height) {
+  const std::vector<CourtLine> lines = CourtLines();
+  Pixels pixels{width, height};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Vec2 at{(x + 0.5f) / kCourtPixels - kCourtSize.x / 2,
+                    (y + 0.5f) / kCourtPixels - kCourtSize.y / 2};
+      Color paint{0};
+      float most = 0;
+      for (const CourtLine& line : lines) {
+        const float cover = Coverage(DistanceToLine(at, line));
+        if (cover > most) paint = Color{line.color.r, line.color.g, line.color.b, most = cover};
+      }
+      const float circle = Coverage(std::abs(glm::length(at) - kCentreCircle));
+      if (circle > most) paint = Color{kCrimson.r, kCrimson.g, kCrimson.b, circle};
+      pixels.Set(x, y, paint);
+    }
+  }
+  return pixels;
+}
+
+MaterialPtr CourtMaterial() {
+  const int width = static_cast<int>(kCourtSize.x * kCourtPixels);
+  const int height = static_cast<int>(kCourtSize.y * kCourtPixels);
+  return Material::Make(
+      {.mainTexture = Texture::FromPainter(width, height, [=] { return PaintCourt(width, height); }),
+       .blend = Material::Blend::kTransparent,
+       .shade = 0.8f,
+       .onSurface = true});
+}
+
 void AddInside(Object& building, CampusFittings& fittings) {
   AddFloor(building, kFloor, 0, Surface::kGymFloor, game::tag::kWood);
   Object& gym = AddContents(building, {SeenAround(kHall, 8, kWalls + 0.5f)});
-  AddScenery(
+  // The painted court casts no shade of its own on the boards it is painted on.
+  AddOverhead(
       gym, "Court",
-      [](MeshBuilder& mesh) {
-        const Area court = kFloor.Grown(-1.6f);
-        const float line = 0.14f, y = 0.004f;
-        mesh.Paint(kCrimson);
-        for (const float z : {court.south, court.north})
-          mesh.Box({court.Centre().x, y, z}, {court.Width(), 0.004f, line}, side::kTop);
-        for (const float x : {court.west, court.east, court.Centre().x})
-          mesh.Box({x, y, court.Centre().z}, {line, 0.004f, court.Depth()}, side::kTop);
-        mesh.Paint(Rgb(0xF0C04E));
-        for (const float x : {court.west + 2.5f, court.east - 2.5f})
-          mesh.Box({x, y, court.Centre().z}, {line, 0.004f, 4.9f}, side::kTop);
-        for (const float x : {court.west, court.east - 2.5f}) {
-          for (const float z : {court.Centre().z - 2.45f, court.Centre().z + 2.45f}) {
-            mesh.Box({x + 1.25f, y, z}, {2.5f, 0.004f, line}, side::kTop);
-          }
-        }
-        // The centre circle.
-        std::vector<Vec3> circle;
-        for (int at = 0; at <= 24; ++at) {
-          const float turn = 2 * kPi * at / 24;
-          circle.push_back(court.Centre(y) + Vec3{1.8f * std::cos(turn), 0, 1.8f * std::sin(turn)});
-        }
-        mesh.Paint(kCrimson);
-        for (std::size_t at = 0; at + 1 < circle.size(); ++at) {
-          const Vec3 along = circle[at + 1] - circle[at];
-          const auto piece = mesh.At((circle[at] + circle[at + 1]) / 2.f, YawOf(along));
-          mesh.Box(Vec3{0}, {line, 0.004f, glm::length(along) + 0.02f}, side::kTop);
-        }
-      },
-      PaintMaterial());
+      [](MeshBuilder& mesh) { mesh.Paint(kWhite).Floor(kCourt.Centre(kCourtLift), kCourtSize); },
+      CourtMaterial());
   AddScenery(gym, "Fittings", [](MeshBuilder& mesh) {
     DrawHoop(mesh, kFloor.west, 1);
     DrawHoop(mesh, kFloor.east, -1);

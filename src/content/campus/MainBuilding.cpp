@@ -43,41 +43,54 @@ std::vector<Opening> Join(std::vector<std::vector<Opening>> parts) {
   return all;
 }
 
+// The same windows on the upper storey, with their blinds down.
+std::vector<Opening> Blinded(const std::vector<Opening>& windows) {
+  std::vector<Opening> blinds = windows;
+  for (Opening& window : blinds) window.kind = Kind::kBlind;
+  return blinds;
+}
+
+// One long face, both storeys, from `from` to `to` along the wall at `z`: the rooms' bands run inside the
+// ground floor's wall, and the storey above stands on it.
+void AddFace(Object& building, float from, float to, float z, std::vector<Opening> ground,
+             std::vector<Opening> upper) {
+  Wall wall{.start = {from, 0, z},
+            .end = {to, 0, z},
+            .height = kStorey,
+            .thickness = kOuterWall,
+            .color = kFacade,
+            .outside = -1,
+            .openings = std::move(ground),
+            .bands = Outside(true)};
+  for (const Band& band : RoomBands(1)) wall.bands.push_back(band);
+  AddWall(building, wall);
+  AddWall(building, {.start = {from, kStorey, z},
+                     .end = {to, kStorey, z},
+                     .height = kStorey,
+                     .thickness = kOuterWall,
+                     .color = kFacade,
+                     .outside = -1,
+                     .openings = std::move(upper),
+                     .bands = Outside(false)});
+}
+
 void AddSouthFace(Object& building) {
   const std::vector<Opening> classroom = Row(AlongSouth(-31.6f), AlongSouth(-16.4f), 5, 2.4f, 0.85f, 2.85f);
   const std::vector<Opening> library = Row(AlongSouth(2.4f), AlongSouth(15.6f), 5, 2.2f, 0.85f, 2.85f);
   const float door = AlongSouth(plan::kAxis);
   constexpr float kLeaf = SlidingDoor::kTravel;
-  Wall ground{.start = {plan::kMainBuilding.west, 0, kSouth},
-              .end = {plan::kMainBuilding.east, 0, kSouth},
-              .height = kStorey,
-              .thickness = kOuterWall,
-              .color = kFacade,
-              .outside = -1,
-              .openings = Join({classroom,
-                                library,
-                                {{AlongSouth(-12.6f), AlongSouth(-10.6f), 0.85f, 2.85f},
-                                 {AlongSouth(-9.6f), AlongSouth(-7.6f), 2.3f, 3.2f},
-                                 {AlongSouth(-0.4f), AlongSouth(1.6f), 2.3f, 3.2f},
-                                 {door - kLeaf, door + kLeaf, 0, 2.5f, Kind::kGap}}}),
-              .bands = Outside(true)};
-  for (const Band& band : RoomBands(1)) ground.bands.push_back(band);
-  AddWall(building, ground);
-
-  std::vector<Opening> upper;
-  for (const Opening& window : Join({classroom, library})) upper.push_back(window);
-  for (Opening& window : upper) window.kind = Kind::kBlind;
+  std::vector<Opening> upper = Blinded(Join({classroom, library}));
   upper.push_back({AlongSouth(-14.6f), AlongSouth(-11.4f), 0.8f, 2.8f});
   upper.push_back({AlongSouth(-9.6f), AlongSouth(-7.4f), 0.9f, 2.9f, Kind::kBlind});
   upper.push_back({AlongSouth(-0.6f), AlongSouth(1.6f), 0.9f, 2.9f, Kind::kBlind});
-  AddWall(building, {.start = {plan::kMainBuilding.west, kStorey, kSouth},
-                     .end = {plan::kMainBuilding.east, kStorey, kSouth},
-                     .height = kStorey,
-                     .thickness = kOuterWall,
-                     .color = kFacade,
-                     .outside = -1,
-                     .openings = upper,
-                     .bands = Outside(false)});
+  AddFace(building, plan::kMainBuilding.west, plan::kMainBuilding.east, kSouth,
+          Join({classroom,
+                library,
+                {{AlongSouth(-12.6f), AlongSouth(-10.6f), 0.85f, 2.85f},
+                 {AlongSouth(-9.6f), AlongSouth(-7.6f), 2.3f, 3.2f},
+                 {AlongSouth(-0.4f), AlongSouth(1.6f), 2.3f, 3.2f},
+                 {door - kLeaf, door + kLeaf, 0, 2.5f, Kind::kGap}}}),
+          upper);
 }
 
 void AddNorthFace(Object& building) {
@@ -85,30 +98,9 @@ void AddNorthFace(Object& building) {
   const std::vector<Opening> west = Row(AlongNorth(-6.5f), AlongNorth(-32), 7, 2.0f, 0.9f, 2.7f);
   const float door = AlongNorth(plan::kAxis);
   constexpr float kLeaf = SlidingDoor::kTravel;
-  Wall ground{.start = {plan::kMainBuilding.east, 0, kNorth},
-              .end = {plan::kMainBuilding.west, 0, kNorth},
-              .height = kStorey,
-              .thickness = kOuterWall,
-              .color = kFacade,
-              .outside = -1,
-              .openings = Join({east, west, {{door - kLeaf, door + kLeaf, 0, 2.5f, Kind::kGap}}}),
-              .bands = Outside(true)};
-  for (const Band& band : RoomBands(1)) ground.bands.push_back(band);
-  AddWall(building, ground);
-  std::vector<Opening> upper;
-  for (const Opening& window : Join({east, west})) {
-    Opening blind = window;
-    blind.kind = Kind::kBlind;
-    upper.push_back(blind);
-  }
-  AddWall(building, {.start = {plan::kMainBuilding.east, kStorey, kNorth},
-                     .end = {plan::kMainBuilding.west, kStorey, kNorth},
-                     .height = kStorey,
-                     .thickness = kOuterWall,
-                     .color = kFacade,
-                     .outside = -1,
-                     .openings = upper,
-                     .bands = Outside(false)});
+  AddFace(building, plan::kMainBuilding.east, plan::kMainBuilding.west, kNorth,
+          Join({east, west, {{door - kLeaf, door + kLeaf, 0, 2.5f, Kind::kGap}}}),
+          Blinded(Join({east, west})));
 }
 
 // The two ends. Each has a door out of the corridor.

@@ -50,10 +50,12 @@ inline constexpr float kShopFront = -10.5f;
 inline constexpr Area kShopForecourt{kShopFront, -2.6f, kFrontage, 8.6f};
 inline constexpr float kCounterZ = 2.5f;
 
-// The station: the plaza at the end of the road, stairs up to the platform, and the train beside it.
-inline constexpr Area kPlaza{-6.6f, kPlazaSouth, kSeawall, 60.4f};
-inline constexpr Area kStairs{-1.6f, 60.4f, 1.6f, 61.9f};
-inline constexpr Area kPlatform{-23.5f, 61.9f, kSeawall, 67.1f};
+// The station: the plaza at the end of the road, stairs up to the platform, and the train beside it. The
+// plaza's paving runs on under the stairs to the platform's face, so that beside the stairs there is ground.
+inline constexpr float kPlatformFace = 61.9f;
+inline constexpr Area kPlaza{-6.6f, kPlazaSouth, kSeawall, kPlatformFace};
+inline constexpr Area kStairs{-1.6f, 60.4f, 1.6f, kPlatformFace};
+inline constexpr Area kPlatform{-23.5f, kPlatformFace, kSeawall, 67.1f};
 inline constexpr float kTrackZ = 68.7f;
 // Each car is this long, and the train runs from the platform's west end. A car has three doors, the middle
 // one halfway along it; the second car's stands open at the top of the stairs.

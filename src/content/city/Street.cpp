@@ -20,8 +20,10 @@ constexpr float kPlazaCrossingZ = 48;
 void AddGrounds(Scene& scene) {
   Object& street = scene.Create("Street");
   campus::AddFloor(street, {kRoad.west, kSouthEnd - 8, kRoad.east, kPlazaSouth}, 0, Surface::kRoad);
-  campus::AddFloor(street, kWestWalk, kKerb, Surface::kPaving);
-  campus::AddFloor(street, {kPromenade.west, kSouthEnd, kPromenade.east, kPlaza.south}, kKerb,
+  // The walks run on past the end of the road to the shrine's wall, so that there is ground by its steps.
+  campus::AddFloor(street, {kWestWalk.west, kShrineWall, kWestWalk.east, kWestWalk.north}, kKerb,
+                   Surface::kPaving);
+  campus::AddFloor(street, {kPromenade.west, kShrineWall, kPromenade.east, kPlaza.south}, kKerb,
                    Surface::kPaving);
   campus::AddFloor(street, kPlaza, kKerb, Surface::kPaving);
 

@@ -4,6 +4,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Ui.h"
 
 namespace content {
 namespace {
@@ -88,6 +89,7 @@ void AdCards::BuildCard(Scene& scene) {
       At(anchor::kBottom, {0, 34}, {300, kControlHeight}), Look::kPrimary, Icon("close"));
   // Escape and the pad's B close it too, as well as a click, a tap or the pad's A.
   close.isBack = true;
+  scene.Use<Ui>().HoldInputWhileShown(scrim);
   _card = scrim;
 }
 

@@ -19,6 +19,12 @@ void SceneLoader::Register(std::string name, Builder builder) {
   _builders[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> SceneLoader::Names() const {
+  std::vector<std::string> names;
+  for (const auto& entry : _builders) names.push_back(entry.first);
+  return names;
+}
+
 void SceneLoader::Load(std::string_view name) { Request(name, false); }
 
 void SceneLoader::Reload() { Load(_active->Name()); }
@@ -50,6 +56,7 @@ bool SceneLoader::Advance() {
   while (!next->build.IsDone()) next->build.Step();
   _active = std::move(next->scene);
   ++_loadCount;
+  Log("Scene " + _active->Name() + " begins");
   _active->Begin();
   return true;
 }

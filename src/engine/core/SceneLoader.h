@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/SceneBuild.h"
 #include "engine/core/Service.h"
@@ -24,6 +25,8 @@ class SceneLoader final : public Service {
 
   void Register(std::string name, Builder builder);
   bool Knows(std::string_view name) const { return _builders.contains(name); }
+  // Every scene that can be loaded, in alphabetical order.
+  std::vector<std::string> Names() const;
 
   // Switches at the end of this frame. The last request wins; an unknown name is logged and ignored.
   void Load(std::string_view name);

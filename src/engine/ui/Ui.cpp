@@ -95,7 +95,10 @@ void Ui::Update() {
   if (UpdateTyping(input)) return;
   GoBack(input);
   UpdateFocus(input);
+  if (_holdsInput && _holdsInput->IsActive()) input.SwallowAll();
 }
+
+void Ui::HoldInputWhileShown(Object& panel) { _holdsInput = panel; }
 
 void Ui::UpdatePointers(const Input& input) {
   for (const Touch& touch : input.Touches()) {

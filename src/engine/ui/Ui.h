@@ -11,6 +11,7 @@ namespace engine {
 class Control;
 class Input;
 class Layout;
+class Object;
 
 // Hands a scene's controls what the player does with mouse, fingers, keys and controller.
 //
@@ -32,6 +33,9 @@ class Ui final : public SceneSystem {
   bool ShowsFocus() const { return _showsFocus; }
   // Whether a control or a panel lies at a screen point.
   bool Blocks(Vec2 pixels) const;
+  // While it is up, a panel that covers the game keeps the keys and buttons to itself: only the controls
+  // on it answer them, and the game behind reads them as untouched.
+  void HoldInputWhileShown(Object& panel);
 
  private:
   friend class Control;
@@ -55,6 +59,7 @@ class Ui final : public SceneSystem {
   Ref<Control> _hovered;
   // Had the focus until something covered it, and gets it back afterwards.
   std::vector<Ref<Control>> _covered;
+  Ref<Object> _holdsInput;
   bool _showsFocus = false;
   glm::ivec2 _heldStep{0};
   float _repeatIn = 0;

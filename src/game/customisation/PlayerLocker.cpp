@@ -64,7 +64,12 @@ void PlayerLocker::Update() {
 
 void PlayerLocker::OfferUse() {
   _trianglePrompt.Remove();
-  _keyPlayer.Show(GetScene(), _keyPlayerTemplate, _playerHead->Position() + kPromptOffset);
+  // With the locker open its panel says what the key does, and her head is where the day's hint is read.
+  if (isCustom) {
+    _keyPlayer.Remove();
+  } else {
+    _keyPlayer.Show(GetScene(), _keyPlayerTemplate, _playerHead->Position() + kPromptOffset);
+  }
   if (!Use<Input>().Virtual(button::kInteract).down || _time || IsBusy()) return;
 
   StartSequence(LockOut());

@@ -36,6 +36,10 @@ constexpr std::string_view kEmptyHand = "Hand";
 }  // namespace
 
 void PauseMenu::Start() {
+  // The panels are drawn over the rest of the interface, so that no line of it is left cut off by them.
+  for (const Ref<Object>& panel : {_pauseMenu, _settingsMenu}) {
+    if (panel && panel->Parent()) panel->SetParent(panel->Parent());
+  }
   _config = Get<ConfigGame>();
   if (!_config) _config = GetScene().Find<ConfigGame>();
   if (const auto* look = Player ? Player->Get<PlayerHeadIk>() : nullptr)

@@ -60,4 +60,8 @@ void PinnedWidget::SetLit(bool lit) {
   if (_root && _rect) _rect->opacity = lit ? 1 : kDimOpacity;
 }
 
+Rect* PinnedWidget::Box() const { return _root ? _rect.Get() : nullptr; }
+
+bool PinnedWidget::IsLit() const { return _root && _rect && _rect->opacity == 1; }
+
 }  // namespace game

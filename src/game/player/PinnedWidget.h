@@ -20,6 +20,8 @@ class PinnedWidget {
  public:
   explicit operator bool() const { return static_cast<bool>(_root); }
   Object* Get() const { return _root.Get(); }
+  // Its box on the canvas, or null while it isn't there.
+  Rect* Box() const;
 
   // Makes it if it isn't there yet, and puts it over the point.
   void Show(Scene& scene, const Template& source, const Vec3& point);
@@ -34,6 +36,7 @@ class PinnedWidget {
   void SetFill(float value);
   // Lit, it is opaque: holding the button now would act on it.
   void SetLit(bool lit);
+  bool IsLit() const;
 
  private:
   Ref<Object> _root;

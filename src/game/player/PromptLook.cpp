@@ -1,6 +1,7 @@
 #include "game/player/PromptLook.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/ui/Rect.h"
 #include "game/Buttons.h"
 #include "game/Tags.h"
 #include "game/frame/ConfigGame.h"
@@ -8,6 +9,7 @@
 #include "game/murder/KillScriptSolo.h"
 #include "game/murder/WeaponInventory.h"
 #include "game/player/ObjectInCameraView.h"
+#include "game/player/PromptCrowd.h"
 #include "game/students/NpcMain.h"
 
 namespace game {
@@ -47,6 +49,7 @@ void PromptLook::LateUpdate() {
     if (fresh) _promptObject.SetLit(false);
     _promptObject.SetText(std::string{offer->verb} + std::string{offer->name});
     if (!offer->button.empty()) _promptObject.SetButton(offer->button);
+    if (Rect* box = _promptObject.Box()) PromptCrowd::Join(GetScene(), *box, _promptObject.IsLit(), distance);
     _triangleObject.Remove();
     return;
   }

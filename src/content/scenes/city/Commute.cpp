@@ -19,7 +19,14 @@ constexpr std::string_view kMainMenu = "MainMenu";
 // Metres above her feet at which the arrow hovers: just over her head, at about the height of the camera
 // behind her. Its tip is raised, so that its face is turned toward that camera when it points ahead.
 constexpr float kArrowHeight = 1.85f;
-constexpr float kArrowTilt = -25;
+constexpr float kArrowTilt = -15;
+// The arrow's shape, in metres along it from its middle, and its radii.
+constexpr float kArrowTail = -0.24f;
+constexpr float kNeck = 0.03f;
+constexpr float kArrowTip = 0.27f;
+constexpr float kShaftRadius = 0.055f;
+constexpr float kHeadRadius = 0.135f;
+constexpr int kArrowSides = 12;
 
 Object& AddStand(Scene& scene, std::string name, const Spot& spot) {
   return scene.Create(std::move(name), spot.position);
@@ -29,17 +36,18 @@ Object& AddLook(Scene& scene, std::string name, const Spot& spot) {
   return scene.Create(std::move(name), spot.At({0, 0, spots::kLookAhead}));
 }
 
-// A fat pink arrow along +z with a white face, lit from within so that it reads in the evening too.
+// A round pink arrow along +z, a shaft and a wide head, lit from within so that it reads in the evening too.
+// Being round, it keeps its shape from whichever side the camera sees it, even while it turns across her
+// path.
 MeshPtr DrawArrow() {
+  // (radius, length) along the arrow from its tail, in metres; repeated points make sharp edges.
+  const std::vector<Vec2> profile{
+      {0, kArrowTail},       {kShaftRadius, kArrowTail}, {kShaftRadius, kArrowTail}, {kShaftRadius, kNeck},
+      {kShaftRadius, kNeck}, {kHeadRadius, kNeck},       {kHeadRadius, kNeck},       {0, kArrowTip}};
   MeshBuilder arrow;
-  const std::vector<Vec2> outline{{-0.1f, -0.3f}, {-0.1f, 0.02f}, {-0.26f, 0.02f}, {0, 0.33f},
-                                  {0.26f, 0.02f}, {0.1f, 0.02f},  {0.1f, -0.3f}};
-  arrow.Paint(palette::kRose).Glow(0.3f).Extrude(outline, -0.03f, 0.03f);
-  // A lighter face on top and underneath, so that it reads from above and below alike.
-  for (const float side : {1.f, -1.f}) {
-    const auto face = arrow.At({0, side * 0.032f, 0.01f}, kNoRotation, {0.7f, side, 0.76f});
-    arrow.Paint(palette::kPink).Glow(0.6f).Polygon(outline, 0);
-  }
+  // The lathe turns about y; a quarter pitch lays that along +z.
+  const auto lying = arrow.At(Vec3{0}, Euler(90, 0, 0));
+  arrow.Paint(palette::kPink).Glow(0.5f).Lathe(Vec3{0}, profile, kArrowSides);
   return arrow.Build();
 }
 

@@ -39,6 +39,9 @@ struct App {
   Color color;
 };
 
+// How dark the shade over the game is while the phone is out.
+constexpr float kBehindThePhone = 0.3f;
+
 ControllerPtr TurnSideways() {
   const auto held = [](std::string name, float roll, float shift) {
     return AnimationClip{std::move(name), kTurnSeconds}
@@ -197,6 +200,9 @@ PhoneScreen AddPhoneScreen(Object& canvas, game::PauseMenu& pause, game::RovizSm
   PhoneScreen phone;
   Object& root = AddGroup(canvas, "PauseMenu");
   phone.root = &root;
+  // The school behind the phone is shaded, so that what is left of the interface reads as behind it rather
+  // than cut off by it.
+  AddShape(root, Fill(-1), {.fill = Faded(kNight, kBehindThePhone)}).Owner().SetName("Shade");
   phone.body = &AddBody(root);
   Object& screen = AddShape(*phone.body, Fill(kBezel), kScreenShape).Owner();
   phone.gallery = &AddGallery(*phone.body, root, Smartphone{smartphone});

@@ -84,8 +84,12 @@ void FillFrontPage(const Pages& pages, game::MainMenu& menu) {
 
   Object& row = AddRow(page, At(anchor::kBottomLeft, {kMargin, kMargin}, {3 * kSmallButtonWidth + 24, 56}),
                        12, anchor::kLeft);
-  const auto load = [&loader = page.GetScene().Use<SceneLoader>()](const char* scene) {
-    return [&loader, scene] { loader.Load(scene); };
+  // The banner belongs to this page alone: it is put away before another screen comes up in its place.
+  const auto load = [main, &loader = page.GetScene().Use<SceneLoader>()](const char* scene) {
+    return [main, &loader, scene] {
+      main->ButtonClick(scene);
+      loader.Load(scene);
+    };
   };
   AddButton(row, MenuText("Language"), load("LanguageScreen"), Sized(kSmallButtonWidth, kControlHeight),
             Look::kPlain, Icon("globe"));

@@ -15,6 +15,8 @@ using namespace ui;
 namespace {
 
 constexpr int kTipCount = 6;
+// Canvas units across the loading screen's tip.
+constexpr float kTipWidth = 720;
 
 class DeviceLabel final : public Component {
  public:
@@ -60,9 +62,10 @@ Object& AddLoadingPanel(Object& canvas, game::LoadingScreen& loading) {
   AddImage(screen, Icon("blossom"), At(anchor::kCentre, {0, 96}, {120, 120}), Faded(kWhite, 0.9f));
   AddLabel(screen, MenuText("Loading"), At(anchor::kCentre, {0, 0}, {900, 60}), Resized(kCaption, 40));
   loading._loadingBarFill = AddMeter(screen, At(anchor::kCentre, {0, -62}, {520, 26}));
-  // A different tip each time something loads.
+  // A different tip each time something loads, kept to a column that a tip of two lines splits evenly.
   const int tip = canvas.GetScene().Use<SceneLoader>().LoadCount() % kTipCount;
-  AddLabel(screen, MenuText("Tip" + std::to_string(tip)), At(anchor::kBottom, {0, 60}, {1000, 70}), kCaption);
+  AddLabel(screen, MenuText("Tip" + std::to_string(tip)), At(anchor::kBottom, {0, 60}, {kTipWidth, 70}),
+           kCaption);
   screen.SetActive(false);
   loading._loadingScreen = screen;
   return screen;

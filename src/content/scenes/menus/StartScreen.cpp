@@ -4,6 +4,7 @@
 #include "content/scenes/menus/Menus.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "game/customisation/DebugInfo.h"
 #include "game/frame/SettingsBeforeMenu.h"
 
 namespace content {
@@ -24,7 +25,9 @@ void AddDisplayPage(Object& canvas, game::SettingsBeforeMenu& start) {
                                          [settings](int index) { settings->SetResolution(index); });
   AddToggle(lines, MenuText("Full screen"), card.GetScene().Use<Screen>().IsFullScreen(),
             [settings](bool on) { settings->SetFullscreen(on); });
-  AddGroup(lines, "Gap", Sized(0, 8));
+  // The size the picture has now, beside the choice of another.
+  Label& now = AddLabel(lines, "", Sized(0, 24), kNote);
+  now.Owner().Add<game::DebugInfo>()._text = now;
   AddButton(
       lines, MenuText("Continue"), [settings] { settings->ShowTextVoid(); }, kLine, Look::kPrimary,
       Icon("right"));

@@ -1,6 +1,7 @@
 #include "content/scenes/school/School.h"
 
 #include "content/campus/Spots.h"
+#include "content/scenes/city/City.h"
 #include "content/scenes/common/PauseAndPhone.h"
 #include "content/scenes/school/ArisuLibrary.h"
 #include "content/scenes/school/Ball.h"
@@ -80,6 +81,7 @@ SceneBuild BuildSchool(Scene& scene) {
   AddSea(school);
   AddLockers(school);
   AddClothesNotice(school);
+  AddBalances(school);
   // Her phone goes on last, over the rest of the interface.
   AddPauseAndPhone(school, *school.music, true);
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "content/campus/Spots.h"
+#include "engine/camera/OrbitRig.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Inspection.h"
 #include "game/frame/DayCycle.h"
+#include "game/player/Phone.h"
 #include "game/player/PkyController.h"
 #include "playtest/Driver.h"
 #include "support/Hands.h"
@@ -53,6 +56,57 @@ TEST(SchoolAds, AnAdFollowsEachClassAndHoldsTheGameUntilItIsClosed) {
     EXPECT_EQ(driver.Ad(), "");
     EXPECT_GT(time.Now(), before + 0.1) << "the school moves on once it is closed";
     EXPECT_EQ(application.IsCursorLocked(), lockedInPlay);
+  }
+}
+
+// Behind the card the school hears nothing: not the desk that she stands at, her crouch, her phone, or the
+// camera. Only the card's own controls answer, and once it is closed the same presses work again.
+TEST(SchoolAds, WhileTheCardIsUpOnlyItsControlsAnswer) {
+  for (const playtest::Hands hands : support::kAllHands) {
+    SCOPED_TRACE(support::NameOf(hands));
+    playtest::Driver driver{{.scene = "School", .hands = hands}};
+    SitThroughClass(driver);
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.Ad() == kInterstitial; }, 1));
+    const auto& player = driver.Player().Require<game::PkyController>();
+    const auto& phone = driver.Player().Require<game::Phone>();
+    const auto& rig = driver.The<OrbitRig>();
+    const float look = rig.xAxis.value;
+
+    // A finger goes where the on-screen control is, under the card, as the player's thumb would.
+    const auto press = [&](const std::string& action) {
+      if (hands != playtest::Hands::kTouch) return driver.Hold(action, 0.2);
+      for (const ControlReport& control : InspectUi(driver.GetScene()).controls) {
+        if (control.name != action) continue;
+        driver.Touch(1, control.point, true);
+        driver.Wait(0.2);
+        driver.Touch(1, control.point, false);
+        return driver.Wait(0.1);
+      }
+      ADD_FAILURE() << "no on-screen control for " << action;
+    };
+    const auto pressEverything = [&] {
+      press("Interact");
+      press("Crouch");
+      // On a controller B is the card's own way back.
+      if (hands != playtest::Hands::kController) press("Kill");
+      if (hands != playtest::Hands::kTouch) press("Tab");
+      if (hands == playtest::Hands::kKeyboardAndMouse) driver.MoveMouse({240, 0});
+      if (hands == playtest::Hands::kController) driver.Stick(Stick::kRight, {1, 0});
+      driver.Wait(0.3);
+      driver.Stick(Stick::kRight, {0, 0});
+      driver.Wait(0.2);
+    };
+    pressEverything();
+    EXPECT_EQ(driver.Ad(), kInterstitial) << "a press behind the card closed it";
+    driver.CloseAd();
+    driver.Wait(0.3);
+    EXPECT_FALSE(Seated(driver)) << "the desk took a press made on the card";
+    EXPECT_FALSE(player.isCrouch);
+    EXPECT_FALSE(phone.onPhone);
+    EXPECT_FALSE(driver.Shows("Resume"));
+    EXPECT_NEAR(rig.xAxis.value, look, 0.01f) << "the camera turned behind the card";
+    press("Crouch");
+    EXPECT_TRUE(player.isCrouch) << "the game stays deaf once the card has gone";
   }
 }
 

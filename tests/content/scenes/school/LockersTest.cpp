@@ -2,13 +2,21 @@
 // and opens its outfit; a locked outfit keeps the locker open until she picks one that she has.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/render/Box3.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/SavedValues.h"
 #include "game/customisation/NoticePush.h"
 #include "game/customisation/ObjectiveClothes.h"
 #include "game/customisation/PlayerLocker.h"
+#include "game/customisation/UniformLocker.h"
 #include "game/frame/ConfigGame.h"
+#include "game/murder/BloodManager.h"
+#include "game/player/UniversalInteract.h"
 #include "playtest/Driver.h"
 #include "playtest/State.h"
+#include "support/Bodies.h"
 
 namespace {
 
@@ -21,21 +29,37 @@ constexpr double kSettle = 0.3;
 constexpr double kPastLockOut = 1.1;
 // Longer than the notice stays on the screen.
 constexpr double kPastNotice = 4.5;
+// The locker's bottom board, which nothing hangs down to.
+constexpr float kLockerFloor = 0.1f;
+// Where she stands to take something from a locker, in front of its door.
+constexpr Vec3 kBeforeTheDoor{0, 0, 0.7f};
 constexpr const char* kNotice = "New clothes available in your locker";
+
+constexpr bool* kFlags[] = {&ObjectiveClothes::TreeKillAchievement, &ObjectiveClothes::DragBodyAchievement,
+                            &ObjectiveClothes::WalkAroundSchool, &ObjectiveClothes::ThrowBodyInSea,
+                            &ObjectiveClothes::KillAllStudents};
+
+// No outfit is earned as a case starts, and none is left earned for the next.
+struct ClearsTheObjectives {
+  ClearsTheObjectives() { Clear(); }
+  ClearsTheObjectives(const ClearsTheObjectives&) = delete;
+  ClearsTheObjectives& operator=(const ClearsTheObjectives&) = delete;
+  ~ClearsTheObjectives() { Clear(); }
+  static void Clear() {
+    for (bool* flag : kFlags) *flag = false;
+    game::ConfigGame::KillCountInGame = 0;
+  }
+};
+
+game::PlayerLocker& LockerIn(Driver& driver) {
+  return driver.Find("OutfitLocker").Require<game::PlayerLocker>();
+}
 
 class Lockers : public testing::Test {
  protected:
-  Lockers() : driver({.scene = "School"}) {
-    for (bool* flag : kFlags) *flag = false;
-    game::ConfigGame::KillCountInGame = 0;
-    driver.Wait(kSettle);
-  }
-  ~Lockers() override {
-    for (bool* flag : kFlags) *flag = false;
-    game::ConfigGame::KillCountInGame = 0;
-  }
+  Lockers() : driver({.scene = "School"}) { driver.Wait(kSettle); }
 
-  game::PlayerLocker& Locker() { return driver.Find("OutfitLocker").Require<game::PlayerLocker>(); }
+  game::PlayerLocker& Locker() { return LockerIn(driver); }
   bool Frozen() { return playtest::StateOf(driver)["player"]["frozen"].get<bool>(); }
 
   void OpenLocker() {
@@ -52,10 +76,7 @@ class Lockers : public testing::Test {
     }
   }
 
-  static constexpr bool* kFlags[] = {&ObjectiveClothes::TreeKillAchievement,
-                                     &ObjectiveClothes::DragBodyAchievement,
-                                     &ObjectiveClothes::WalkAroundSchool, &ObjectiveClothes::ThrowBodyInSea,
-                                     &ObjectiveClothes::KillAllStudents};
+  ClearsTheObjectives cleared;
   Driver driver;
 };
 
@@ -85,40 +106,182 @@ TEST_F(Lockers, ALockedOutfitKeepsHerAtTheLockerUntilSheChoosesOneSheHas) {
   EXPECT_FALSE(Frozen());
 }
 
-TEST_F(Lockers, EachObjectiveGivesOneNoticeAndOpensItsOutfit) {
-  game::ConfigGame::KillCountInGame = 3;
-  driver.Wait(kSettle);
-  EXPECT_TRUE(ObjectiveClothes::TreeKillAchievement);
-  EXPECT_EQ(driver.GetEngine().Use<SavedValues>().GetInt("TreeKill"), 1);
-  EXPECT_TRUE(driver.Shows(kNotice));
-  driver.Wait(kPastNotice);
-  EXPECT_FALSE(driver.Shows(kNotice));
-  game::ConfigGame::KillCountInGame = 4;
-  driver.Wait(kSettle);
-  EXPECT_FALSE(driver.Shows(kNotice)) << "a fourth kill told her again";
+// How each outfit is earned, played in the school, and then played once more, which must not tell her again.
+struct Earning {
+  const char* name;
+  int outfit;
+  const char* key;
+  playtest::Hands hands;
+  std::function<void(Driver&)> play;
+};
 
-  // Every move counts toward the walk, a jump across the grounds as well.
+// Open grass by the boardwalk, out of the senpai's sight: a body dropped here is a step from the sea.
+Object& KillBySea(Driver& driver, const char* name, float along = 0) {
+  return support::KillAt(driver, name, support::kByTheSea + Vec3{0, 0, along});
+}
+
+// Every move counts toward the walk, a jump across the grounds as well.
+void WalkFar(Driver& driver) {
   const Vec3 start = driver.Player().Position();
   for (int jump = 0; jump < 3; ++jump) {
     driver.Place("Player", start + Vec3{0, 0, jump % 2 == 0 ? 180.0f : 0});
     driver.Wait(kSettle);
   }
-  EXPECT_TRUE(ObjectiveClothes::WalkAroundSchool);
-  EXPECT_TRUE(driver.Shows(kNotice));
   driver.Place("Player", start);
-  driver.Wait(kSettle);
+}
 
-  OpenLocker();
-  Step("Right", 2);
+void DragAndLetGo(Driver& driver, const Object& body) {
+  support::StandByBody(driver, body);
+  support::TakeByTheHands(driver);
+  driver.Wait(kSettle);
+  driver.Tap("A");
+  driver.Wait(kSettle);
+}
+
+void ThrowInTheSea(Driver& driver, const Object& body) {
+  support::StandByBody(driver, body);
+  support::Lift(driver);
+  driver.GoTo("Shore");
+  driver.Tap("A");
+  driver.Wait(3);
+}
+
+const Earning kEarnings[] = {
+    {"TreeKill", 2, "TreeKill", playtest::Hands::kKeyboardAndMouse,
+     [](Driver& driver) {
+       const char* names[] = {"Kaede", "Chiyo", "Suzu", "Noa"};
+       // Three in a day earn it, and the fourth is only a fourth.
+       const int kills = game::ConfigGame::KillCountInGame == 0 ? 3 : 1;
+       for (int kill = 0; kill < kills; ++kill) {
+         const int count = game::ConfigGame::KillCountInGame;
+         KillBySea(driver, names[count], 1.5f * static_cast<float>(count));
+       }
+     }},
+    {"DragBody", 3, "DragBodyAchievement", playtest::Hands::kController,
+     [](Driver& driver) {
+       Object& body = driver.Find("Kaede");
+       if (!game::ConfigGame::KillCountInGame) KillBySea(driver, "Kaede");
+       DragAndLetGo(driver, body);
+     }},
+    {"WalkAround", 4, "WalkAroundSchool", playtest::Hands::kTouch, WalkFar},
+    {"ThrowInSea", 5, "ThrowBodyInSea", playtest::Hands::kTouch,
+     [](Driver& driver) {
+       const bool first = !game::ConfigGame::KillCountInGame;
+       ThrowInTheSea(driver, KillBySea(driver, first ? "Kaede" : "Chiyo", first ? 0 : 1.5f));
+     }},
+    // A short cut for the rest of the day's dead: everyone present but the senpai and one other.
+    {"KillAll", 6, "KillAllStudents", playtest::Hands::kController,
+     [](Driver& driver) {
+       if (game::ConfigGame::KillCountInGame) return;
+       KillBySea(driver, "Kaede");
+       const auto& students = driver.The<game::ConfigGame>().Students;
+       game::ConfigGame::KillCountInGame = static_cast<int>(students.size()) - 2;
+     }},
+};
+
+// Counts each time the notice comes up, however briefly, while a case plays on in long steps.
+class NoticeCount final : public Component {
+ public:
+  void Update() override {
+    const bool up = panel->IsActive();
+    if (up && !_wasUp) ++shown;
+    _wasUp = up;
+  }
+
+  Ref<Object> panel;
+  int shown = 0;
+
+ private:
+  bool _wasUp = false;
+};
+
+class ClothesEarned : public testing::TestWithParam<Earning> {
+ protected:
+  ClothesEarned() : driver({.scene = "School", .hands = GetParam().hands}) { driver.Wait(kSettle); }
+
+  game::PlayerLocker& Locker() { return LockerIn(driver); }
+
+  // The next outfit, by the shoulder button, its key, or on a phone the panel's arrow.
+  void Next() {
+    if (GetParam().hands == playtest::Hands::kTouch) {
+      driver.Click("LockerNext");
+    } else {
+      driver.Tap("RB");
+    }
+    driver.Wait(kSettle);
+  }
+
+  ClearsTheObjectives cleared;
+  support::ClearsTheNotice clears;
+  Driver driver;
+};
+
+TEST_P(ClothesEarned, OneNoticeAndItsOutfitInTheLocker) {
+  const Earning& earning = GetParam();
+  auto& notices = driver.Player().Add<NoticeCount>();
+  notices.panel = driver.The<game::NoticePush>().PushObject;
+  earning.play(driver);
+  driver.Wait(kSettle);
+  EXPECT_EQ(notices.shown, 1);
+  EXPECT_EQ(driver.GetEngine().Use<SavedValues>().GetInt(earning.key), 1);
+  EXPECT_TRUE(driver.WaitUntil([&] { return !driver.Shows(kNotice); }, kPastNotice));
+  earning.play(driver);
+  driver.Wait(kPastNotice);
+  EXPECT_EQ(notices.shown, 1) << "the same outfit was announced twice";
+
+  if (game::BloodManager::_blood > 0) support::Wash(driver);
+  driver.GoTo("Locker");
+  driver.Tap("Interact");
+  driver.Wait(kPastLockOut);
+  ASSERT_TRUE(Locker().isCustom);
+  for (int step = 0; step < earning.outfit; ++step) Next();
+  EXPECT_EQ(Locker().ClothesInt, earning.outfit);
   EXPECT_FALSE(Locker().Locked);
-  EXPECT_TRUE(Locker()._clothes[2]->IsActive());
-  Step("Right", 2);
-  EXPECT_EQ(Locker().ClothesInt, 4);
-  EXPECT_FALSE(Locker().Locked);
-  EXPECT_TRUE(Locker()._clothes[4]->IsActive());
-  driver.TapKey("E");
+  EXPECT_TRUE(Locker()._clothes[static_cast<std::size_t>(earning.outfit)]->IsActive());
+  EXPECT_FALSE(Locker()._clothes.back()->IsActive()) << "the locked stand-in shows over it";
+  driver.Tap("Interact");
   driver.Wait(kPastLockOut);
   EXPECT_FALSE(Locker().isCustom) << "she could not leave in an outfit that she had earned";
+  EXPECT_TRUE(Locker()._clothes[static_cast<std::size_t>(earning.outfit)]->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOutfit, ClothesEarned, testing::ValuesIn(kEarnings),
+                         [](const testing::TestParamInfo<Earning>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// What hangs in a locker stays within its cabinet, clear of the floor of it.
+void ExpectHangsInside(const Object& shown, const Object& locker) {
+  const Box3 cloth = shown.Require<MeshRenderer>().WorldBounds();
+  const Box3 cabinet = locker.Child(0).Require<MeshRenderer>().WorldBounds();
+  EXPECT_FALSE(cloth.IsEmpty()) << shown.Name() << " is not drawn";
+  EXPECT_TRUE(cabinet.Contains(cloth.min) && cabinet.Contains(cloth.max)) << shown.Name() << " sticks out";
+  EXPECT_GT(cloth.min.y, cabinet.min.y + kLockerFloor) << shown.Name() << " lies on the floor";
+}
+
+// She takes the black uniform from its hanger and leaves the white one there; the locker is then spent.
+TEST(UniformLocker, SwapsTheUniformsOnceAndShowsWhatIsLeftOnTheHanger) {
+  Driver driver({.scene = "School"});
+  driver.Wait(kSettle);
+  Object& locker = driver.Find("UniformLocker");
+  auto& swap = locker.Require<game::UniformLocker>();
+  EXPECT_TRUE(swap._blackUniformShow->IsActive());
+  EXPECT_FALSE(swap._whiteUniformShow->IsActive());
+  ExpectHangsInside(*swap._blackUniformShow, locker);
+
+  // She walks up to its open door, and presses.
+  driver.Place("Player", locker.Position() + Vec3{1.5f, 0, 2.5f});
+  driver.GoTo(locker.Position() + kBeforeTheDoor, 0.4f);
+  driver.Tap("Interact");
+  driver.Wait(kSettle);
+  EXPECT_TRUE(swap._blackUniform->IsActive());
+  EXPECT_FALSE(swap._whiteUniform->IsActive());
+  EXPECT_FALSE(swap._blackUniformShow->IsActive());
+  EXPECT_TRUE(swap._whiteUniformShow->IsActive());
+  ExpectHangsInside(*swap._whiteUniformShow, locker);
+  EXPECT_EQ(locker.Get<game::UniversalInteract>(), nullptr) << "the locker can be used again";
 }
 
 }  // namespace

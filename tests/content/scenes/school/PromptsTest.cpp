@@ -227,3 +227,53 @@ TEST_F(Prompts, NothingIsReachedWhileSheCrouchesOrLooksThroughHerPhone) {
 }
 
 }  // namespace
+
+// Students crowding round her each offer a talk; their prompts must stay readable, not pile up on one
+// another, and the one she would talk to must stay over that student's head.
+TEST_F(Prompts, ACrowdsPromptsStackClearOfEachOtherWithHerTargetOverItsOwner) {
+  struct Box {
+    Vec2 centre;
+    Vec2 size;
+    float opacity;
+    Object* owner;
+  };
+  Corner& corner = Restart({.classmates = {"Kenta", "Mio", "Hinata", "Souta"},
+                            .spots = {{0, 0, 1}, {0.6f, 0, 1.6f}, {-0.6f, 0, 1.7f}, {0.2f, 0, 2.4f}}});
+  corner.stage.Wait(0.3);
+  const float scale = corner.stage.The<Canvas>().Scale();
+  const auto boxes = [&] {
+    std::vector<Box> found;
+    for (std::size_t index = 0; index < 4; ++index) {
+      const auto& prompt = Look(corner.Classmate(index))._promptObject;
+      if (!prompt) continue;
+      const auto& rect = prompt.Get()->Require<Rect>();
+      const Vec2 drawn = rect.place.size * scale * Vec2{rect.Owner().Local().scale};
+      found.push_back(
+          {rect.screenPoint.value_or(Vec2{-1000}), drawn, rect.opacity, &corner.Classmate(index)});
+    }
+    return found;
+  };
+  const std::vector<Box> crowd = boxes();
+  ASSERT_EQ(crowd.size(), 4u) << "every student of the crowd is within reach of a prompt";
+  for (std::size_t a = 0; a < crowd.size(); ++a) {
+    for (std::size_t b = a + 1; b < crowd.size(); ++b) {
+      const Vec2 apart = glm::abs(crowd[a].centre - crowd[b].centre);
+      const Vec2 reach = (crowd[a].size + crowd[b].size) / 2.0f;
+      EXPECT_TRUE(apart.x >= reach.x || apart.y >= reach.y) << "prompts " << a << " and " << b << " overlap";
+    }
+  }
+  // The one she would act on has not been moved off its owner.
+  const auto lit = std::ranges::find_if(crowd, [](const Box& box) { return box.opacity == 1; });
+  ASSERT_NE(lit, crowd.end()) << "she is aiming at one of them";
+  const Camera& camera = *Camera::Main(corner.stage.GetScene());
+  const Vec2 overOwner{camera.WorldToScreen(lit->owner->Position() + Vec3{0, 1.8f, 0})};
+  EXPECT_LT(glm::distance(lit->centre, overOwner), 1.0f);
+
+  // Standing still, the stack stands still too: no prompt trades places from one frame to the next.
+  corner.stage.Frame();
+  const std::vector<Box> later = boxes();
+  ASSERT_EQ(later.size(), crowd.size());
+  for (std::size_t index = 0; index < crowd.size(); ++index) {
+    EXPECT_LT(glm::distance(later[index].centre, crowd[index].centre), 1.0f) << index;
+  }
+}

@@ -28,6 +28,12 @@ using playtest::Driver;
 constexpr double kSettle = 0.3;
 // Long enough for the chapter to bring her out and for everyone's start to have run.
 constexpr double kSchoolStart = 1.5;
+// A conversation: close enough to talk, the hold that starts it, and the time that its choices take to open.
+constexpr float kTalkingDistance = 0.9f;
+constexpr double kHoldToTalk = 0.3;
+constexpr double kChoicesOpen = 1.6;
+// Her typed line and the answer, each typed out a letter at a time, with the pauses between.
+constexpr double kExchange = 16;
 // Blend-shape weight of the "Sad" slider's face, which the slider's track reaches at its far right.
 constexpr int kSadShape = 5;
 
@@ -48,6 +54,21 @@ class CustomMode : public testing::Test {
     Press(field);
     driver.Type(text);
     driver.Wait(kSettle);
+  }
+
+  // She stands before the student, holds "Interact" until they talk, and picks a line by its key.
+  void TalkTo(const std::string& name, const char* choiceKey) {
+    Object& student = driver.Find(name);
+    const Vec3 ahead = student.Rotation() * Vec3{0, 0, kTalkingDistance};
+    driver.Place("Player", student.Position() + ahead, student.Yaw() + 180);
+    driver.Frame();
+    const auto& talk = student.Require<game::TalkNpc>();
+    driver.Key("E", true);
+    const bool began = driver.WaitUntil([&] { return talk.isTalking; }, kHoldToTalk);
+    driver.Key("E", false);
+    ASSERT_TRUE(began) << "she could not talk to " << name;
+    ASSERT_TRUE(driver.WaitUntil([&] { return talk.isChat; }, kChoicesOpen));
+    driver.TapKey(choiceKey);
   }
 
   void GoToSchool() {
@@ -99,12 +120,58 @@ TEST_F(CustomMode, TheRivalAndTheSenpaiComeToSchoolAsTheyWereMade) {
   for (std::size_t stop = 2; stop < 5; ++stop)
     EXPECT_EQ(route[stop]->Position(), content::spots::kCustomStops[0].position);
 
+  // Spoken, the typed lines are shown letter for letter, and nothing in them is read as markup or a format.
+  TalkTo("Custom-chan", "W");
+  EXPECT_TRUE(driver.WaitForText(hi, kExchange)) << "her greeting is not as typed";
+  EXPECT_TRUE(driver.WaitForText(talk.NpcSentences.at(0), kExchange));
+  driver.Wait(kChoicesOpen + 2);
+  TalkTo("Custom-chan", "A");
+  EXPECT_TRUE(driver.WaitForText("\\n ${x} %d", kExchange)) << "the rival's answer is not as typed";
+
   Object& girl = driver.Find("Haruka");
   EXPECT_TRUE(girl.IsActive());
   EXPECT_FALSE(driver.Find("Haruto").IsActive());
   EXPECT_EQ(girl.Require<game::NpcMain>()._name, "Kaoru 薫");
   EXPECT_TRUE(girl.Require<game::SenpaiCModeSchool>()._hairs[1]->IsActive());
   EXPECT_FALSE(girl.Require<game::SenpaiCModeSchool>()._hairs[0]->IsActive());
+}
+
+// Either model of senpai comes to school as made: the one who is there by default, and the one swapped in.
+TEST(CustomSenpai, EachModelComesToSchoolWithItsNameHairAndFace) {
+  struct Model {
+    bool swapped;
+    const char* shown;
+    const char* away;
+  };
+  for (const Model model : {Model{false, "Haruto", "Haruka"}, Model{true, "Haruka", "Haruto"}}) {
+    SCOPED_TRACE(model.shown);
+    Driver driver({.scene = "CREATE YOUR RIVAL", .chapter = game::MainMenu::kCustomMode});
+    driver.Wait(kSettle);
+    const auto press = [&](const std::string& label) {
+      driver.Click(label);
+      driver.Wait(kSettle);
+    };
+    press("SenpaiTab");
+    if (model.swapped) press("SenpaiSwap");
+    press("SenpaiHairNext");
+    press("SenpaiFaceNext");
+    press("SenpaiName");
+    driver.Type("Aoi 100% {senpai}");
+    driver.Wait(kSettle);
+    driver.GetEngine().Use<SceneLoader>().Load("School");
+    ASSERT_TRUE(driver.WaitForScene("School"));
+    driver.Wait(kSchoolStart);
+
+    Object& senpai = driver.Find(model.shown);
+    EXPECT_TRUE(senpai.IsActive());
+    EXPECT_FALSE(driver.Find(model.away).IsActive());
+    EXPECT_EQ(senpai.Require<game::NpcMain>()._name, "Aoi 100% {senpai}");
+    const auto& made = senpai.Require<game::SenpaiCModeSchool>();
+    EXPECT_TRUE(made._hairs[1]->IsActive());
+    EXPECT_FALSE(made._hairs[0]->IsActive());
+    EXPECT_EQ(made._schoolCustomModeMat->mainTexture, made._faceTextures[1]);
+  }
+  game::MainMenu::Chapter = 0;
 }
 
 TEST_F(CustomMode, HerMoodIsSavedAndWornAtSchool) {

@@ -2,18 +2,19 @@
 // tried on without leaving the screen, a drag turns her, and what she wears comes with her to school.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "content/clips/Controllers.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Math.h"
-#include "engine/services/Ads.h"
-#include "engine/services/HouseAds.h"
 #include "engine/storage/SavedValues.h"
 #include "engine/ui/Inspection.h"
 #include "game/customisation/CharacterCustom.h"
+#include "game/frame/Store.h"
 #include "playtest/Driver.h"
 #include "support/Hands.h"
 #include "support/TempDir.h"
@@ -26,28 +27,14 @@ using playtest::Hands;
 
 // Long enough for a press to land and for the next frame to show what it did.
 constexpr double kSettle = 0.3;
-// The service answers a load and then a show, a frame or so each.
-constexpr int kAdFrames = 10;
+// The first run's balance, before any item is paid for.
+constexpr int kNoEmeraldsYet = -1;
 
 struct Pick {
   const char* tab;
   const char* item;
   int* shown;
   int id;
-};
-
-// Stands in for the ad service: the card that it would show is closed as soon as the test says so.
-class CardDisplay final : public AdDisplay {
- public:
-  explicit CardDisplay(std::function<void(AdCompletion)>& close) : _close(close) {}
-  void ShowBanner(BannerPosition) override {}
-  void HideBanner() override {}
-  void ShowCard(const std::string&, std::function<void(AdCompletion)> closed) override {
-    _close = std::move(closed);
-  }
-
- private:
-  std::function<void(AdCompletion)>& _close;
 };
 
 bool Enabled(Driver& driver, const std::string& name) {
@@ -64,26 +51,14 @@ class Wardrobe : public testing::TestWithParam<Hands> {
     driver.reset();
     driver = std::make_unique<Driver>(
         playtest::Options{.dataDir = folder.Path(), .scene = scene, .hands = GetParam()});
-    auto provider = std::make_unique<HouseAds>(std::make_unique<CardDisplay>(closeAd));
-    ads = provider.get();
-    driver->GetEngine().Use<Ads>().SetProvider(std::move(provider));
     driver->Wait(kSettle);
   }
 
-  void TearDown() override {
-    if (driver) driver->GetEngine().Use<Ads>().SetProvider(nullptr);
-  }
-
-  // The ad that was asked for comes up, and she watches it to the end.
+  // The ad that was asked for comes up over the wardrobe, and she closes it with whatever she holds.
   void WatchAd() {
-    for (int frame = 0; frame < kAdFrames && !closeAd; ++frame) {
-      ads->Pump();
-      driver->Frame();
-    }
-    ASSERT_TRUE(closeAd) << "no ad came up";
-    std::exchange(closeAd, nullptr)(AdCompletion::kWatched);
-    ads->Pump();
+    driver->CloseAd();
     driver->Wait(kSettle);
+    EXPECT_EQ(driver->Ad(), "") << "the card is still up";
   }
 
   void Press(const std::string& label) {
@@ -95,6 +70,7 @@ class Wardrobe : public testing::TestWithParam<Hands> {
   void UnlockAndWear(const Pick& pick) {
     Press(pick.tab);
     Press(pick.item);
+    EXPECT_EQ(driver->Ad(), "Rewarded_Android") << pick.item;
     WatchAd();
     EXPECT_EQ(driver->GetEngine().Use<SavedValues>().GetInt(pick.item), 1) << pick.item;
     Press(pick.item);
@@ -103,10 +79,9 @@ class Wardrobe : public testing::TestWithParam<Hands> {
 
   support::TempDir folder;
   std::unique_ptr<Driver> driver;
-  std::function<void(AdCompletion)> closeAd;
-  HouseAds* ads = nullptr;
 };
 
+// Items of every kind, each unlocked by its own ad and worn at once; the ads cost her nothing.
 TEST_P(Wardrobe, WhatSheUnlocksAndPutsOnIsWornAgainAfterARestart) {
   game::CharacterCustom::OutfitId = game::CharacterCustom::HairId = 0;
   game::CharacterCustom::HatsId = game::CharacterCustom::FaceId = 0;
@@ -115,24 +90,36 @@ TEST_P(Wardrobe, WhatSheUnlocksAndPutsOnIsWornAgainAfterARestart) {
                         {"Hats", "Hats 2", &game::CharacterCustom::HatsId, 1},
                         {"Faces", "Faces 4", &game::CharacterCustom::FaceId, 3}};
   Open();
+  const int emeralds = game::Store::EmeraldQuantity;
+  EXPECT_NE(emeralds, kNoEmeraldsYet);
   for (const Pick& pick : picks) {
     UnlockAndWear(pick);
     EXPECT_EQ(*pick.shown, pick.id) << pick.item;
   }
+  Press("Moves");
+  Press("Moves 2");
+  WatchAd();
+  Press("Moves 2");
+  const auto packs = content::PlayerPacks();
+  EXPECT_EQ(driver->Player().Require<Animator>().Controller(), packs[1]);
+  EXPECT_TRUE(driver->Shows(std::to_string(emeralds))) << "the wardrobe's balance changed";
 
   // A fresh run of the app reads the choices back from the save, not from the last run's memory.
-  driver->GetEngine().Use<Ads>().SetProvider(nullptr);
   driver.reset();
   for (const Pick& pick : picks) *pick.shown = 0;
+  game::Store::EmeraldQuantity = kNoEmeraldsYet;
   Open("School");
   for (const Pick& pick : picks) EXPECT_EQ(*pick.shown, pick.id) << pick.item << " in the school";
-  driver->Wait(kSettle);
   const auto& worn = driver->Player().Require<game::CharacterCustom>();
   EXPECT_TRUE(worn.Clothes[1]->IsActive());
+  EXPECT_FALSE(worn.Clothes[0]->IsActive()) << "the uniform shows under the outfit";
   EXPECT_TRUE(worn.Hairs[2]->IsActive());
   EXPECT_FALSE(worn.Hairs[0]->IsActive());
   EXPECT_TRUE(worn.Hats[1]->IsActive());
   EXPECT_EQ(worn.PlayerFaceMaterial->mainTexture, worn.Faces[3]);
+  EXPECT_EQ(driver->Player().Require<Animator>().Controller(), packs[1]) << "she walks the old way";
+  EXPECT_EQ(game::Store::EmeraldQuantity, emeralds);
+  EXPECT_EQ(driver->GetEngine().Use<SavedValues>().GetInt("Emerald"), emeralds);
 }
 
 TEST_P(Wardrobe, ATriedHairStaysOnAndKeepsHerInUntilAnItemIsPressed) {
@@ -177,5 +164,42 @@ TEST(WardrobeTurn, ADragTurnsHerByAFifthOfADegreeAPixelAndBackAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachHand, Wardrobe, testing::ValuesIn(support::kAllHands), support::TestNameOf);
+
+}  // namespace
+
+namespace {
+
+// Where her hands rest in her own space, which is where one way of standing differs from another.
+std::pair<Vec3, Vec3> Hands(Driver& driver) {
+  Object& player = driver.Player();
+  const auto local = [&](const char* bone) {
+    return glm::inverse(player.Rotation()) * (player.FindBelow(bone)->Position() - player.Position());
+  };
+  return {local("LeftHand"), local("RightHand")};
+}
+
+// Each pack of moves, unlocked and put on in the wardrobe, has her stand her own way: her hands are
+// somewhere else than in the classic stance, by more than a hand's width.
+TEST(WardrobeMoves, EachPackStandsVisiblyApartFromTheClassic) {
+  constexpr float kHandWidth = 0.08f;
+  constexpr double kSettleIntoPose = 1.0;
+  support::TempDir folder;
+  Driver driver({.dataDir = folder.Path(), .scene = "CharacterCustom"});
+  driver.Wait(kSettleIntoPose);
+  const auto classic = Hands(driver);
+  driver.Click("Moves");
+  driver.Wait(kSettle);
+  for (std::size_t pack = 1; pack < std::size(content::kAnimationPackNames); ++pack) {
+    const std::string item = "Moves " + std::to_string(pack + 1);
+    driver.Click(item);
+    driver.CloseAd();
+    driver.Wait(kSettle);
+    driver.Click(item);
+    driver.Wait(kSettleIntoPose);
+    const auto [left, right] = Hands(driver);
+    EXPECT_GT(std::max(Distance(left, classic.first), Distance(right, classic.second)), kHandWidth)
+        << content::kAnimationPackNames[pack] << " stands as the classic does";
+  }
+}
 
 }  // namespace
