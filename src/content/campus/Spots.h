@@ -88,7 +88,8 @@ inline constexpr std::array<Vec3, 5> kGymPoints{
 // These three lie on open floor, so the player can stand right at them.
 inline constexpr Vec3 kBag{10.4f, 0, 25.4f};
 inline constexpr Vec3 kBroom{30.6f, 0, 15.4f};
-inline constexpr Vec3 kBroomSpot{20, 0, 26.5f};
+// A step inside the gym's south door, clear of its own handle: a broom across it holds it shut.
+inline constexpr Vec3 kBroomSpot{12, 0, 15.9f};
 inline constexpr Vec3 kBall{20, 0.12f, 22};
 
 // Arisu's lunch: she reads in front of the loose racks, and the player pushes them from behind.

@@ -12,6 +12,7 @@
 #include "game/chapters/DavBag.h"
 #include "game/chapters/DavScript.h"
 #include "game/frame/ChapterDisableObject.h"
+#include "game/frame/DayCycle.h"
 #include "game/frame/MainMenu.h"
 
 namespace content {
@@ -22,6 +23,10 @@ constexpr Vec3 kReach{1.4f, 2, 1.4f};
 constexpr Vec3 kReachCentre{0, 1, 0};
 constexpr float kHandleLength = 1.25f;
 constexpr float kHandleRadius = 0.014f;
+// The barring broom lies across the inside of the door at the height of its handles, a hand's width from it.
+constexpr Vec3 kAcrossTheDoor{-0.7f, 1.0f, -1.45f};
+// Degrees: on its side, along the door.
+constexpr float kOnItsSide = -90;
 // Every play mode but Dav's: a game without a chapter, the other rivals' and the custom ones.
 const std::vector<int> kNotDavsChapters{0, game::MainMenu::kSakuraChapter, game::MainMenu::kArisuChapter,
                                         game::MainMenu::kCustomMode, game::MainMenu::kFreeRoam};
@@ -44,6 +49,22 @@ MeshPtr BroomMesh() {
     broom.Paint(palette::kInk).Outline(0.004f);
   });
 }
+
+// As the afternoon class lets out, behind its black screen, Dav is back in her uniform and her bag is gone
+// from the gym: she goes home dressed as she came, and the change is never seen.
+class DavChangesBack final : public Component {
+ public:
+  void Update() override {
+    if (_changed || !game::DayCycle::Is(game::phase::kAfterSchool)) return;
+    _changed = true;
+    if (dav) dav->AfterClass();
+  }
+
+  Ref<game::DavScript> dav;
+
+ private:
+  bool _changed = false;
+};
 
 Object& AddProp(School& school, std::string name, const Vec3& at, const MeshPtr& mesh) {
   Object& prop = school.scene->Create(std::move(name), at);
@@ -88,10 +109,12 @@ void AddDavLunch(School& school) {
   Object& spot = school.scene->Create("BroomSpot", spots::kBroomSpot);
   dav.LeaveBroomInteract = AddStep(spot, "Bar the door", false);
   dav.LeaveBroomInteract->Bind(dav, &game::DavScript::LeaveBroom);
-  Object& barred = AddProp(school, "Barring Broom", spots::kBroomSpot, BroomMesh());
+  Object& barred = AddProp(school, "Barring Broom", spots::kBroomSpot + kAcrossTheDoor, BroomMesh());
+  barred.SetRotation(Euler(0, 0, kOnItsSide));
   barred.SetActive(false);
   dav.DavBroom2 = barred;
 
+  root.Add<DavChangesBack>().dav = dav;
   if (school.canvas) dav.BlackScreenFade = ui::AddBlackScreen(*school.canvas);
 }
 

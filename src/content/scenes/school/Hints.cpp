@@ -23,18 +23,18 @@ constexpr float kHeadLength = 0.22f;
 
 const std::vector<std::string> kSakura{
     "Sit through the morning class. At lunch, look for Rina's diary.",
-    "Rina's diary lies open on her desk. Read it.",
-    "Now you know her heart. Give the flowers to Rina.",
+    "Rina's diary lies on her desk. Read it.",
+    "Now you know her heart. Give the flowers to Rina, or to Sakura in her name.",
 };
 const std::vector<std::string> kSakuraPtBr{
     "Assista à aula da manhã. No almoço, procure o diário da Rina.",
-    "O diário da Rina está aberto na carteira dela. Leia.",
-    "Agora você conhece o coração dela. Dê as flores para a Rina.",
+    "O diário da Rina está na carteira dela. Leia.",
+    "Agora você conhece o coração dela. Dê as flores para a Rina, ou para a Sakura em nome dela.",
 };
 const std::vector<std::string> kSakuraEs{
     "Asiste a la clase de la mañana. En el almuerzo, busca el diario de Rina.",
-    "El diario de Rina está abierto sobre su pupitre. Léelo.",
-    "Ahora conoces su corazón. Dale las flores a Rina.",
+    "El diario de Rina está sobre su pupitre. Léelo.",
+    "Ahora conoces su corazón. Dale las flores a Rina, o a Sakura en su nombre.",
 };
 const std::vector<std::string> kDav{
     "Sit through the morning class. At lunch, Dav trains in the gym.",

@@ -13,8 +13,12 @@
 #include "engine/storage/SavedValues.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Utf8.h"
+#include "game/chapters/DavScript.h"
 #include "game/chapters/EndingDialogue.h"
+#include "game/chapters/Finale.h"
+#include "game/chapters/SakuraCanonEnd.h"
 #include "game/chapters/TalkAnimations.h"
+#include "game/frame/MainMenu.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -230,6 +234,65 @@ TEST_P(EndingTimings, TheFinaleKeepsItsTimeAndLeadsBackToTheMenu) {
   EXPECT_TRUE(driver->GetEngine().Use<SavedValues>().Has("KillThemAllEndingACH"));
   driver->Click("Main menu");
   EXPECT_TRUE(driver->WaitForScene("MainMenu"));
+}
+
+// In the school, the flowers change hands in a talk of its own: a pause, then each line typed a letter at a
+// time, held, and the next; after the last, the conversation ends, the screen goes black and the ending
+// loads.
+TEST_P(EndingTimings, TheFlowersTalkKeepsItsTimeToTheEnding) {
+  driver = std::make_unique<Driver>(playtest::Options{.dataDir = folder.Path(),
+                                                      .scene = "School",
+                                                      .chapter = game::MainMenu::kSakuraChapter,
+                                                      .fps = GetParam()});
+  auto& talk = driver->Find("Rina").Require<game::SakuraCanonEnd>();
+  const std::string first = LineOf(40, "Rina");
+  const std::string second = LineOf(20, "Roviz");
+  talk.Lines = talk.LinesPtBr = talk.LinesEs = {first, second};
+  const Label& box = *talk._textTalk;
+  const double asked = driver->Now();
+  talk.StartRinaTalk();
+  const double typing = When([&] { return !box.Text().empty(); }, 5);
+  const double typed = When([&] { return box.Text() == first; }, 5);
+  const double next = When([&] { return !box.Text().empty() && box.Text() != first; }, 10);
+  const double black = When([&] { return talk._blackScreen->IsActive(); }, 15);
+  const double loaded = When([&] { return driver->SceneName() == "SakuraEnding"; }, 5);
+  EXPECT_NEAR(typing - asked, 2, Frame() + 1e-4);
+  EXPECT_NEAR(typed - asked, 2 + 39 * 0.025, Frame() + 1e-4);
+  EXPECT_NEAR(next - asked, 2 + 40 * 0.025 + 5, Frame() + 1e-4);
+  EXPECT_NEAR(black - asked, 2 + 40 * 0.025 + 5 + 20 * 0.025 + 5 + 2, Frame() + 1e-4);
+  EXPECT_NEAR(loaded - black, 2.5, Frame() + 1e-4);
+}
+
+// From the school, the screen goes black and the ending follows two seconds later: Dav's once she has run
+// into her, the finale's once one classmate is left.
+TEST_P(EndingTimings, TheSchoolFadesToItsEndingsOnTime) {
+  struct Case {
+    int chapter;
+    const char* ending;
+    std::function<Ref<Object>(Driver&)> begin;
+  };
+  const Case cases[] = {
+      {game::MainMenu::kDavChapter, "DavEnding",
+       [](Driver& school) {
+         auto& dav = school.Find("Dav").Require<game::DavScript>();
+         dav.TalkToDav();
+         return dav.BlackScreenFade;
+       }},
+      {game::MainMenu::kSakuraChapter, "KillThemAllFinal",
+       [](Driver& school) {
+         game::Finale::TotalDead = game::Finale::TotalStudent - 1;
+         return school.The<game::Finale>().BlackScreen;
+       }},
+  };
+  for (const Case& check : cases) {
+    driver.reset();
+    driver = std::make_unique<Driver>(playtest::Options{
+        .dataDir = folder.Path(), .scene = "School", .chapter = check.chapter, .fps = GetParam()});
+    const Ref<Object> black = check.begin(*driver);
+    const double dark = When([&] { return black && black->IsActive(); }, 1);
+    const double loaded = When([&] { return driver->SceneName() == check.ending; }, 5);
+    EXPECT_NEAR(loaded - dark, 2, Frame() + 1e-4) << check.ending;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EndingFrameRates, EndingTimings, testing::Values(30, 144),

@@ -4,10 +4,13 @@
 
 #include "engine/physics/Collider.h"
 #include "game/chapters/DavScript.h"
+#include "game/customisation/ChooseUniform.h"
+#include "game/customisation/SetUniform.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/MainMenu.h"
 #include "game/murder/KillScriptSolo.h"
 #include "game/player/UniversalInteract.h"
+#include "game/students/NpcMain.h"
 #include "game/students/TalkNpc.h"
 #include "playtest/Driver.h"
 #include "support/Bodies.h"
@@ -67,6 +70,10 @@ TEST_F(DavLunch, TheThreeStepsInTurnAndDavRunningPastLeadToTheStoreroom) {
   UseAt("Broom");
   EXPECT_EQ(DavScript::currentPhase, 4);
   EXPECT_FALSE(driver.Find("Broom").IsActive());
+  // Where scripts are told the spot is, the bar and nothing else is offered: not the door's own handle.
+  driver.GoTo("BroomSpot");
+  EXPECT_TRUE(driver.Shows("Bar the door"));
+  EXPECT_FALSE(driver.Shows("Open / Close"));
   UseAt("BroomSpot");
   EXPECT_EQ(DavScript::currentPhase, 5);
   EXPECT_FALSE(Offers("BroomSpot"));
@@ -77,6 +84,28 @@ TEST_F(DavLunch, TheThreeStepsInTurnAndDavRunningPastLeadToTheStoreroom) {
   ASSERT_TRUE(driver.WaitUntil([&] { return script.isTalkDav; }, 40)) << "Dav never came round";
   EXPECT_TRUE(script.BlackScreenFade->IsActive());
   ASSERT_TRUE(driver.WaitUntil([&] { return driver.SceneName() == "DavEnding"; }, 3));
+}
+
+// Her kit is for the gym: by the time the afternoon class lets out she is back in her uniform, and she
+// leaves in it.
+TEST_F(DavLunch, SheGoesHomeInHerUniform) {
+  ToTheGym();
+  const Object& dav = driver.Find("Dav");
+  const auto& script = dav.Require<DavScript>();
+  const Object& uniform = *dav.Require<game::SetUniform>().Uniforms.at(
+      static_cast<std::size_t>(game::ChooseUniform::GirlUniform));
+  ASSERT_TRUE(script.GymUniform->IsActive());
+  ASSERT_FALSE(uniform.IsActive());
+  driver.GoTo("Desk");
+  driver.Hold("Interact", 0.2);
+  ASSERT_TRUE(driver.WaitUntil([] { return game::DayCycle::CurrentTime == game::phase::kAfterSchool; }, 3));
+  driver.Frame();
+  EXPECT_FALSE(script.GymUniform->IsActive());
+  EXPECT_TRUE(uniform.IsActive());
+  EXPECT_FALSE(script.DavBagObject->IsActive());
+  driver.CloseAd();
+  ASSERT_TRUE(driver.WaitUntil([&] { return dav.Require<game::NpcMain>()._goAway; }, 10));
+  EXPECT_TRUE(uniform.IsActive()) << "she leaves in her uniform";
 }
 
 TEST_F(DavLunch, ADeadDavTakesNoOneToTheStoreroom) {
