@@ -9,6 +9,9 @@
 #include "game/frame/MainMenu.h"
 #include "game/murder/BloodManager.h"
 #include "game/murder/PoliceSchool.h"
+#include "game/murder/WeaponInventory.h"
+#include "game/students/NpcMain.h"
+#include "game/students/TalkNpc.h"
 #include "support/Bodies.h"
 #include "support/Lure.h"
 
@@ -122,6 +125,42 @@ TEST_F(Objective, SheWaitsForTheRivalOnHerWayAndTheBannerGoesFromTheKillToTheEnd
   EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kDayDone);
   EXPECT_EQ(Banner(), "Senpai is yours alone. Time to go home.");
   EXPECT_EQ(driver.SceneName(), "School") << "no one called the police";
+}
+
+// Once Sakura has joined the senpai's friends by the fountain, she stands at his side: walking up to her, she
+// comes too near him to keep a weapon in her hand, and "Kill" does nothing.
+TEST_F(Objective, AtTheSenpaisSideTheRivalCannotBeKilled) {
+  driver.RunTo("Chainsaw", 0.3f);
+  support::TakeWeapon(driver, "Chainsaw");
+  driver.TapKey("2");
+  ASSERT_TRUE(game::WeaponInventory::isArmed);
+  const Object& sakura = driver.Find("Sakura");
+  const Object& senpai = driver.Find("Haruto");
+  ASSERT_TRUE(driver.WaitUntil([&] { return Distance(sakura.Position(), senpai.Position()) < 2.5f; }, 60));
+  driver.GoTo("Sakura", 0.9f);
+  EXPECT_FALSE(game::WeaponInventory::isArmed) << "she put the saw away, shy of him";
+  EXPECT_FALSE(support::HoldKill(driver));
+  EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kBegun);
+}
+
+// A rival keeps to her own day: asked to come along, she stays where she is.
+TEST_F(Objective, TheRivalWillNotComeAlong) {
+  auto& sakura = driver.Find("Sakura").Require<game::NpcMain>();
+  auto& talk = sakura.Owner().Require<game::TalkNpc>();
+  driver.RunTo("Sakura", 0.9f);
+  driver.Action("Interact", true);
+  const bool began = driver.WaitUntil([&] { return talk.isTalking; }, 1);
+  driver.Action("Interact", false);
+  ASSERT_TRUE(began);
+  ASSERT_TRUE(driver.WaitUntil([&] { return talk.isChat; }, 8));
+  driver.TapKey("D");
+  ASSERT_TRUE(driver.WaitUntil([&] { return !talk.isTalking && !game::ConfigGame::isInteracting; }, 15));
+  EXPECT_FALSE(sakura.isFollowPlayer);
+  EXPECT_FALSE(game::ConfigGame::isNpcFollow);
+  const Vec3 left = sakura.Owner().Position();
+  driver.GoTo(left + Vec3{0, 0, -6}, 0.5f);
+  driver.Wait(3);
+  EXPECT_GT(Distance(sakura.Owner().Position(), driver.Player().Position()), 3) << "she went her own way";
 }
 
 class FreeRoam : public Objective {
