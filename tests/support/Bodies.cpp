@@ -1,6 +1,7 @@
 #include "support/Bodies.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Rigidbody.h"
 #include "game/customisation/NoticePush.h"
@@ -78,6 +79,13 @@ void Wash(playtest::Driver& driver) {
 }
 
 ClearsTheNotice::~ClearsTheNotice() { game::NoticePush::ActivePush = false; }
+
+float FloorUnder(const Vec3& point) {
+  using namespace stairs;
+  if (point.x < kWest || point.x > kEast || point.z > kFoot) return 0;
+  if (point.z < kHead) return kLanding;
+  return (std::floor((kFoot - point.z) / kTread) + 1) * kRiser;
+}
 
 BodyShape ShapeOf(const Object& student) {
   const auto& limbs = student.Require<game::KillScriptSolo>()._rbody;

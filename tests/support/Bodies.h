@@ -34,6 +34,17 @@ struct ClearsTheNotice {
   ~ClearsTheNotice();
 };
 
+// The lower flight of stairs, on the ground floor's west side, from the corridor up to the first floor's
+// landing: a step rises 17.5 cm and is 28 cm deep.
+namespace stairs {
+inline constexpr float kWest = -15.9f, kEast = -13.1f;
+inline constexpr float kFoot = 2, kHead = -4.44f;
+inline constexpr float kRiser = 0.175f, kTread = 0.28f, kLanding = 4.2f;
+}  // namespace stairs
+
+// The top of what lies under a point there: the ground, a step of the flight, or its landing.
+float FloorUnder(const engine::Vec3& point);
+
 struct BodyShape {
   // The lowest limb, in metres, and the fastest limb's speed.
   float lowest = 0;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/physics/Ragdoll.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/storage/SavedValues.h"
 #include "engine/ui/Inspection.h"
 #include "game/KillerRush/NpcKillerRush.h"
@@ -85,6 +87,21 @@ Json Student(const Object& object, const std::string& name, bool dead) {
   return student;
 }
 
+// A body, as a ragdoll lies: where each limb is, the hips first, and whether every one has come to rest.
+// The student's own position stays where they fell.
+Json BodyOf(const Object& object) {
+  const auto* ragdoll = object.Get<Ragdoll>();
+  if (!ragdoll) return nullptr;
+  Json limbs = Json::array();
+  bool resting = true;
+  for (const Ref<Rigidbody>& limb : ragdoll->Limbs()) {
+    const Vec3 at = limb->Owner().Position();
+    limbs.push_back({Rounded(at.x, kPerMetre), Rounded(at.y, kPerMetre), Rounded(at.z, kPerMetre)});
+    resting = resting && limb->IsResting();
+  }
+  return {{"limbs", limbs}, {"resting", resting}};
+}
+
 Json StudentsOf(Driver& driver) {
   Json students = Json::array();
   for (const game::NpcMain* npc : driver.GetScene().FindAll<game::NpcMain>()) {
@@ -94,6 +111,7 @@ Json StudentsOf(Driver& driver) {
                     {"following", npc->isFollowPlayer},
                     {"senpai", object.Get<game::Senpai>() != nullptr},
                     {"rival", object.Get<game::RivalScript>() != nullptr}});
+    if (npc->IsDead()) student["body"] = BodyOf(object);
     students.push_back(student);
   }
   // Killer Rush's crowd go by their own names, and a knocked-out one counts as dead.

@@ -1,5 +1,7 @@
 #include "content/clips/Kills.h"
 
+#include <cmath>
+
 #include "content/clips/Baking.h"
 #include "content/clips/Poses.h"
 #include "content/clips/Staging.h"
@@ -173,9 +175,10 @@ PairedClips LowSanity() {
           Once("knifeLowSanityB", victim)};
 }
 
-// Both hands on the saw, the right at `grip`, with the wrist tilted to aim the bar.
-Stance Sawing(const Stance& body, const Vec3& grip, float tilt) {
-  return body.Right({grip, {0.7f, -0.4f, -0.8f}, {tilt, 0, 0}, 1})
+// Both hands on the saw, the right at `grip`, with the wrist tilted to aim the bar up or down and twisted to
+// turn it from across her body to straight ahead.
+Stance Sawing(const Stance& body, const Vec3& grip, float tilt, float twist = 0) {
+  return body.Right({grip, {0.7f, -0.4f, -0.8f}, {tilt, twist, 0}, 1})
       .Left({{0.04f - grip.x, grip.y + 0.06f, grip.z + 0.1f}, {1, -0.6f, 0}, {0, 70, 0}, 1});
 }
 
@@ -183,12 +186,25 @@ Stance Shaken(const Stance& stance) {
   return stance.Chest(stance.chest + Vec3{2.5f, 2, 1.5f}).Head(stance.head + Vec3{-3, 0, 3});
 }
 
-// The saw is long, so its victim backs away to where it reaches.
+// The saw is long, so its victim backs away a step, and she reaches out after them: where the victim is held
+// before her shifts by a fifth of a metre with the way that she faces, and the bar meets them either way.
+constexpr float kSawStepBack = 0.25f;
 const Stance kBackedOff =
-    kAlarmed.Hips({0, -0.04f, -0.3f}).Legs({{0.09f, 0, -0.2f}}, {{0.1f, 0, -0.42f}, 0, 20});
-const Stance kHalfBack = kAlarmed.Hips({0, -0.05f, -0.16f}).Legs(kAlarmed.leftLeg, kBackedOff.rightLeg);
+    kAlarmed.Hips({0, -0.04f, -kSawStepBack})
+        .Legs({{0.09f, 0, 0.1f - kSawStepBack}}, {{0.1f, 0, -0.12f - kSawStepBack}, 0, 20});
+const Stance kHalfBack =
+    kAlarmed.Hips({0, -0.05f, -kSawStepBack / 2}).Legs(kAlarmed.leftLeg, kBackedOff.rightLeg);
 const Stance kSawLow = Sawing(kBraced.Chest({4, 18, 0}).Head({0, -16, 0}), {0.14f, 0.86f, 0.12f}, 15);
-const Stance kSawLevel = Sawing(kLunge.Chest({6, 4, 0}), {0.08f, 0.95f, 0.24f}, 50);
+// Degrees: a striking saw's bar is turned from across her body to straight ahead, and swings from side to
+// side this far, with her shoulders, once in each kSawSwing seconds, so that it finds the victim a little to
+// either side.
+constexpr float kSawStraight = -45;
+constexpr float kSawSway = 20;
+constexpr float kSawSwing = 0.8f;
+// Seconds between the saw's shudders.
+constexpr float kSawShudder = 0.085f;
+// Held well out, for a bar that reaches a victim a step away.
+const Stance kSawLevel = Sawing(kLunge.Chest({6, 4, 0}), {0.08f, 0.95f, 0.34f}, 50, kSawStraight);
 const Stance kSawHigh = Sawing(kBraced.Chest({-12, 10, 0}).Head({6, -8, 0}), {0.12f, 1.38f, 0.2f}, 45);
 const Stance kSawRested = Sawing(kOnLeft.Head({18, 0, 8}), {0.14f, 0.84f, 0.12f}, 35);
 const Stance kBackKneeling = kKneeling.Hips({0, -0.4f, -0.3f}).Legs({{0.07f, 0, -0.74f}, 85, 0});
@@ -197,10 +213,20 @@ const Stance kKeeling = kBackKneeling.Hips({0.08f, -0.5f, -0.42f}, {-10, 10, -28
                             .Head({20, 0, -10})
                             .Arms(kLimp);
 
+// From `from` to `until` the saw shudders in her hands at `stance` and swings from side to side.
+void SawAway(StanceKeys& keys, float from, float until, const Stance& stance) {
+  int beat = 0;
+  for (float at = from; at + kSawShudder / 2 < until; at += kSawShudder, ++beat) {
+    const Stance shuddering = beat % 2 == 0 ? stance : Shaken(stance);
+    const float swing = kSawSway * std::sin(2 * glm::pi<float>() * (at - from) / kSawSwing);
+    keys.push_back({at, shuddering.Chest(shuddering.chest + Vec3{0, swing, 0})});
+  }
+}
+
 // She drives it forward and holds it there.
 PairedClips SawThrust() {
   StanceKeys roviz{{0, kSawLow}, {0.45f, kSawHigh}, {0.78f, kSawLow}};
-  Alternate(roviz, 1, 3.3f, 0.085f, kSawLevel, Shaken(kSawLevel));
+  SawAway(roviz, 1, 3.3f, kSawLevel);
   roviz.insert(roviz.end(), {{3.7f, kSawLow}, {4.5f, kSawRested}});
   const Stance caught = kBackedOff.Chest({14, 0, 0}).Head({-22, 0, 0}).Arms(kFlung);
   StanceKeys victim{{0, kAlarmed}, {0.3f, kHalfBack}, {0.6f, kBackedOff}, {0.92f, kBackedOff}};
@@ -241,16 +267,22 @@ PairedClips SawSweep() {
 
 // She brandishes it over a kneeling victim, then brings it down.
 PairedClips SawOverhead() {
-  const Stance down =
-      Sawing(kLunge.Hips({0, -0.12f, 0.1f}, {10, 0, 0}).Chest({14, 0, 0}), {0.08f, 0.98f, 0.26f}, 40);
+  const Stance down = Sawing(kLunge.Hips({0, -0.12f, 0.1f}, {10, 0, 0}).Chest({14, 0, 0}),
+                             {0.08f, 0.98f, 0.36f}, 40, kSawStraight);
   StanceKeys roviz{{0, kSawLow}};
   Alternate(roviz, 0.7f, 2, 0.085f, kSawHigh, Shaken(kSawHigh));
-  Alternate(roviz, 2.3f, 3.3f, 0.085f, down, Shaken(down));
+  SawAway(roviz, 2.3f, 3.3f, down);
   roviz.push_back({4.1f, kSawRested});
+  // Within the bar's reach as it comes down.
+  constexpr float kKneelBack = 0.25f;
+  const Stance nearKneeling =
+      kKneeling.Hips({0, -0.4f, -kKneelBack}).Legs({{0.07f, 0, -0.44f - kKneelBack}, 85, 0});
   const Stance begging =
-      kBackKneeling.Chest({-8, 0, 0}).Head({-22, 0, 0}).Arms(kWarding.At({0.13f, 1.32f, 0.22f}));
-  const Stance bowed =
-      kBackKneeling.Hips({0, -0.5f, -0.42f}, {10, 0, 0}).Chest({18, 0, 0}).Head({18, 0, 0}).Arms(kFlung);
+      nearKneeling.Chest({-8, 0, 0}).Head({-22, 0, 0}).Arms(kWarding.At({0.13f, 1.32f, 0.22f}));
+  const Stance bowed = nearKneeling.Hips({0, -0.5f, -kKneelBack - 0.12f}, {10, 0, 0})
+                           .Chest({18, 0, 0})
+                           .Head({18, 0, 0})
+                           .Arms(kFlung);
   StanceKeys victim{{0, kAlarmed}, {0.3f, kHalfBack}, {0.6f, kBackedOff}};
   Alternate(victim, 1.15f, 2.3f, 0.085f, begging, Shaken(begging));
   Alternate(victim, 2.42f, 3.3f, 0.085f, bowed, Shaken(Shaken(bowed)));

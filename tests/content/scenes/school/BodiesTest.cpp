@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "content/clips/Staging.h"
 #include "engine/animation/Animator.h"
@@ -119,17 +118,8 @@ TEST_F(BodyInHerHands, ADragSlowsHerTurnsAndBleedsOnlyTheFirstTime) {
   EXPECT_EQ(pools().size(), 9u);
 }
 
-// Where the lower flight of stairs runs, and the top of its step at a point along it: a step rises 17.5 cm
-// and is 28 cm deep, from the corridor up to the first floor's landing.
-constexpr float kFlightWest = -15.9f, kFlightEast = -13.1f;
-constexpr float kFlightFoot = 2, kFlightHead = -4.44f;
-constexpr float kRiser = 0.175f, kTread = 0.28f, kLanding = 4.2f;
-
-float FloorUnder(const Vec3& point) {
-  if (point.x < kFlightWest || point.x > kFlightEast || point.z > kFlightFoot) return 0;
-  if (point.z < kFlightHead) return kLanding;
-  return (std::floor((kFlightFoot - point.z) / kTread) + 1) * kRiser;
-}
+using support::FloorUnder;
+using support::stairs::kLanding;
 
 // Metres: how far a limb may sink into what it lies on, how high a ragdoll's hips may rise over it, and the
 // fastest that any limb may fly.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "content/campus/Spots.h"
 #include "content/scenes/school/SchoolCorner.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
@@ -13,12 +14,20 @@
 #include "engine/ui/Label.h"
 #include "game/customisation/FemaleSenpai.h"
 #include "game/frame/ConfigGame.h"
+#include "game/frame/DayCycle.h"
 #include "game/frame/GameOver.h"
 #include "game/frame/MainMenu.h"
 #include "game/frame/MessageManager.h"
+#include "game/murder/BloodManager.h"
 #include "game/murder/KillScriptSolo.h"
+#include "game/murder/PoliceSchool.h"
+#include "game/murder/Weapon.h"
+#include "game/murder/WeaponInventory.h"
 #include "game/player/PkyController.h"
+#include "game/students/NpcMain.h"
 #include "game/students/Senpai.h"
+#include "playtest/Driver.h"
+#include "support/Lure.h"
 
 namespace {
 
@@ -195,3 +204,50 @@ TEST(MessageFeed, EachLineStaysThreeSecondsOfGameTime) {
 }
 
 }  // namespace
+
+// In the real school, by real input: she leads a classmate out of the ring of friends at the fountain and
+// kills them a few steps before the senpai's eyes. He sees it, the day is over, and its replay starts the
+// same morning afresh: everyone alive and in place, the weapon back where it lay, and nothing counted.
+TEST(GameOverInTheSchool, TheSenpaiSeesAKillAndTheReplayStartsACleanDay) {
+  playtest::Driver driver{{.scene = "School"}};
+  driver.Wait(20);
+  const Object& senpai = driver.Find("Haruto");
+  support::TakeWeapon(driver, "Chainsaw");
+  // Before him, too far off for her to be shy of him and put the saw away.
+  const Vec3 beforeHim = senpai.Position() + senpai.Forward() * 6.5f;
+  auto& victim = support::NearestClassmate(driver, senpai.Position());
+  const std::string victimName = victim._name;
+  support::LeadAway(driver, victim, beforeHim);
+  driver.TapKey("2");
+  driver.GoTo(victimName, 0.85f);
+  ASSERT_TRUE(support::HoldKill(driver)) << "he stands too close: she put the saw away";
+  auto& over = driver.The<GameOver>();
+  ASSERT_TRUE(driver.WaitUntil([&] { return over.isGameOver; }, 3)) << "he saw nothing";
+  EXPECT_TRUE(driver.WaitForText("You killed a student? Stay away from me!", 1));
+
+  auto& loader = driver.GetEngine().Use<SceneLoader>();
+  const int loads = loader.LoadCount();
+  ASSERT_TRUE(driver.WaitForText("Replay the day", 12));
+  driver.Click("Replay the day");
+  ASSERT_TRUE(driver.WaitUntil([&] { return loader.LoadCount() > loads; }, 2));
+  driver.Wait(0.5);
+  EXPECT_EQ(driver.SceneName(), "School");
+  EXPECT_FALSE(driver.The<GameOver>().isGameOver);
+  for (const game::NpcMain* student : driver.GetScene().FindAll<game::NpcMain>()) {
+    EXPECT_FALSE(student->IsDead()) << student->_name;
+    EXPECT_FALSE(student->_goAway) << student->_name;
+  }
+  EXPECT_FALSE(driver.Find(victimName).Require<game::KillScriptSolo>().isDead);
+  EXPECT_FALSE(driver.Find("Chainsaw").Require<game::Weapon>().isTake) << "back where it lay";
+  EXPECT_TRUE(game::WeaponInventory::_weapons.empty());
+  EXPECT_FALSE(game::WeaponInventory::isArmed);
+  EXPECT_EQ(game::ConfigGame::KillCountInGame, 0);
+  EXPECT_EQ(game::PoliceSchool::RovizTotalKill, 0);
+  EXPECT_EQ(game::BloodManager::_blood, 0);
+  EXPECT_FALSE(game::ConfigGame::isInteracting);
+  EXPECT_FALSE(game::ConfigGame::isKilling);
+  EXPECT_EQ(game::DayCycle::CurrentTime, game::phase::kBeforeClass);
+  EXPECT_LT(Distance(driver.Player().Position(), content::spots::kPlayerStart.position), 0.1f);
+  // And she can play it: she walks away from the gate.
+  driver.GoTo("Desk");
+}

@@ -22,81 +22,17 @@
 #include "game/students/TalkNpc.h"
 #include "playtest/Driver.h"
 #include "support/Bodies.h"
+#include "support/Lure.h"
 
 namespace {
 
 using namespace engine;
 using playtest::Driver;
-
-// The nearest classmate on the ground to a point: never the senpai, and no one already dead or leaving.
-game::NpcMain& NearestClassmate(Driver& driver, const Vec3& to) {
-  game::NpcMain* nearest = nullptr;
-  float best = std::numeric_limits<float>::max();
-  for (game::NpcMain* student : driver.GetScene().FindAll<game::NpcMain>()) {
-    const Vec3 at = student->Owner().Position();
-    if (student->IsDead() || student->Get<game::Senpai>() || student->_goAway || at.y > 1) continue;
-    if (Distance(at, to) < best) std::tie(nearest, best) = std::pair{student, Distance(at, to)};
-  }
-  if (!nearest) throw playtest::Error("no one is left at school");
-  return *nearest;
-}
-
-void TakeWeapon(Driver& driver, const std::string& name) {
-  driver.GoTo(name, 0.3f);
-  auto& weapon = driver.Find(name).Require<game::Weapon>();
-  driver.Action("Y", true);
-  const bool taken = driver.WaitUntil([&] { return weapon.isTake; }, 2);
-  driver.Action("Y", false);
-  ASSERT_TRUE(taken) << name;
-}
-
-// Unarmed and clean, she asks the student to come along, and leads them to `hideout`, where no one else is.
-void LeadAway(Driver& driver, game::NpcMain& student, const Vec3& hideout) {
-  driver.GoTo(student._name, 0.9f);
-  auto& talk = student.Owner().Require<game::TalkNpc>();
-  driver.Action("Interact", true);
-  const bool began = driver.WaitUntil([&] { return talk.isTalking; }, 1);
-  driver.Action("Interact", false);
-  ASSERT_TRUE(began) << student._name;
-  ASSERT_TRUE(driver.WaitUntil([&] { return talk.isChat; }, 8));
-  driver.TapKey("D");
-  ASSERT_TRUE(driver.WaitUntil([&] { return !talk.isTalking && !game::ConfigGame::isInteracting; }, 15));
-  ASSERT_TRUE(student.isFollowPlayer);
-  driver.GoTo(hideout, 0.3f);
-  // Within a step and a half of her, the follower stands and waits.
-  ASSERT_TRUE(driver.WaitUntil(
-      [&] { return Distance(student.Owner().Position(), driver.Player().Position()) < 1.6f; }, 10));
-  driver.Wait(1);
-}
-
-// With the weapon in that slot chosen, she steps up to the student, round to the back or straight ahead, and
-// holds "Kill".
-void StepUpAndKill(Driver& driver, game::NpcMain& student, const char* slotKey, bool fromBehind) {
-  const Object& victim = student.Owner();
-  if (fromBehind) {
-    driver.GoTo(victim.Position() + victim.Right() * 1.1f, 0.4f);
-    driver.GoTo(victim.Position() - victim.Forward() * 0.65f, 0.35f);
-  }
-  driver.TapKey(slotKey);
-  if (!fromBehind) driver.GoTo(victim.Position(), 0.85f);
-  driver.Action("Kill", true);
-  const bool started = driver.WaitUntil([] { return game::ConfigGame::isKilling; }, 1);
-  driver.Action("Kill", false);
-  ASSERT_TRUE(started) << student._name;
-  EXPECT_EQ(victim.Require<game::KillScriptSolo>().behind, fromBehind);
-  ASSERT_TRUE(driver.WaitUntil([] { return !game::ConfigGame::isInteracting; }, 6));
-  driver.TapKey("1");
-}
-
-// No one fled or called anyone, and the senpai saw nothing.
-void ExpectUnseen(Driver& driver) {
-  for (const game::NpcMain* student : driver.GetScene().FindAll<game::NpcMain>()) {
-    EXPECT_FALSE(student->_goAway) << student->_name << " saw it";
-  }
-  const auto* police = driver.GetScene().Find<game::PoliceSchool>();
-  EXPECT_FALSE(police && police->isPoliceCalled);
-  EXPECT_FALSE(driver.The<game::GameOver>().isGameOver);
-}
+using support::ExpectUnseen;
+using support::LeadAway;
+using support::NearestClassmate;
+using support::StepUpAndKill;
+using support::TakeWeapon;
 
 // The body falls from its pose and lies still, no lower than the ground it stood on.
 void ExpectBodyAtRest(Driver& driver, const Object& body, const Vec3& stoodAt) {

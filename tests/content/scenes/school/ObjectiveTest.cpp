@@ -5,10 +5,15 @@
 #include "engine/locale/Localization.h"
 #include "engine/ui/Label.h"
 #include "game/frame/ChapterManager.h"
+#include "game/frame/ConfigGame.h"
 #include "game/frame/MainMenu.h"
 #include "game/murder/BloodManager.h"
 #include "game/murder/PoliceSchool.h"
+#include "game/murder/WeaponInventory.h"
+#include "game/students/NpcMain.h"
+#include "game/students/TalkNpc.h"
 #include "support/Bodies.h"
+#include "support/Lure.h"
 
 namespace {
 
@@ -78,6 +83,84 @@ TEST_F(Objective, ThrownInAfterSchoolTheDayIsDoneAtOnce) {
   ThrowInTheSea(*sakura);
   EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kDayDone);
   EXPECT_EQ(Banner(), "Senpai is yours alone. Time to go home.");
+}
+
+// Before class Sakura walks alone through the west garden on her way to the fountain. She takes the chainsaw
+// from the shed beside it, waits on the path, kills her there unseen, carries her along the north fence to
+// the boardwalk and gives her to the sea, and then sits through the rest of the day.
+TEST_F(Objective, SheWaitsForTheRivalOnHerWayAndTheBannerGoesFromTheKillToTheEndOfTheDay) {
+  // On Sakura's path between the west alley and the garden, out of sight of the fountain.
+  const Vec3 ambush{-31.7f, 0, 17.5f};
+  // Behind the gym, out of sight of the fountain and the gym door, to the boardwalk's north end.
+  const Vec3 kNorthFence[] = {{-24, 0, 31.5f}, {6, 0, 31.5f}, {34, 0, 31.5f}, {38.9f, 0, 28}};
+  const Object& sakura = driver.Find("Sakura");
+
+  driver.RunTo("Chainsaw", 0.3f);
+  support::TakeWeapon(driver, "Chainsaw");
+  driver.TapKey("2");
+  driver.GoTo(ambush, 0.3f);
+  ASSERT_LT(sakura.Position().z, ambush.z - 2) << "she has not gone by yet";
+  ASSERT_TRUE(
+      driver.WaitUntil([&] { return Distance(sakura.Position(), driver.Player().Position()) < 2.5f; }, 30));
+  driver.GoTo("Sakura", 0.9f);
+  ASSERT_TRUE(support::HoldKill(driver));
+  ASSERT_TRUE(driver.WaitUntil([] { return !game::ConfigGame::isInteracting; }, 6));
+  driver.TapKey("1");
+  EXPECT_EQ(Banner(), "Sakura is gone. Now give her to the sea.");
+  EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kRivalDead);
+  support::ExpectUnseen(driver);
+
+  driver.Wait(2);
+  driver.GoTo(support::HipsOf(sakura), 0.45f);
+  support::Lift(driver);
+  for (const Vec3& by : kNorthFence) driver.GoTo(by, 1);
+  driver.Hold("A", 0.1);
+  ASSERT_TRUE(driver.WaitUntil([] { return game::PoliceSchool::BodiesInWater == 1; }, 4));
+  EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kBodyInSea);
+  EXPECT_EQ(Banner(), "The sea keeps secrets. Get through the day.");
+  support::ExpectUnseen(driver);
+
+  SitThroughAClass();
+  SitThroughAClass();
+  EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kDayDone);
+  EXPECT_EQ(Banner(), "Senpai is yours alone. Time to go home.");
+  EXPECT_EQ(driver.SceneName(), "School") << "no one called the police";
+}
+
+// Once Sakura has joined the senpai's friends by the fountain, she stands at his side: walking up to her, she
+// comes too near him to keep a weapon in her hand, and "Kill" does nothing.
+TEST_F(Objective, AtTheSenpaisSideTheRivalCannotBeKilled) {
+  driver.RunTo("Chainsaw", 0.3f);
+  support::TakeWeapon(driver, "Chainsaw");
+  driver.TapKey("2");
+  ASSERT_TRUE(game::WeaponInventory::isArmed);
+  const Object& sakura = driver.Find("Sakura");
+  const Object& senpai = driver.Find("Haruto");
+  ASSERT_TRUE(driver.WaitUntil([&] { return Distance(sakura.Position(), senpai.Position()) < 2.5f; }, 60));
+  driver.GoTo("Sakura", 0.9f);
+  EXPECT_FALSE(game::WeaponInventory::isArmed) << "she put the saw away, shy of him";
+  EXPECT_FALSE(support::HoldKill(driver));
+  EXPECT_EQ(ChapterManager::currentStage, ChapterManager::kBegun);
+}
+
+// A rival keeps to her own day: asked to come along, she stays where she is.
+TEST_F(Objective, TheRivalWillNotComeAlong) {
+  auto& sakura = driver.Find("Sakura").Require<game::NpcMain>();
+  auto& talk = sakura.Owner().Require<game::TalkNpc>();
+  driver.RunTo("Sakura", 0.9f);
+  driver.Action("Interact", true);
+  const bool began = driver.WaitUntil([&] { return talk.isTalking; }, 1);
+  driver.Action("Interact", false);
+  ASSERT_TRUE(began);
+  ASSERT_TRUE(driver.WaitUntil([&] { return talk.isChat; }, 8));
+  driver.TapKey("D");
+  ASSERT_TRUE(driver.WaitUntil([&] { return !talk.isTalking && !game::ConfigGame::isInteracting; }, 15));
+  EXPECT_FALSE(sakura.isFollowPlayer);
+  EXPECT_FALSE(game::ConfigGame::isNpcFollow);
+  const Vec3 left = sakura.Owner().Position();
+  driver.GoTo(left + Vec3{0, 0, -6}, 0.5f);
+  driver.Wait(3);
+  EXPECT_GT(Distance(sakura.Owner().Position(), driver.Player().Position()), 3) << "she went her own way";
 }
 
 class FreeRoam : public Objective {

@@ -7,11 +7,13 @@
 #include "content/campus/Spots.h"
 #include "engine/ui/Label.h"
 #include "game/frame/DayCycle.h"
+#include "game/frame/GoToHome.h"
 #include "game/murder/BloodManager.h"
 #include "game/murder/Countdown.h"
 #include "game/murder/PoliceSchool.h"
 #include "game/students/NpcMain.h"
 #include "support/Bodies.h"
+#include "support/Lure.h"
 #include "support/Stage.h"
 
 namespace {
@@ -25,13 +27,18 @@ constexpr double kToTheCall = 90;
 constexpr double kCountdown = 120;
 constexpr double kBlackScreen = 2;
 constexpr double kArrival = 5;
+// Where a ring of friends talks before class, each facing its middle.
+constexpr Vec3 kSeaGarden{25, 0, 7};
 
 enum class Ending { kBloodyAtTheDeadline, kWashedAtClass };
 
 class CalledByAWitness : public testing::TestWithParam<Ending> {
  protected:
+  // She takes the knife from the cooking club and, from behind, kills one of the friends who stand in the
+  // sea garden before class, before the eyes of the others.
   CalledByAWitness() : driver({.scene = "School"}) {
-    support::KillAt(driver, "Kaede", support::kByTheSea);
+    support::TakeWeapon(driver, "Knife");
+    support::StepUpAndKill(driver, support::NearestClassmate(driver, kSeaGarden), "2", true);
     EXPECT_GT(game::BloodManager::_blood, 0);
   }
 
@@ -43,6 +50,8 @@ class CalledByAWitness : public testing::TestWithParam<Ending> {
     driver.Frame();
     EXPECT_TRUE(driver.Shows("Police arrive in 01:59"));
   }
+
+  ~CalledByAWitness() override { game::GoToHome::GoHome = false; }
 
   playtest::Driver driver;
 };
@@ -78,6 +87,10 @@ TEST_P(CalledByAWitness, BloodAloneDecidesTheArrest) {
     ASSERT_TRUE(driver.WaitForText("The police did not find any murder weapon", 6));
     EXPECT_TRUE(driver.Shows("Continue"));
     EXPECT_FALSE(driver.Shows("Roviz has been arrested"));
+    // Free, she walks home through the evening city.
+    driver.Click("Continue");
+    ASSERT_TRUE(driver.WaitForScene("DEMO JAPAN", 2));
+    EXPECT_TRUE(game::GoToHome::GoHome);
   }
 }
 

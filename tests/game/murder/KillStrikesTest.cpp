@@ -1,0 +1,127 @@
+// Every kill brings the weapon's edge to the victim's body: the frames of each struggle, played in the yard,
+// show blade and body meeting, whichever way the two stand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "content/clips/Kills.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/frame/ConfigGame.h"
+#include "game/murder/KillScriptSolo.h"
+#include "game/murder/Weapon.h"
+#include "support/KillYard.h"
+
+namespace {
+
+using namespace engine;
+using content::props::WeaponKind;
+using support::KillStage;
+
+// Along each blade, in the hand weapon's own space, from its root to its tip, in metres.
+struct Blade {
+  float root;
+  float tip;
+};
+constexpr Blade kKnifeBlade{0.07f, 0.26f};
+constexpr Blade kChainsawBar{0.23f, 0.67f};
+constexpr int kPointsAlongBlade = 12;
+
+// The victim's first limbs: the hips, the chest and the head.
+constexpr std::size_t kTorsoAndHead = 3;
+
+// Whether a ball of that radius about a point of the blade touches one of the victim's limbs.
+bool Touches(Physics& physics, const Vec3& at, float radius, const game::KillScriptSolo& victim) {
+  for (const Collider* collider : physics.OverlapSphere(at, radius)) {
+    const Object& part = collider->Owner();
+    for (std::size_t limb = 0; limb < kTorsoAndHead; ++limb) {
+      if (&victim._rbody.at(limb)->Owner() == &part) return true;
+    }
+  }
+  return false;
+}
+
+// How near the edge comes to the victim's limbs, in metres, to the nearest centimetre; 0 when it is in.
+float Gap(Physics& physics, const Object& weapon, const game::KillScriptSolo& victim, const Blade& blade) {
+  constexpr float kStep = 0.01f;
+  constexpr int kFarthest = 40;
+  for (int steps = 0; steps <= kFarthest; ++steps) {
+    const float radius = std::max(0.001f, steps * kStep);
+    for (int point = 0; point <= kPointsAlongBlade; ++point) {
+      const float along =
+          blade.root + (blade.tip - blade.root) * static_cast<float>(point) / kPointsAlongBlade;
+      if (Touches(physics, weapon.Position() + weapon.Rotation() * Vec3{0, 0, along}, radius, victim))
+        return steps * kStep;
+    }
+  }
+  return kFarthest * kStep;
+}
+
+// Seconds in which she takes hold of the victim, before any blow; and seeds enough for every struggle to
+// come up.
+constexpr double kTakingHold = 0.4;
+constexpr std::uint64_t kSeeds = 40;
+// Metres: an edge this near the body meets it, as far as anyone watching can tell.
+constexpr float kMeets = 0.03f;
+
+// The struggle that came up, by the name of the victim's clip: from behind always the same one, face to face
+// one of three, told apart by their lengths.
+std::string StruggleOf(const game::KillScriptSolo& victim) {
+  if (victim.randomChainsaw > 0)
+    return content::clips::ChainsawKills().at(victim.randomChainsaw - 1).victim->name;
+  const auto& knives = content::clips::KnifeKills();
+  if (victim.behind) return knives.front().victim->name;
+  for (std::size_t pair = 1; pair < knives.size(); ++pair) {
+    if (knives[pair].victim->length == victim.secondsToStop) return knives[pair].victim->name;
+  }
+  return "none";
+}
+
+// She kills the loner with that weapon, from behind or face to face, and the struggle is watched frame by
+// frame from the moment she has hold: the nearest that the edge came to the body.
+std::pair<std::string, float> Struggle(KillStage& stage, WeaponKind kind, bool behind) {
+  stage.TakeWeapon(kind);
+  stage.TapKey("2");
+  behind ? stage.StandBehind(stage.Student(0)) : stage.StandBefore(stage.Student(0));
+  stage.Action("Kill", true);
+  const bool started = stage.WaitUntil([] { return game::ConfigGame::isKilling; }, 1);
+  stage.Action("Kill", false);
+  if (!started) throw playtest::Error("the kill did not start");
+  const auto& victim = stage.Student(0).root->Require<game::KillScriptSolo>();
+  const std::string struggle = StruggleOf(victim);
+  const Object& weapon = *stage.WeaponOf(kind)._handWeapon;
+  const Blade blade = kind == WeaponKind::kChainsaw ? kChainsawBar : kKnifeBlade;
+  const double holding = stage.Now() + kTakingHold;
+  float nearest = std::numeric_limits<float>::max();
+  while (game::ConfigGame::isKilling) {
+    if (stage.Now() > holding) nearest = std::min(nearest, Gap(stage.Use<Physics>(), weapon, victim, blade));
+    stage.Frame();
+  }
+  return {struggle, nearest};
+}
+
+// The victim is held before her at a spot that shifts with the way that she faces, so each struggle is
+// played facing each of the four ways.
+TEST(KillStrikes, EveryStruggleBringsTheEdgeToTheVictimWhicheverWayTheyStand) {
+  const std::size_t struggles = content::clips::KnifeKills().size() + content::clips::ChainsawKills().size();
+  for (const Vec3 facing : {Vec3{0, 0, 5}, Vec3{0, 0, -5}, Vec3{5, 0, 0}, Vec3{-5, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "the victim looks toward " << facing.x << ", " << facing.z);
+    std::map<std::string, float> nearest;
+    for (std::uint64_t seed = 1; seed <= kSeeds && nearest.size() < struggles; ++seed) {
+      for (const auto& [kind, behind] :
+           {std::pair{WeaponKind::kKnife, true}, std::pair{WeaponKind::kKnife, false},
+            std::pair{WeaponKind::kChainsaw, false}}) {
+        KillStage stage{{{{0, 0, 0}, facing}}, {.seed = seed}};
+        const auto [struggle, gap] = Struggle(stage, kind, behind);
+        nearest.emplace(struggle, gap);
+      }
+    }
+    EXPECT_EQ(nearest.size(), struggles);
+    for (const auto& [struggle, gap] : nearest) EXPECT_LE(gap, kMeets) << struggle;
+  }
+}
+
+}  // namespace
