@@ -1,6 +1,9 @@
 #include "content/scenes/common/SettingsPanel.h"
 
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
+#include "game/customisation/ChangeResolutionStart.h"
 #include "game/customisation/FpsShow.h"
 #include "game/customisation/Options.h"
 #include "game/customisation/PostProcessManager.h"
@@ -64,6 +67,20 @@ void AddReadout(Slider& slider) {
   show.text = value;
 }
 
+// On a phone, a press draws the picture with fewer pixels, for a steadier frame rate on a slow one. It is
+// offered while the picture is at the display's full size, so it cannot shrink twice.
+void AddPictureScaler(Object& column) {
+  const Screen& screen = column.GetScene().Use<Screen>();
+  const bool fullSize = screen.Supported().empty() || screen.Width() >= screen.Supported().back().width;
+  Button& button = AddButton(column, Text("FasterPicture"), {});
+  auto& scaler = button.Owner().Add<game::ChangeResolutionStart>();
+  button.interactable = fullSize;
+  button.onClick = [scaler = Ref<game::ChangeResolutionStart>(scaler), pressed = Ref<Button>(button)] {
+    scaler->SetR();
+    pressed->interactable = false;
+  };
+}
+
 void AddGraphics(Object& canvas, Object& columns, const SettingsOwners& owners) {
   game::Options& options = *owners.options;
   Object& column = AddSection(columns, "Graphics");
@@ -80,6 +97,7 @@ void AddGraphics(Object& canvas, Object& columns, const SettingsOwners& owners) 
       column, Text("PostProcessing"), false,
       [finish = Ref<game::PostProcessManager>(*owners.finish)](bool on) { finish->SwitchPPAndroid(on); });
   AddFrameRate(canvas, column);
+  if (canvas.GetScene().Use<Application>().IsMobile()) AddPictureScaler(column);
 }
 
 void AddSoundAndCamera(Object& columns, const SettingsOwners& owners) {

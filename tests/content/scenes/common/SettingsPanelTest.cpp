@@ -1,11 +1,13 @@
 // The settings' sliders, moved by each of the player's hands: the number beside each follows it, and stays
-// short enough to read at a glance.
+// short enough to read at a glance. And the phone's choice of a faster picture, which shrinks it only once.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
 
 #include <string>
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "support/Hands.h"
@@ -57,5 +59,33 @@ TEST_P(SliderReadouts, FollowTheirSlidersInShortNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(EveryHand, SliderReadouts, testing::ValuesIn(support::kAllHands),
                          support::TestNameOf);
+
+// A slow phone draws fewer pixels after one press; a second press is refused, so the picture never keeps
+// shrinking. The desktop's window is never resized under the player: there is no such choice there.
+TEST(FasterPicture, APhoneScalesItsPictureDownOnceAndTheDesktopNever) {
+  for (const Hands hands : {Hands::kTouch, Hands::kKeyboardAndMouse}) {
+    YardStage stage{
+        {.width = 1920, .height = 1080, .hands = hands}, support::yard::kStart, support::PhoneInTheYard()};
+    support::Pause(stage);
+    stage.Click("Settings");
+    stage.Frame();
+    auto& screen = stage.Use<Screen>();
+    screen.TakeRequest();
+    if (hands != Hands::kTouch) {
+      EXPECT_THAT([&] { stage.Click("FasterPicture"); }, testing::Throws<playtest::Error>());
+      stage.Frame();
+      EXPECT_FALSE(screen.TakeRequest().has_value()) << "the desktop's window changed size";
+      continue;
+    }
+    stage.Click("FasterPicture");
+    const auto request = screen.TakeRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->width, 1536);
+    EXPECT_EQ(request->height, 864);
+    EXPECT_THAT([&] { stage.Click("FasterPicture"); },
+                testing::ThrowsMessage<playtest::Error>(testing::HasSubstr("is disabled")));
+    EXPECT_FALSE(screen.TakeRequest().has_value());
+  }
+}
 
 }  // namespace
