@@ -5,7 +5,12 @@
 # Usage: real-window.sh PATH-TO-GAME. Skipped (exit 77) without a display or xdotool.
 set -uo pipefail
 game=$1
-[[ -n ${DISPLAY:-} ]] && command -v xdotool >/dev/null || exit 77
+command -v xdotool >/dev/null || exit 77
+# A display of its own, so that no other test's window takes the pointer or the keys.
+if [[ -z ${REAL_WINDOW_DISPLAY:-} ]] && command -v xvfb-run >/dev/null; then
+  REAL_WINDOW_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+fi
+[[ -n ${DISPLAY:-} ]] || exit 77
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
