@@ -22,17 +22,27 @@ constexpr float kAboutTurn = 120;
 }  // namespace
 
 DayWatch::DayWatch(const std::vector<content::Student*>& students) {
-  for (const content::Student* student : students) {
-    if (!student->root->IsActive()) continue;
-    Record& record = _records.emplace_back();
-    record.root = student->root;
-    record.name = student->root->Name();
-    record.senpai = student->root->Get<game::Senpai>() != nullptr;
-    record.lastPosition = student->root->Position();
+  for (content::Student* student : students) {
+    if (student->root->IsActive()) Follow(*student->root);
   }
 }
 
-bool DayWatch::Until(Stage& stage, const std::function<bool(const Record&)>& done, double seconds) {
+DayWatch::DayWatch(Scene& scene) {
+  for (const Ref<Object>& student : scene.FindAllWithTag(game::tag::kStudent)) {
+    if (student->IsActive()) Follow(*student);
+  }
+}
+
+void DayWatch::Follow(Object& student) {
+  Record& record = _records.emplace_back();
+  record.root = student;
+  record.name = student.Name();
+  record.senpai = student.Get<game::Senpai>() != nullptr;
+  record.lastPosition = student.Position();
+}
+
+bool DayWatch::Until(playtest::Driver& stage, const std::function<bool(const Record&)>& done,
+                     double seconds) {
   return stage.WaitUntil(
       [&] {
         bool everyone = true;
@@ -47,7 +57,7 @@ bool DayWatch::Until(Stage& stage, const std::function<bool(const Record&)>& don
 }
 
 // Seats are not walls: a student steps in over one to sit on it.
-void DayWatch::Look(Stage& stage, Record& record) {
+void DayWatch::Look(playtest::Driver& stage, Record& record) {
   const Object& root = *record.root;
   const auto& animator = root.Require<Animator>();
   record.chatted |= animator.GetFloat("Chat") > 0 && game::DayCycle::Is(game::phase::kBeforeClass);

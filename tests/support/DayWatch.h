@@ -28,14 +28,17 @@ class DayWatch {
 
   // Those who are at school: the active ones.
   explicit DayWatch(const std::vector<content::Student*>& students);
+  // Those who are at school in a loaded scene: its active students.
+  explicit DayWatch(engine::Scene& scene);
 
   // Runs frames until `done` holds for everyone still at school; false if the time runs out first.
-  bool Until(Stage& stage, const std::function<bool(const Record&)>& done, double seconds);
+  bool Until(playtest::Driver& stage, const std::function<bool(const Record&)>& done, double seconds);
 
   const std::vector<Record>& Records() const { return _records; }
 
  private:
-  void Look(Stage& stage, Record& record);
+  void Follow(engine::Object& student);
+  void Look(playtest::Driver& stage, Record& record);
 
   std::vector<Record> _records;
 };

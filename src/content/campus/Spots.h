@@ -122,9 +122,10 @@ inline constexpr Spot kChainsaw{{-33, 0, 28.6f}, 70};
 inline constexpr std::array<Spot, 3> kOtherWeapons{
     {{{29.8f, 0, 27.6f}, 20}, {{4.2f, 0, -5.6f}, 110}, {{-33.5f, 0, -22}, 60}}};
 
-// The lockers' pivots in the entrance hall. Both face +z, with 4 m of clear floor for the camera.
-inline constexpr Vec3 kOutfitLocker{-8.2f, 0, -7.3f};
-inline constexpr Vec3 kUniformLocker{0.2f, 0, -7.3f};
+// The lockers' pivots in the entrance hall. Both face +z, with 4 m of clear floor for the camera. Their backs
+// stand clear of the wall's wooden rail, which would otherwise show inside them.
+inline constexpr Vec3 kOutfitLocker{-8.2f, 0, -7.25f};
+inline constexpr Vec3 kUniformLocker{0.2f, 0, -7.25f};
 
 // The whole seaward edge of the boardwalk, and the water below it. Nothing solid lies under the water.
 inline constexpr Vec3 kShore{38.9f, 0, 6};

@@ -103,7 +103,10 @@ void DrawCounter(MeshBuilder& counter) {
   const Vec3 top = centre + Vec3{0, kCounterHeight / 2 + 0.06f, 0};
   counter.Paint(palette::kSnow).BevelledBox(top + Vec3{1.2f, 0.12f, 0.1f}, {0.4f, 0.24f, 0.35f}, 0.03f);
   counter.Paint(palette::kInk).Box(top + Vec3{1.2f, 0.3f, 0.15f}, {0.3f, 0.16f, 0.04f});
-  counter.Paint(palette::kGold).Cone(top + Vec3{-0.8f, 0, 0}, 0.06f, 0.0f, 0.1f, 8);
+  // A round desk bell on a dark foot, its button on top, so that it never reads as a marker over the counter.
+  counter.Paint(palette::kInk).Cylinder(top + Vec3{-0.8f, 0, 0}, 0.075f, 0.015f, 12);
+  counter.Paint(palette::kGold).Sphere(top + Vec3{-0.8f, 0.015f, 0}, 0.06f, 12, 6);
+  counter.Paint(palette::kInk).Cylinder(top + Vec3{-0.8f, 0.07f, 0}, 0.012f, 0.03f, 6);
   counter.Paint(palette::kGlass).Glow(0.2f).Cylinder(top + Vec3{-1.6f, 0, 0.05f}, 0.1f, 0.22f, 8).Glow(0);
   counter.Paint(palette::kPink).Sphere(top + Vec3{-1.6f, 0.08f, 0.05f}, 0.07f, 6, 4);
 }

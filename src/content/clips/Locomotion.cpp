@@ -84,26 +84,38 @@ Moves Elegant() {
           GaitClip("ElegantRun", run)};
 }
 
-// Arms folded, a rolling swagger, and a head-down charge with her arms trailing.
+// Arms folded, a rolling swagger, and a head-down charge with her arms trailing. The walk is a slow, heavy
+// stomp: wide feet, fists out from her sides, and her shoulders thrown round against each step.
 Moves Tough() {
   const Stance folded = kPlanted.Left(arm::kFoldedUnder).Right(arm::kFoldedOver).Chest({-4, 0, 0});
   Gait walk = Walking(kWalkSpeed);
-  walk.cycleSeconds = 0.88f;
-  walk.track = 0.1f;
-  walk.sink = 0.048f;
-  walk.sway = 0.028f;
-  walk.hipTurn = 11;
-  walk.lean = 9;
-  walk.elbowBend = 42;
-  walk.armsOut = 25;
+  walk.cycleSeconds = 1.0f;
+  walk.footLift = 0.07f;
+  walk.track = 0.15f;
+  walk.sink = 0.06f;
+  walk.bob = 0.03f;
+  walk.sway = 0.05f;
+  walk.hipTurn = 16;
+  walk.hipRoll = 5;
+  walk.lean = 12;
+  walk.armSwing = 34;
+  walk.elbowBend = 75;
+  walk.armsOut = 38;
   walk.grip = 1;
+  // Degrees that her shoulders turn against her hips, and that her chin drops, at each step.
+  constexpr float kShoulderRoll = 14, kChinDown = 10;
+  const Manner swagger = [](Stance& stance, float beat) {
+    stance.chest.y -= kShoulderRoll * beat;
+    stance.chest.z += 4 * beat;
+    stance.head = {stance.head.x + kChinDown, stance.head.y + 0.5f * kShoulderRoll * beat, stance.head.z};
+  };
   Gait run = Running(kRunSpeed);
   run.lean = 36;
   run.sink = 0.06f;
   const Manner trailing = [](Stance& stance, float) { stance = stance.Arms(Swung(-48, 6, 18).Grip(0)); };
   return {Idle("ToughIdle", folded.Head({6, 0, 5}),
                folded.Hips({0.025f, -0.016f, 0}, {0, -6, 2}).Head({-3, 6, -4})),
-          GaitClip("ToughWalk", walk), GaitClip("ToughRun", run, trailing)};
+          GaitClip("ToughWalk", walk, swagger), GaitClip("ToughRun", run, trailing)};
 }
 
 Gait Sneaking() {

@@ -10,6 +10,10 @@ namespace {
 
 const RunState kRunState{NoticePush::ActivePush, NoticePush::Message};
 
+// The notices are the game's own sentences, and each is also its entry in the table, so that the player
+// reads it in her language.
+constexpr std::string_view kTable = "Locker";
+
 }  // namespace
 
 void NoticePush::Start() {
@@ -25,7 +29,7 @@ void NoticePush::Update() {
 
 void NoticePush::Push(const std::string& message) {
   ShowPanel(true);
-  PushObject->Child(0).Require<Label>().SetText(message);
+  PushObject->Child(0).Require<Label>().SetText(Tr(kTable, message));
   StartSequence(HideAfterAnimation());
 }
 

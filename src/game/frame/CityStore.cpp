@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "game/Tags.h"
 #include "game/frame/ConfigGame.h"
+#include "game/player/UniversalInteract.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ void CityStore::OpenStore(bool t) {
   if (!_cityStoreUI) return;
   const bool opening = t && !_cityStoreUI->IsActiveSelf();
   _cityStoreUI->SetActive(t);
+  // The open panel takes the place of the counter's prompt, which would otherwise show through beneath it.
+  if (auto* use = Get<UniversalInteract>()) use->SetEnabled(!t);
   auto& application = Use<Application>();
   if (!application.IsMobile()) application.cursorLocked = !t;
   // A controller starts on the first product.

@@ -95,10 +95,12 @@ void ConfigGame::NoticeDevice() {
   if (input.Axis("Mouse X Joystick") != 0 || input.Axis("Mouse Y Joystick") != 0 || isMobile) {
     isController = true;
   }
-  if (_freeLook) {
-    _freeLook->xAxis.inputName = isController ? "Mouse X Joystick" : "Mouse X";
-    _freeLook->yAxis.inputName = isController ? "Mouse Y Joystick" : "Mouse Y";
-  }
+  if (!_freeLook) return;
+  // With the cursor free for a panel, such as the shop's, the mouse is reaching for its buttons: the view
+  // holds still rather than swinging round as it goes.
+  const bool mouseFree = !isController && !isMobile && !Use<Application>().IsCursorLocked();
+  _freeLook->xAxis.inputName = isController ? "Mouse X Joystick" : (mouseFree ? "" : "Mouse X");
+  _freeLook->yAxis.inputName = isController ? "Mouse Y Joystick" : (mouseFree ? "" : "Mouse Y");
 }
 
 const Sprite* ConfigGame::PictureOf(std::string_view button) const {

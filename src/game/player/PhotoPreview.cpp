@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Png.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -50,6 +51,9 @@ void PhotoPreview::Start() {
 
 void PhotoPreview::Update() {
   if (!files.empty()) ShowCount();
+  for (const Ref<Control>& control : _needsPhoto) {
+    if (control) control->interactable = !files.empty();
+  }
 }
 
 void PhotoPreview::NextPicture() {

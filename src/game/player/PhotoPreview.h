@@ -7,6 +7,7 @@
 #include "game/Game.h"
 
 namespace engine {
+class Control;
 class Image;
 class Label;
 }  // namespace engine
@@ -39,6 +40,8 @@ class PhotoPreview final : public Component {
   Ref<Object> FullPhoto;
   Sprite PlaceholderPhoto;
   Ref<Label> photoCount;
+  // Buttons that act on the shown photo, such as full view and delete: faded and deaf while there is none.
+  std::vector<Ref<Control>> _needsPhoto;
 
  private:
   void ListPhotos();

@@ -23,6 +23,7 @@ constexpr float kTensionPerSecond = 0.05f;
 void PlayerLaugh::Start() {
   animator = Get<Animator>();
   pkyController = Get<PkyController>();
+  sanity = Get<Sanity>();
 }
 
 // The same button starts and ends a laugh; walking, crouching, pausing or anything that takes her over ends

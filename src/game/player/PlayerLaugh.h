@@ -21,8 +21,6 @@ class PlayerLaugh final : public Component {
   Ref<Object> _pauseMenu;
   // Heard while she laughs.
   Ref<AudioSource> _laughSfx;
-  // Hers, on her own object; the scene that gives her sanity hands it over.
-  Ref<Sanity> sanity;
   bool isLaugh = false;
 
  private:
@@ -33,6 +31,8 @@ class PlayerLaugh final : public Component {
 
   Ref<Animator> animator;
   Ref<PkyController> pkyController;
+  // Hers, on her own object, where there is one: the city has no sanity to calm.
+  Ref<Sanity> sanity;
 };
 
 }  // namespace game

@@ -5,9 +5,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/frame/ConfigGame.h"
+#include "game/murder/Sanity.h"
 #include "game/player/Phone.h"
 #include "game/player/PlayerHeadIk.h"
 #include "game/player/PlayerLaugh.h"
+#include "playtest/Driver.h"
 #include "support/Hands.h"
 #include "support/Phone.h"
 
@@ -145,5 +147,28 @@ TEST_P(LaughByHand, EndsWithThePauseAndWaitsForThePhone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHand, LaughByHand, testing::ValuesIn(support::kAllHands), support::TestNameOf);
+
+// At school a laugh calms her: ten seconds of it give back thirty points of sanity and ease her tense pose
+// at 0.05 a second, and stopping ends the relief.
+TEST(Laugh, CalmsHerAtSchool) {
+  playtest::Driver driver({.scene = "School"});
+  auto& sanity = driver.The<game::Sanity>();
+  sanity.sanityFloat = 40;
+  sanity.Tweight = 0.3f;
+  driver.Wait(0.2);
+  driver.TapKey("Left Ctrl");
+  ASSERT_TRUE(driver.Player().Require<game::PlayerLaugh>().isLaugh);
+  driver.Wait(4);
+  EXPECT_NEAR(sanity.sanityFloat, 40 + 3 * 4, 0.5f);
+  EXPECT_NEAR(sanity.Tweight, 0.3f - 0.05f * 4, 0.01f);
+  driver.Wait(6);
+  EXPECT_NEAR(sanity.sanityFloat, 40 + 3 * 10, 0.5f);
+  EXPECT_NEAR(sanity.Tweight, 0, 0.01f);
+
+  driver.TapKey("Left Ctrl");
+  const float stopped = sanity.sanityFloat;
+  driver.Wait(2);
+  EXPECT_NEAR(sanity.sanityFloat, stopped, 0.1f);
+}
 
 }  // namespace

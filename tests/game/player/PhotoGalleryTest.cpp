@@ -279,15 +279,31 @@ TEST_P(Gallery, DeletingTheFirstOfThreeShowsTheLastOfTwo) {
   EXPECT_EQ(Shown(), kBlue);
 }
 
-// With nothing to show, it shows the placeholder and counts one of one, whatever is pressed.
+// With nothing to show, it shows the placeholder and counts one of one, whatever is pressed, and full view
+// and delete stand faded, with nothing to act on; deleting the last photo brings it back to that.
 TEST_P(Gallery, WithNoPhotoShowsThePlaceholderAsOneOfOne) {
   OpenGallery();
-  for (const char* press : {"NextPhoto", "PreviousPhoto", "Delete"}) {
+  for (const char* press : {"NextPhoto", "PreviousPhoto"}) {
     stage.Click(press);
     stage.Frame();
     EXPECT_TRUE(ShowsPlaceholder()) << press;
     EXPECT_TRUE(stage.Shows("1/1")) << press;
   }
+  EXPECT_FALSE(ControlNamed(stage, "FullView").enabled);
+  EXPECT_FALSE(ControlNamed(stage, "Delete").enabled);
+
+  stage.Click("Back");
+  stage.Click("Resume");
+  WritePhoto(data, "only.png", kGreen, 0);
+  OpenGallery();
+  EXPECT_TRUE(ControlNamed(stage, "FullView").enabled);
+  ASSERT_TRUE(ControlNamed(stage, "Delete").enabled);
+  stage.Click("Delete");
+  stage.Frame();
+  EXPECT_TRUE(ShowsPlaceholder());
+  EXPECT_TRUE(stage.Shows("1/1"));
+  EXPECT_FALSE(ControlNamed(stage, "FullView").enabled);
+  EXPECT_FALSE(ControlNamed(stage, "Delete").enabled);
 }
 
 // Photos taken while it was closed show when it opens again.

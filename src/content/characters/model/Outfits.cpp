@@ -49,7 +49,8 @@ void SailorSuit(Tailor& tailor, const Color& blouse, const Color& cloth, const C
 }
 
 void Sailor(Tailor& tailor) { SailorSuit(tailor, kSnow, kUniformBlue, kSnow, kNavy); }
-void BlackSailor(Tailor& tailor) { SailorSuit(tailor, kCharcoal, kInk, kCrimson, kInk); }
+// White piping, so that the black collar stands out from the charcoal blouse.
+void BlackSailor(Tailor& tailor) { SailorSuit(tailor, kCharcoal, kInk, kSnow, kInk); }
 
 void Jacket(Tailor& tailor, const Color& cloth, float hemY) {
   tailor.Top(cloth, cloth, hemY);

@@ -182,12 +182,12 @@ Object& AddGallery(Object& body, Object& root, const Smartphone& smartphone) {
   Object& ways = AddRow(lines, Sized(0, 52), 12);
   AddBackButton(
       ways, [smartphone] { smartphone->OpenGallery(false); }, Sized(170, 52));
-  AddButton(
+  preview._needsPhoto.push_back(AddButton(
       ways, Text("FullView"), [photos] { photos->OpenFullPhoto(true); }, Sized(0, 52), Look::kPlain,
-      Icon("eye"));
-  AddButton(
+      Icon("eye")));
+  preview._needsPhoto.push_back(AddButton(
       ways, Text("Delete"), [photos] { photos->DeletePhoto(); }, Sized(170, 52), Look::kDanger,
-      Icon("trash"));
+      Icon("trash")));
 
   preview.FullPhoto = AddFullPhoto(root, photos);
   gallery.SetActive(false);

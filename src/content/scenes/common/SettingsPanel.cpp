@@ -1,9 +1,13 @@
 #include "content/scenes/common/SettingsPanel.h"
 
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
+#include "game/customisation/ChangeResolutionStart.h"
 #include "game/customisation/FpsShow.h"
 #include "game/customisation/Options.h"
 #include "game/customisation/PostProcessManager.h"
+#include "game/customisation/ShowSliderValue.h"
 #include "game/frame/PauseMenu.h"
 #include "game/player/CineTouch.h"
 
@@ -18,6 +22,12 @@ constexpr Vec2 kPanelSize{1060, 620};
 constexpr float kColumnGap = 40;
 // The least look speed that still turns the view.
 constexpr float kLeastSensitivity = 0.01f;
+// The music's loudness and the look speed move in steps that read as short numbers beside their sliders
+// (0.35, not 0.347826).
+constexpr float kVolumeStep = 0.05f;
+constexpr float kSensitivityStep = 0.01f;
+// Canvas units at the right end of a slider's line for its value.
+constexpr float kReadoutWidth = 64;
 constexpr std::string_view kQualityNames[] = {"Low", "Medium", "High"};
 static_assert(std::size(kQualityNames) == engine::Quality::kLevelCount);
 
@@ -44,6 +54,33 @@ Toggle& AddFrameRate(Object& canvas, Object& column) {
                    [label = Ref<Label>(rate)](bool on) { label->SetEnabled(on); });
 }
 
+// The slider's value, written at the right end of its line, where the slider makes room for it.
+void AddReadout(Slider& slider) {
+  Object& area = slider.Owner();
+  area.Require<Rect>().place = Inset(12, 4, 22 + kReadoutWidth, 4);
+  TextStyle style = Aligned(Resized(kStrong, 22), anchor::kRight);
+  style.wrap = false;
+  Label& value = AddLabel(*area.Parent(), "", At(anchor::kRight, {-12, 0}, {kReadoutWidth, 34}), style);
+  value.Owner().SetName(area.Name() + "Value");
+  auto& show = value.Owner().Add<game::ShowSliderValue>();
+  show.slider = slider;
+  show.text = value;
+}
+
+// On a phone, a press draws the picture with fewer pixels, for a steadier frame rate on a slow one. It is
+// offered while the picture is at the display's full size, so it cannot shrink twice.
+void AddPictureScaler(Object& column) {
+  const Screen& screen = column.GetScene().Use<Screen>();
+  const bool fullSize = screen.Supported().empty() || screen.Width() >= screen.Supported().back().width;
+  Button& button = AddButton(column, Text("FasterPicture"), {});
+  auto& scaler = button.Owner().Add<game::ChangeResolutionStart>();
+  button.interactable = fullSize;
+  button.onClick = [scaler = Ref<game::ChangeResolutionStart>(scaler), pressed = Ref<Button>(button)] {
+    scaler->SetR();
+    pressed->interactable = false;
+  };
+}
+
 void AddGraphics(Object& canvas, Object& columns, const SettingsOwners& owners) {
   game::Options& options = *owners.options;
   Object& column = AddSection(columns, "Graphics");
@@ -60,6 +97,7 @@ void AddGraphics(Object& canvas, Object& columns, const SettingsOwners& owners) 
       column, Text("PostProcessing"), false,
       [finish = Ref<game::PostProcessManager>(*owners.finish)](bool on) { finish->SwitchPPAndroid(on); });
   AddFrameRate(canvas, column);
+  if (canvas.GetScene().Use<Application>().IsMobile()) AddPictureScaler(column);
 }
 
 void AddSoundAndCamera(Object& columns, const SettingsOwners& owners) {
@@ -68,10 +106,14 @@ void AddSoundAndCamera(Object& columns, const SettingsOwners& owners) {
   options._volumeSlider = AddSlider(column, Text("Music"), 0, 1, 0, [](float) {});
   // Apart from the music's own object.
   options._volumeSlider->Owner().SetName("MusicVolume");
+  options._volumeSlider->step = kVolumeStep;
+  AddReadout(*options._volumeSlider);
   owners.look->_sliderSens =
       AddSlider(column, Text("Sensitivity"), kLeastSensitivity, game::CineTouch::kMaxSensitivity,
                 game::CineTouch::kDefaultSensitivity,
                 [look = Ref<game::CineTouch>(*owners.look)](float value) { look->ChangeSens(value); });
+  owners.look->_sliderSens->step = kSensitivityStep;
+  AddReadout(*owners.look->_sliderSens);
   options._xAxisT = AddSwitch(column, "InvertX");
   options._yAxisT = AddSwitch(column, "InvertY");
   // At the foot of the column, where a step down from its last control leads.

@@ -67,7 +67,8 @@ struct UniformColours {
 };
 
 constexpr UniformColours kWhiteSailor{palette::kSnow, Rgb(0x4660A8), palette::kSnow};
-constexpr UniformColours kBlackSailor{Rgb(0x35344A), palette::kInk, palette::kCrimson};
+// The black one is piped in white, as she wears it, so that its collar stands out from the blouse.
+constexpr UniformColours kBlackSailor{Rgb(0x35344A), palette::kInk, palette::kSnow};
 constexpr Color kBowRed = Rgb(0xE8435F);
 constexpr Color kHangerWood = Rgb(0xB98A5E);
 
@@ -75,6 +76,7 @@ constexpr Color kHangerWood = Rgb(0xB98A5E);
 constexpr Vec3 kRail{0, 1.5f, -0.22f};
 constexpr float kShoulderDrop = 0.08f, kBlouseLength = 0.36f, kSkirtLength = 0.44f;
 constexpr float kShoulderHalfWidth = 0.17f, kBlouseDepth = 0.06f;
+constexpr float kPipingRadius = 0.004f;
 
 // A ring around the hanging cloth, flattened front to back as cloth on a hanger is.
 std::vector<Vec3> ClothRing(float y, float halfWidth, float halfDepth, int points = 16) {
@@ -130,6 +132,11 @@ void DrawHungUniform(MeshBuilder& mesh, const UniformColours& colours) {
     } else {
       mesh.Quad(inner, tip, point, neck);
     }
+    // Its piping follows the outer edge of the V, a little inside it.
+    const Vec3 lift{0, 0, 0.003f};
+    mesh.Paint(colours.line)
+        .Tube({Lerp(point, neck, 0.15f) + lift, Lerp(tip, inner, 0.2f) + lift}, {kPipingRadius}, 4);
+    mesh.Paint(colours.cloth);
   }
   mesh.Paint(colours.line).Box({0, shoulder - 0.13f, -kBlouseDepth - 0.009f}, {0.2f, 0.01f, 0.003f});
   mesh.Paint(kBowRed);

@@ -9,7 +9,9 @@
 #include "content/scenes/wardrobe/Wardrobe.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/locale/Localization.h"
 #include "engine/ui/PointerArea.h"
+#include "game/ADS/FreeEmerald.h"
 #include "game/ADS/RewardedAds.h"
 #include "game/Tags.h"
 #include "game/customisation/CharacterCustom.h"
@@ -39,6 +41,8 @@ constexpr float kIconSide = 28;
 constexpr int kTileColumns = 4;
 constexpr float kMenuWidth = kTileColumns * (kTileSize.x + 12);
 constexpr float kTryHeight = 36;
+constexpr float kBalanceHeight = 64;
+constexpr Vec2 kFreeNoteSize{360, 34};
 
 Phrase WardrobeText(std::string_view entry) { return Tr("Wardrobe", entry); }
 
@@ -92,7 +96,10 @@ void AddItem(Object& grid, const Tab& tab, std::size_t index, const Dressing& dr
   AddLabel(tile.Owner(), WardrobeText("Unlock"),
            At(anchor::kBottomRight, {-10, 8}, {kTileSize.x - kIconSide - 30, 30}), kNote);
   AddImage(tile.Owner(), Icon("lock"), At(anchor::kBottomLeft, {12, 10}, Vec2{kIconSide}), kRose);
-  AddLabel(tile.Owner(), ItemName(tab, index), At(anchor::kTop, {0, -8}, {kTileSize.x - 16, 28}), kStrong);
+  // Shown in her language; the saved name stays the same in all of them.
+  const std::string shownName =
+      tile.Owner().GetScene().Use<Localization>().Get("Wardrobe", tab.name) + " " + std::to_string(index + 1);
+  AddLabel(tile.Owner(), shownName, At(anchor::kTop, {0, -8}, {kTileSize.x - 16, 28}), kStrong);
 
   auto& outfit = tile.Owner().Add<game::StoreOutfit>();
   outfit.OutfitName = ItemName(tab, index);
@@ -147,7 +154,8 @@ SceneBuild BuildCharacterCustom(Scene& scene) {
   turn._touch = dragArea.Add<game::TouchField>();
 
   AddTitle(canvas, WardrobeText("Wardrobe"));
-  Object& balance = AddPanel(canvas, "Emeralds", At(anchor::kTopRight, {-kMargin, -kMargin}, {200, 64}));
+  Object& balance =
+      AddPanel(canvas, "Emeralds", At(anchor::kTopRight, {-kMargin, -kMargin}, {200, kBalanceHeight}));
   AddImage(balance, Icon("emerald"), At(anchor::kLeft, {16, 0}, Vec2{36}), kMint);
   auto& shown = balance.Add<game::ShowEmeraldsQuantity>();
   shown._text = AddLabel(balance, "0", At(anchor::kRight, {-16, 0}, {120, 40}), kStrong);
@@ -207,6 +215,12 @@ SceneBuild BuildCharacterCustom(Scene& scene) {
   backToTabs.Owner().SetName("Tabs");
   backToTabs.Owner().SetActive(false);
   menus._backButton = backToTabs.Owner();
+
+  // Nothing here costs Emeralds: a note under the balance says so, until a saved flag takes it away.
+  Object& free = AddPanel(canvas, "FreeNote",
+                          At(anchor::kTopRight, {-kMargin, -kMargin - kBalanceHeight - 6}, kFreeNoteSize));
+  AddLabel(free, WardrobeText("FreeWithAd"), Inset(10, 2, 10, 2), Resized(kNote, 16));
+  free.Add<game::FreeEmerald>();
 
   Button& ready = AddButton(
       canvas, WardrobeText("Ready"), [emeralds] { emeralds->ToMainMenu(); },

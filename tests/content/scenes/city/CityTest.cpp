@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "content/city/Spots.h"
+#include "engine/camera/Camera.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/SavedValues.h"
@@ -124,6 +125,41 @@ TEST_P(CommuteByHand, InTheEveningSheGetsOffTheTrainAndGoesHomeToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(ByEveryHand, CommuteByHand,
                          testing::Values(Hands::kKeyboardAndMouse, Hands::kController, Hands::kTouch),
                          HandsName);
+
+// With the panel open, the counter's own prompt gives way to it, and the mouse that reaches for a product
+// leaves the view where it was; closing the panel with her still at the counter brings the prompt back.
+TEST(CityShop, TheOpenPanelHidesTheCountersPromptAndHoldsTheView) {
+  support::TempDir data;
+  Driver driver{{.dataDir = data.Path(), .scene = kCity}};
+  const auto prompted = [&] { return std::ranges::count(driver.Texts(), "Shop") > 0; };
+  driver.GoTo("Shop");
+  driver.Frame();
+  ASSERT_TRUE(prompted());
+
+  driver.Action("Interact", true);
+  ASSERT_TRUE(driver.WaitForText("Umikaze Corner Shop", 2));
+  driver.Action("Interact", false);
+  driver.Frame();
+  EXPECT_FALSE(prompted());
+
+  const Object& view = Camera::Main(driver.GetScene())->Owner();
+  const Quat before = view.Rotation();
+  driver.MoveMouse({300, 200});
+  driver.Frame();
+  driver.MoveMouse({-150, -250});
+  driver.Wait(0.3);
+  EXPECT_LT(AngleBetween(view.Rotation() * kForward, before * kForward), 0.5f);
+  EXPECT_FALSE(prompted());
+
+  driver.Click("Close");
+  driver.Wait(0.1);
+  EXPECT_FALSE(driver.Shows("Umikaze Corner Shop"));
+  EXPECT_TRUE(prompted());
+  // Back in play, the mouse turns the view again.
+  driver.MoveMouse({300, 0});
+  driver.Wait(0.3);
+  EXPECT_GT(AngleBetween(view.Rotation() * kForward, before * kForward), 5.0f);
+}
 
 TEST(CityStreet, EveryPlaceOfTheCommuteCanBeWalkedToFromEitherEnd) {
   Driver driver{{.scene = kCity}};

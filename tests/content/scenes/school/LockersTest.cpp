@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/locale/Localization.h"
 #include "engine/render/Box3.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/SavedValues.h"
@@ -283,5 +284,45 @@ TEST(UniformLocker, SwapsTheUniformsOnceAndShowsWhatIsLeftOnTheHanger) {
   ExpectHangsInside(*swap._whiteUniformShow, locker);
   EXPECT_EQ(locker.Get<game::UniversalInteract>(), nullptr) << "the locker can be used again";
 }
+
+}  // namespace
+
+namespace {
+
+// Two spots in the entrance hall, far enough apart that a few trips make a long walk.
+constexpr engine::Vec3 kHallWest{-8, 0, -4}, kHallEast{1, 0, -4};
+constexpr int kTripsPastTheLongWalk = 60;
+
+class NoticeLanguage : public testing::TestWithParam<const char*> {};
+
+// The notice reaches her in her own language, whole: it is never left in English or cut short.
+TEST_P(NoticeLanguage, SpeaksHerLanguageAndFits) {
+  ClearsTheObjectives cleared;
+  support::ClearsTheNotice clears;
+  Driver driver({.scene = "School", .locale = GetParam()});
+  driver.Wait(kSettle);
+  // She goes to and fro across the hall until she has walked all around the school.
+  for (int trip = 0; trip < kTripsPastTheLongWalk && !ObjectiveClothes::WalkAroundSchool; ++trip) {
+    driver.Place("Player", trip % 2 == 0 ? kHallEast : kHallWest);
+    driver.Wait(0.05);
+  }
+  ASSERT_TRUE(ObjectiveClothes::WalkAroundSchool);
+  driver.Wait(kSettle);
+  const std::string shown =
+      driver.GetEngine().Use<engine::Localization>().GetIn(GetParam(), "Locker", kNotice);
+  EXPECT_TRUE(driver.Shows(shown)) << "the notice is not on the screen";
+  if (std::string_view{GetParam()} != "en") {
+    EXPECT_NE(shown, kNotice) << "the notice is not translated";
+  }
+  const std::vector<std::string> cut = driver.Overflow();
+  EXPECT_TRUE(cut.empty()) << cut.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, NoticeLanguage, testing::Values("en", "de", "es", "fr", "it", "pt-BR"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace

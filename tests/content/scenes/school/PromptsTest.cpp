@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "content/scenes/school/SchoolCorner.h"
@@ -13,6 +14,7 @@
 #include "game/Tags.h"
 #include "game/frame/CheckPromptButton.h"
 #include "game/frame/ConfigGame.h"
+#include "game/murder/BloodManager.h"
 #include "game/murder/Carry.h"
 #include "game/murder/KillScriptSolo.h"
 #include "game/murder/WeaponInventory.h"
@@ -22,6 +24,7 @@
 #include "game/player/PlayerFOV.h"
 #include "game/player/Prompt.h"
 #include "game/player/PromptLook.h"
+#include "game/students/NpcMain.h"
 #include "game/students/TalkNpc.h"
 
 namespace {
@@ -162,6 +165,41 @@ TEST_F(Prompts, SheActsOnTheNearestInReachAndNotThroughAWall) {
   walled.Classmate().Destroy();
   walled.stage.Wait(0.2);
   EXPECT_FALSE(game::PlayerFOV::canInteract);
+}
+
+// A student on her way out, one who will not talk, or a player with blood on her hands: unarmed, the offer
+// stays dim and holding on starts no talk; armed, the same student is hers to kill.
+TEST_F(Prompts, NoTalkIsOfferedToALeavingOrUnwillingStudentNorWithBloodOnHer) {
+  struct Case {
+    const char* what;
+    std::function<void(Object& student)> set;
+  };
+  const Case cases[] = {
+      {"leaving", [](Object& student) { student.Require<game::NpcMain>()._goAway = true; }},
+      {"unwilling", [](Object& student) { student.Require<game::TalkNpc>().SetEnabled(false); }},
+      {"bloody", [](Object&) { game::BloodManager::_blood = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Corner& corner = Restart({});
+    Object& kenta = corner.Classmate();
+    corner.stage.Wait(0.2);
+    ASSERT_EQ(OpacityOf(Look(kenta)._promptObject), 1);
+    c.set(kenta);
+    corner.stage.Wait(0.1);
+    ASSERT_TRUE(Look(kenta)._promptObject);
+    EXPECT_LT(OpacityOf(Look(kenta)._promptObject), 1);
+    corner.HoldKey("E", 0.5);
+    EXPECT_FALSE(kenta.Require<game::TalkNpc>().isTalking);
+
+    game::WeaponInventory::isArmed = true;
+    corner.stage.Wait(0.1);
+    ASSERT_TRUE(Look(kenta)._promptObject);
+    EXPECT_EQ(LabelOf(Look(kenta)._promptObject), "Kill Kenta");
+    EXPECT_EQ(OpacityOf(Look(kenta)._promptObject), 1);
+    game::WeaponInventory::isArmed = false;
+    game::BloodManager::_blood = 0;
+  }
 }
 
 // A prompt can go from under the meter, as when something clears the screen; holding on then fills no bar.

@@ -1,55 +1,39 @@
+// The real school through a whole day, over several seeds: every student chats before class, sits down at
+// lunch, and all but the senpai leave after school, none of them jittering or walking through a wall.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string_view>
 
-#include "content/campus/Campus.h"
-#include "content/scenes/school/Day.h"
-#include "content/scenes/school/Students.h"
-#include "engine/animation/Animator.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/physics/Physics.h"
-#include "game/Tags.h"
 #include "game/frame/DayCycle.h"
-#include "game/students/NpcMain.h"
-#include "game/students/Senpai.h"
+#include "playtest/Driver.h"
 #include "support/DayWatch.h"
-#include "support/Stage.h"
+#include "support/TempDir.h"
 
 namespace {
 
-using namespace engine;
-using support::Stage;
+using playtest::Driver;
 
-// The campus with its students, the player at the gate and the day's clocks: the school without its
-// interface, its police and its chapters.
-std::function<void(Scene&)> BuildCampusDay(content::School& school) {
-  return [&school](Scene& scene) {
-    static_cast<content::Walkable&>(school) =
-        content::AddWalkable(scene, content::spots::kPlayerStart, content::ui::TouchLayout::kSchool);
-    school.campus = content::AddCampus(scene);
-    const content::Area grounds{content::plan::kGrounds.west, content::plan::kGrounds.south,
-                                content::plan::kBoardwalk.east, content::plan::kGrounds.north};
-    scene.Use<NavMesh>().Bake({grounds.west, content::plan::kSeaLevel - 1, grounds.south},
-                              {grounds.east, content::plan::kRoofLevel + 3, grounds.north});
-    content::AddSchoolDay(school);
-    content::AddStudents(school);
-  };
+// A change of phase may bring up a full-screen ad, which holds the school still until it is closed.
+void ChangeTime(Driver& driver, std::string_view phase) {
+  driver.The<game::DayCycle>().ChangeTime(phase);
+  driver.Frame();
+  if (!driver.Ad().empty()) driver.CloseAd();
 }
 
 TEST(SchoolDay, EveryStudentChatsLunchesAndAllButTheSenpaiGoHomeOverSeveralSeeds) {
   for (const std::uint64_t seed : {1, 7}) {
     SCOPED_TRACE(seed);
-    content::School school;
-    Stage stage{BuildCampusDay(school), {.seed = seed}};
-    support::DayWatch watch{school.Everyone()};
+    support::TempDir data;
+    Driver stage{{.dataDir = data.Path(), .scene = "School", .seed = seed}};
+    support::DayWatch watch{stage.GetScene()};
     ASSERT_EQ(watch.Records().size(), 20u);
 
     EXPECT_TRUE(watch.Until(
         stage, [](const auto& record) { return record.chatted; }, 240));
-    school.dayCycle->ChangeTime(game::phase::kLunchTime);
+    ChangeTime(stage, game::phase::kLunchTime);
     EXPECT_TRUE(watch.Until(
         stage, [](const auto& record) { return record.satAtLunch; }, 240));
-    school.dayCycle->ChangeTime(game::phase::kAfterSchool);
+    ChangeTime(stage, game::phase::kAfterSchool);
     EXPECT_TRUE(watch.Until(
         stage, [](const auto& record) { return record.senpai; }, 240));
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/storage/SavedValues.h"
 #include "engine/ui/Inspection.h"
+#include "game/ADS/FreeEmerald.h"
 #include "game/customisation/CharacterCustom.h"
 #include "game/frame/Store.h"
 #include "playtest/Driver.h"
@@ -201,5 +203,38 @@ TEST(WardrobeMoves, EachPackStandsVisiblyApartFromTheClassic) {
         << content::kAnimationPackNames[pack] << " stands as the classic does";
   }
 }
+
+}  // namespace
+
+namespace {
+
+struct FreeNoteCase {
+  const char* name;
+  // What the save holds under the flag; nothing when absent.
+  std::optional<int> flag;
+  bool shown;
+};
+
+constexpr const char* kFreeNote = "Every item is free: watch a short video";
+
+class WardrobeFreeNote : public testing::TestWithParam<FreeNoteCase> {};
+
+// The note that the shop costs nothing goes only when the saved flag says exactly so.
+TEST_P(WardrobeFreeNote, GoesOnlyWhenTheSavedFlagIsOne) {
+  support::TempDir folder;
+  if (GetParam().flag) {
+    Driver before({.dataDir = folder.Path(), .scene = "CharacterCustom"});
+    before.GetEngine().Use<SavedValues>().SetInt(game::FreeEmerald::kRemovedKey, *GetParam().flag);
+  }
+  Driver driver({.dataDir = folder.Path(), .scene = "CharacterCustom"});
+  driver.Wait(kSettle);
+  EXPECT_EQ(driver.Shows(kFreeNote), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFlag, WardrobeFreeNote,
+                         testing::Values(FreeNoteCase{"Absent", std::nullopt, true},
+                                         FreeNoteCase{"Zero", 0, true}, FreeNoteCase{"Two", 2, true},
+                                         FreeNoteCase{"One", 1, false}),
+                         [](const testing::TestParamInfo<FreeNoteCase>& info) { return info.param.name; });
 
 }  // namespace
