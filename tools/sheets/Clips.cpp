@@ -2,6 +2,7 @@
 // its end, seen from the front and a little to the right. Clips that two play together are drawn with both,
 // placed as the clips were made to meet, so that a blow can be seen to land and a body to lie in her arms.
 #include <iostream>
+#include <optional>
 #include <set>
 
 #include "content/characters/Character.h"
@@ -10,7 +11,9 @@
 #include "content/clips/Kills.h"
 #include "content/clips/Locomotion.h"
 #include "content/clips/Staging.h"
+#include "content/props/Weapons.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "sheets/Sheet.h"
 
 namespace sheets {
@@ -44,6 +47,8 @@ struct Strip {
   // The other half of a pair, and where its player stands.
   ClipPtr partnerClip = nullptr;
   Placing partnerPlace{};
+  // What she holds in her right hand, if anything: a kill is judged by where its blade goes.
+  std::optional<props::WeaponKind> weapon{};
 };
 
 // One state's worth of a clip, alone on its layer.
@@ -78,11 +83,16 @@ void AddStrips(std::vector<Strip>& strips, const std::string& who, const Charact
 }
 
 void AddPair(std::vector<Strip>& strips, const clips::PairedClips& pair, const Placing& victim,
-             std::set<const AnimationClip*>& seen) {
+             std::set<const AnimationClip*>& seen, std::optional<props::WeaponKind> weapon = {}) {
   seen.insert(pair.roviz.get());
   seen.insert(pair.victim.get());
-  strips.push_back(
-      {"pair " + pair.roviz->name, &roster::Roviz().look, Alone({}, pair.roviz), {}, pair.victim, victim});
+  strips.push_back({"pair " + pair.roviz->name,
+                    &roster::Roviz().look,
+                    Alone({}, pair.roviz),
+                    {},
+                    pair.victim,
+                    victim,
+                    weapon});
 }
 
 std::vector<Strip> AllStrips() {
@@ -90,9 +100,12 @@ std::vector<Strip> AllStrips() {
   std::vector<Strip> strips;
   const Placing facingHer{staging::kVictimSpot, 180};
   const auto& knives = clips::KnifeKills();
-  AddPair(strips, knives.front(), {{0, 0, staging::kStealthGap}, 0}, seen);
-  for (std::size_t kill = 1; kill < knives.size(); ++kill) AddPair(strips, knives[kill], facingHer, seen);
-  for (const clips::PairedClips& kill : clips::ChainsawKills()) AddPair(strips, kill, facingHer, seen);
+  using props::WeaponKind;
+  AddPair(strips, knives.front(), {{0, 0, staging::kStealthGap}, 0}, seen, WeaponKind::kKnife);
+  for (std::size_t kill = 1; kill < knives.size(); ++kill)
+    AddPair(strips, knives[kill], facingHer, seen, WeaponKind::kKnife);
+  for (const clips::PairedClips& kill : clips::ChainsawKills())
+    AddPair(strips, kill, facingHer, seen, WeaponKind::kChainsaw);
   AddPair(strips, clips::Throw(), {{0, 0, 0.5f}, 0}, seen);
   // The carried body's root is where the carry points put it.
   const Vec3 carried = staging::kCarryAnchor + staging::kCarryPos;
@@ -126,6 +139,10 @@ void WriteClips(const std::string& path) {
       std::vector<AnimatorLayer> layers{strip.layer};
       if (!strip.base.states.empty()) layers.insert(layers.begin(), strip.base);
       player = AddPlayer(scene, "Player", *strip.look, layers);
+      if (strip.weapon) {
+        AddMesh(*player.rightHand, "Weapon", props::WeaponMesh(*strip.weapon), Material::Make({}),
+                staging::kGrip);
+      }
       length = strip.layer.states.front().clip->length;
       if (!strip.partnerClip) return;
       partner = AddPlayer(scene, "Partner", roster::Rina().look, {Alone({}, strip.partnerClip)});
