@@ -87,6 +87,9 @@ class EndingDialogue final : public Component {
   ControllerPtr alternatePlayerAnimator;
   Ref<SkinnedMeshRenderer> RovizFaceRender;
   Ref<Object> chooseArisuEnding, CamHead, walkToArisu, CamPosTalkArisu;
+  // Where the camera stands while the knife is used: her own eyes would be in Arisu's hair by then, so the
+  // shot cuts to the side, where both of them read. Without it the eyes stay.
+  Ref<Object> CamPosKillArisu;
 
   // The line being spoken.
   int index = 0;

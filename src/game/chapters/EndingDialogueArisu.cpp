@@ -99,6 +99,12 @@ Sequence EndingDialogue::KillArisuScene() {
   isWalkToArisu = false;
   PlayNamedClip(*Roviz, "knifeStealthA");
   PlayNamedClip(*Arisu, "knifeStealthB");
+  if (CamPosKillArisu) {
+    SetAnimated(Cam, false);
+    SwapObjects({CamHead}, {Cam});
+    Cam->SetPosition(CamPosKillArisu->Position());
+    Cam->SetRotation(CamPosKillArisu->Rotation());
+  }
   co_await Seconds{3};
 
   Roviz->Require<ClipPlayer>().SetEnabled(false);

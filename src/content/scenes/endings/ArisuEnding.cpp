@@ -47,6 +47,9 @@ constexpr Vec3 kWalkToArisu =
 // When Arisu calls to her, she has turned round toward Roviz, and the camera sees them both.
 constexpr Spot kArisuCalling{{-1.1f, 0, 0.5f}, 135};
 constexpr Vec3 kTalkToArisu{-0.55f, 1.65f, -1};
+// The knife from in front of them and to the side, so that both faces read and her eyes are not in
+// Arisu's hair.
+constexpr View kKnifeFromTheSide{{-3.05f, 1.45f, -0.9f}, {6, 37, 0}};
 
 constexpr View kFromTheStairs{{2.6f, 1.6f, -0.9f}, {4.5f, -71.9f, 0}};
 constexpr View kOnHaruto{kTalkCamera, {3, -66, 0}};
@@ -112,6 +115,9 @@ Cast AddCast(Scene& scene, EndingDialogue& ending) {
   ending.CamHead = AddHeadCamera(cast.roviz, "CamHead");
   ending.walkToArisu = stage.AddChild("WalkToArisu", kWalkToArisu);
   ending.CamPosTalkArisu = stage.AddChild("CamPosTalkArisu", kTalkToArisu);
+  Object& knifeView = stage.AddChild("CamPosKillArisu", kKnifeFromTheSide.position);
+  knifeView.SetLocalRotation(Euler(kKnifeFromTheSide.angles));
+  ending.CamPosKillArisu = knifeView;
   return cast;
 }
 

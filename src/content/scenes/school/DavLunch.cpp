@@ -14,6 +14,8 @@
 #include "game/frame/ChapterDisableObject.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/MainMenu.h"
+#include "game/player/DoorInteract.h"
+#include "game/player/UniversalInteract.h"
 
 namespace content {
 namespace {
@@ -66,6 +68,34 @@ class DavChangesBack final : public Component {
   bool _changed = false;
 };
 
+// The broom bars a shut door: laid across it, it swings the door to first, if it stood open, and then holds
+// it, so that the door no longer opens from either side until the scene ends.
+class BroomHoldsTheDoor final : public Component {
+ public:
+  void Start() override {
+    if (door && door->isOpen) {
+      // However recently a hand moved it, the broom's weight closes it now.
+      door->delay = false;
+      door->OpenClose();
+    }
+    if (handle) handle->SetEnabled(false);
+  }
+
+  Ref<game::DoorInteract> door;
+  Ref<game::UniversalInteract> handle;
+};
+
+// The hinged door whose doorway is nearest to `place`.
+const SwingDoor* NearestDoor(const School& school, const Vec3& place) {
+  const SwingDoor* nearest = nullptr;
+  for (const SwingDoor& door : school.campus.doors) {
+    if (!door.doorway) continue;
+    if (!nearest || Distance(door.doorway->Position(), place) < Distance(nearest->doorway->Position(), place))
+      nearest = &door;
+  }
+  return nearest;
+}
+
 Object& AddProp(School& school, std::string name, const Vec3& at, const MeshPtr& mesh) {
   Object& prop = school.scene->Create(std::move(name), at);
   AddMesh(prop, "Mesh", mesh);
@@ -111,6 +141,11 @@ void AddDavLunch(School& school) {
   dav.LeaveBroomInteract->Bind(dav, &game::DavScript::LeaveBroom);
   Object& barred = AddProp(school, "Barring Broom", spots::kBroomSpot + kAcrossTheDoor, BroomMesh());
   barred.SetRotation(Euler(0, 0, kOnItsSide));
+  if (const SwingDoor* door = NearestDoor(school, spots::kBroomSpot)) {
+    auto& holds = barred.Add<BroomHoldsTheDoor>();
+    holds.door = door->doorway->Get<game::DoorInteract>();
+    holds.handle = door->doorway->Get<game::UniversalInteract>();
+  }
   barred.SetActive(false);
   dav.DavBroom2 = barred;
 

@@ -5,6 +5,8 @@
 
 #include "content/scenes/endings/EndingWatch.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -171,6 +173,40 @@ TEST(ArisuReplies, TheWordsChosenAreTheWordsSaid) {
     for (const char* entry : check.said)
       EXPECT_TRUE(watch.said.contains(texts.Get("EndingLines", entry))) << check.replies[0] << ": " << entry;
   }
+}
+
+// Through the knife, the camera shows both girls, and it is in neither one's head nor hair: her own eyes
+// would be in Arisu's braids by the time the blade comes round.
+TEST(ArisuKnife, BothGirlsReadAndTheCameraIsInNoOnesHead) {
+  // Metres from the middle of a head within which a camera is in face or hair.
+  constexpr float kHeadClearance = 0.4f;
+  support::TempDir folder;
+  Driver driver({.dataDir = folder.Path(), .scene = "ArisuEnding"});
+  EndingWatch watch{driver};
+  for (const char* step : {"LeftReply", "RightReply", "Kill"}) {
+    ASSERT_TRUE(watch.PlayUntilShown(step));
+    driver.Click(step);
+  }
+  EndingDialogue& ending = watch.Ending();
+  const auto knifeOut = [&] { return ending.Roviz->Require<ClipPlayer>().IsEnabled(); };
+  ASSERT_TRUE(watch.PlayUntil(knifeOut, 6)) << "the knife never came out";
+  int frames = 0;
+  for (; knifeOut() && frames < 600; ++frames) {
+    const Camera* camera = Camera::Drawing(driver.GetScene());
+    ASSERT_TRUE(camera);
+    for (const Ref<Object>* girl : {&ending.Roviz, &ending.Arisu}) {
+      const Vec3 head = (*girl)->FindBelow("Head")->Position();
+      const Vec3 seen = camera->WorldToViewport(head);
+      EXPECT_GT(Distance(camera->Owner().Position(), head), kHeadClearance)
+          << (*girl)->Name() << "'s head, frame " << frames;
+      EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+          << (*girl)->Name() << " out of the picture at (" << seen.x << ", " << seen.y << "), frame "
+          << frames;
+    }
+    if (HasFailure()) return;
+    driver.Frame();
+  }
+  EXPECT_GT(frames, 0);
 }
 
 }  // namespace

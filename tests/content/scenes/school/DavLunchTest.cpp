@@ -9,6 +9,7 @@
 #include "game/frame/DayCycle.h"
 #include "game/frame/MainMenu.h"
 #include "game/murder/KillScriptSolo.h"
+#include "game/player/DoorInteract.h"
 #include "game/player/UniversalInteract.h"
 #include "game/students/NpcMain.h"
 #include "game/students/TalkNpc.h"
@@ -35,6 +36,18 @@ class DavLunch : public testing::Test {
     ASSERT_TRUE(driver.WaitUntil([] { return DavScript::currentPhase == 1; }, 10));
     ASSERT_TRUE(driver.WaitUntil([] { return DavScript::currentPhase == 2; }, 60))
         << "she never got to the gym";
+  }
+
+  // The gym's south door, which the broom bars.
+  game::DoorInteract& BarredDoor() {
+    const Vec3 spot = driver.Find("BroomSpot").Position();
+    game::DoorInteract* nearest = nullptr;
+    for (auto* door : driver.GetScene().FindAll<game::DoorInteract>()) {
+      if (!nearest || Distance(door->Owner().Position(), spot) < Distance(nearest->Owner().Position(), spot))
+        nearest = door;
+    }
+    if (!nearest) throw std::runtime_error("the school has no hinged door");
+    return *nearest;
   }
 
   bool Offers(const std::string& name) {
@@ -74,10 +87,19 @@ TEST_F(DavLunch, TheThreeStepsInTurnAndDavRunningPastLeadToTheStoreroom) {
   driver.GoTo("BroomSpot");
   EXPECT_TRUE(driver.Shows("Bar the door"));
   EXPECT_FALSE(driver.Shows("Open / Close"));
+  game::DoorInteract& door = BarredDoor();
+  ASSERT_TRUE(door.isOpen) << "the door stands open until it is barred";
   UseAt("BroomSpot");
   EXPECT_EQ(DavScript::currentPhase, 5);
   EXPECT_FALSE(Offers("BroomSpot"));
   EXPECT_TRUE(driver.Find("Barring Broom").IsActive());
+  // The broom across the doorway has shut the door and holds it: it blocks the way and no longer opens.
+  EXPECT_FALSE(door.isOpen);
+  EXPECT_TRUE(door.doorObject->Require<Collider>().IsEnabled());
+  EXPECT_FALSE(door.Owner().Require<game::UniversalInteract>().IsEnabled());
+  driver.Wait(1.5);
+  EXPECT_LT(AngleBetween(door.doorObject->LocalRotation() * kForward, Euler(door.closeRot) * kForward), 2.f)
+      << "it never swung to";
 
   // She waits on Dav's lap, and Dav comes round to her.
   driver.GoTo(script.GymWaypoints[1]->Position(), 0.3f);

@@ -42,6 +42,28 @@ struct Hinted {
   playtest::Driver driver;
 };
 
+// Off the train, the very first moment in the school already gives the chapter's own hint, never the
+// school's general one.
+TEST(Hints, TheFirstMomentInTheSchoolGivesTheChaptersHint) {
+  struct Case {
+    int chapter;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {MainMenu::kDavChapter, "Sit through the morning class. At lunch, Dav trains in the gym."},
+      {MainMenu::kArisuChapter, "Sit through the morning class. At lunch, Arisu reads in the library."},
+  };
+  for (const Case& check : cases) {
+    playtest::Driver driver({.scene = "DEMO JAPAN", .chapter = check.chapter});
+    driver.GoTo("Train");
+    ASSERT_TRUE(driver.WaitForScene("School", 20));
+    driver.Frame();
+    EXPECT_TRUE(driver.Shows(check.hint)) << check.chapter;
+    EXPECT_FALSE(driver.Shows("Keep out of sight")) << check.chapter;
+    MainMenu::Chapter = 0;
+  }
+}
+
 TEST(Hints, TheLineAndTheArrowFollowDavsLunchAndLeaveOffAfterSchool) {
   Hinted hinted(MainMenu::kDavChapter);
   auto& driver = hinted.driver;
