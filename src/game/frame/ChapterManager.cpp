@@ -4,12 +4,14 @@
 #include "engine/core/RunState.h"
 #include "engine/ui/Label.h"
 #include "game/frame/DayCycle.h"
+#include "game/frame/GameOver.h"
 #include "game/frame/MainMenu.h"
 
 namespace game {
 namespace {
 
-const RunState kRunState{ChapterManager::isChapter, ChapterManager::currentStage};
+const RunState kRunState{ChapterManager::isChapter, ChapterManager::currentStage, ChapterManager::GameOverFOV,
+                         ChapterManager::RivalCongratulations};
 
 // The play modes that have a rival, in the order of `_rivals`.
 constexpr int kFirstRivalMode = MainMenu::kSakuraChapter;
@@ -18,6 +20,8 @@ constexpr int kLastRivalMode = MainMenu::kCustomMode;
 }  // namespace
 
 void ChapterManager::Start() {
+  GameOverFOV = false;
+  RivalCongratulations = false;
   currentStage = kBegun;
   const int mode = MainMenu::Chapter;
   isChapter = mode >= kFirstRivalMode && mode <= kLastRivalMode;
@@ -25,6 +29,12 @@ void ChapterManager::Start() {
   const auto index = static_cast<std::size_t>(mode - kFirstRivalMode);
   if (index < _rivals.size() && _rivals[index]) _rivals[index]->SetActive(true);
   UpdateText(kBegun);
+}
+
+void ChapterManager::Update() {
+  if (!GameOverFOV || OnceGameOver || !_gameOver) return;
+  _gameOver->StartGameOver("Senpai Kill");
+  OnceGameOver = true;
 }
 
 // Replays the banner with its cue. A body that reaches the sea after school completes the day at once.

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class GameOver;
+
 // Brings out the chapter's rival, and tells the player on a banner how far she has come.
 class ChapterManager final : public Component {
  public:
@@ -16,17 +18,25 @@ class ChapterManager final : public Component {
   static inline bool isChapter = false;
   // The stage shown last.
   static inline int currentStage = kBegun;
+  // Ends the day as the senpai's discovery does, once, on the next frame. Cleared when a school starts; the
+  // school itself never sets it.
+  static inline bool GameOverFOV = false;
+  // Cleared when a school starts, for a congratulation on the rival's fall that the school does not give.
+  static inline bool RivalCongratulations = false;
 
   void Start() override;
+  void Update() override;
 
   // Does nothing in a mode without a rival.
   void UpdateText(int stage);
 
   // Sakura, Dav, Arisu and the custom rival, all inactive.
   std::vector<Ref<Object>> _rivals;
+  Ref<GameOver> _gameOver;
   // The banner: it carries its cue's audio source, and its child 1 holds the label.
   Ref<Object> _rivalObjective;
   std::vector<Phrase> _textStages;
+  bool OnceGameOver = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "content/sounds/Soundscape.h"
 #include "content/widgets/Hud.h"
 #include "game/frame/ChapterManager.h"
+#include "game/frame/GameOver.h"
 #include "game/frame/MainMenu.h"
 #include "game/frame/PlayerDesk.h"
 #include "game/frame/RivalScript.h"
@@ -40,6 +41,7 @@ void AddObjective(School& school) {
       marker->chapterManager = chapter;
   }
   if (school.desk) school.desk->ChapterManager = chapter;
+  if (school.gameOver) chapter._gameOver = *school.gameOver;
   school.chapter = &chapter;
 }
 

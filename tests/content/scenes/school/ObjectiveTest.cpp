@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/frame/ChapterManager.h"
 #include "game/frame/ConfigGame.h"
+#include "game/frame/GameOver.h"
 #include "game/frame/MainMenu.h"
 #include "game/murder/BloodManager.h"
 #include "game/murder/PoliceSchool.h"
@@ -198,6 +199,26 @@ TEST(ObjectiveTexts, FitTheBannerInEveryLanguage) {
     }
   }
   game::MainMenu::Chapter = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The switch that ends the day as the senpai's discovery does: once however long it stays on, and never
+// carried into the next school.
+TEST_F(Objective, TheSenpaiDiscoverySwitchEndsTheDayOnceAndIsClearedByTheNextSchool) {
+  auto& over = driver.The<game::GameOver>();
+  ASSERT_FALSE(over.isGameOver);
+  ChapterManager::GameOverFOV = true;
+  driver.Wait(0.1);
+  EXPECT_TRUE(over.isGameOver);
+  EXPECT_TRUE(driver.The<ChapterManager>().OnceGameOver);
+
+  playtest::Driver next{{.scene = "School", .chapter = game::MainMenu::kSakuraChapter}};
+  EXPECT_FALSE(ChapterManager::GameOverFOV);
+  next.Wait(0.5);
+  EXPECT_FALSE(next.The<game::GameOver>().isGameOver);
 }
 
 }  // namespace
