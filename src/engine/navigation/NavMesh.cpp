@@ -1,5 +1,12 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavBake.h"
@@ -18,6 +25,46 @@ void AppendSolids(const Scene& scene, std::vector<Convex>& solids) {
     }
   }
 }
+
+// Who walks where, in square cells on the ground a little wider than anyone notices, so that each agent
+// looks only at the nine cells around her instead of at the whole crowd.
+class Neighbourhood {
+ public:
+  explicit Neighbourhood(std::span<const Passerby> everyone) : _everyone(everyone) {
+    for (std::uint32_t index = 0; index < everyone.size(); ++index)
+      _cells[CellOf(everyone[index].position)].push_back(index);
+  }
+
+  // Everyone who may be noticed from `point`, in the order of the whole list.
+  std::span<const Passerby> Around(const Vec3& point) {
+    _found.clear();
+    const Cell centre = CellOf(point);
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dz = -1; dz <= 1; ++dz) {
+        const auto cell = _cells.find({centre.first + dx, centre.second + dz});
+        if (cell != _cells.end()) _found.insert(_found.end(), cell->second.begin(), cell->second.end());
+      }
+    }
+    std::ranges::sort(_found);
+    _nearby.clear();
+    for (const std::uint32_t index : _found) _nearby.push_back(_everyone[index]);
+    return _nearby;
+  }
+
+ private:
+  using Cell = std::pair<int, int>;
+  // An agent may have slipped this far from where she was listed before she looks about her.
+  static constexpr float kSize = Passerby::kNoticeDistance + 0.5f;
+
+  static Cell CellOf(const Vec3& point) {
+    return {static_cast<int>(std::floor(point.x / kSize)), static_cast<int>(std::floor(point.z / kSize))};
+  }
+
+  std::span<const Passerby> _everyone;
+  std::map<Cell, std::vector<std::uint32_t>> _cells;
+  std::vector<std::uint32_t> _found;
+  std::vector<Passerby> _nearby;
+};
 
 }  // namespace
 
@@ -86,7 +133,8 @@ void NavMesh::MoveAgents(float seconds) {
   for (const CharacterController* walker : GetScene().FindAll<CharacterController>()) {
     everyone.push_back({&walker->Owner(), walker->Owner().Position(), Vec3{0}});
   }
-  for (NavAgent* agent : agents) agent->Walk(seconds, everyone);
+  Neighbourhood neighbourhood{everyone};
+  for (NavAgent* agent : agents) agent->Walk(seconds, neighbourhood.Around(agent->Owner().Position()));
 }
 
 }  // namespace engine
