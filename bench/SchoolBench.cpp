@@ -1,4 +1,5 @@
-// The school's load and its simulation frames, each against its budget. Nothing here is drawn.
+// The school's simulation frames, with its own twenty students and with a crowd, each against its budget.
+// Nothing here is drawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,8 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The longest wait, in seconds, from the menu or the train to her first step in the school.
-constexpr double kLoadBudgetSeconds = 1;
 // Milliseconds of one frame of the rules with all twenty students about.
 constexpr double kFrameMedianBudgetMs = 0.5;
 constexpr double kFrameP99BudgetMs = 2;
@@ -45,27 +44,6 @@ double Percentile(std::vector<double> figures, double rank) {
   const auto at = static_cast<std::size_t>(rank * static_cast<double>(figures.size() - 1) + 0.5);
   return figures[at];
 }
-
-// From the request to the first frame that she can play, through the engine's loader as the game's own load
-// goes. The school's first load in a run also bakes its navigation mesh; the later ones show what is left
-// once that and every other cache is warm, so the worst is the one that counts.
-void SchoolLoad(benchmark::State& state) {
-  std::vector<double> loads;
-  for (auto _ : state) {
-    playtest::Driver driver{{.scene = ""}};
-    auto& loader = driver.GetEngine().Use<engine::SceneLoader>();
-    const Clock::time_point start = Clock::now();
-    loader.Load("School");
-    loader.Advance();
-    driver.Frame();
-    loads.push_back(SecondsSince(start));
-    state.SetIterationTime(loads.back());
-    if (driver.SceneName() != "School") state.SkipWithError("the school did not load");
-  }
-  bench::Report(state, "load_worst", *std::ranges::max_element(loads), kLoadBudgetSeconds, "s");
-  state.counters["load_first_s"] = loads.front();
-}
-BENCHMARK(SchoolLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 
 // Plays the morning walk, the lunch break and the way home, `framesPerPhase` frames each, and times every
 // frame: each phase begins with all the students setting out at once.

@@ -2,15 +2,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <string_view>
 
 #include "Budget.h"
-#include "Launch.h"
+#include "FreshRun.h"
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string_view{argv[1]} == bench::kLaunchArgument) return bench::LaunchTheGame(argv[2]);
   // Software drawing spreads over every core it finds: the budgets are for a machine of eight.
   setenv("LP_NUM_THREADS", "8", 0);
+  if (argc == 3) {
+    if (const auto code = bench::RunFreshPart(argv[1], argv[2])) return *code;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   benchmark::RunSpecifiedBenchmarks();
