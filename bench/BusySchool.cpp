@@ -58,9 +58,10 @@ void AddVisitors(Scene& scene, std::size_t extra) {
   const auto& days = content::spots::StudentDays();
   const Object* gate = scene.FindNamed("Way Home");
   content::StudentSetting setting = SettingOf(scene);
-  setting.exit = gate->Children().front();
   auto& mesh = scene.Use<NavMesh>();
   for (std::size_t number = 0; number < extra; ++number) {
+    // They spread along the gate as the school's own students do.
+    setting.exit = gate->Children()[number % gate->Children().size()];
     const std::size_t classmate = number % classmates.size();
     // Each lap around the classmates puts the followers one step further round her.
     const auto lap = static_cast<float>(number / classmates.size());

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -26,24 +26,27 @@ void AppendSolids(const Scene& scene, std::vector<Convex>& solids) {
   }
 }
 
-// Who walks where, in square cells on the ground a little wider than anyone notices, so that each agent
-// looks only at the nine cells around her instead of at the whole crowd.
+// Who walks where, in square cells on the ground, so that each agent looks only at the cells around her
+// instead of at the whole crowd. The cells are listed row by row, which makes each row of a neighbourhood
+// one run of the list.
 class Neighbourhood {
  public:
   explicit Neighbourhood(std::span<const Passerby> everyone) : _everyone(everyone) {
     for (std::uint32_t index = 0; index < everyone.size(); ++index)
-      _cells[CellOf(everyone[index].position)].push_back(index);
+      _listed.push_back({CellOf(everyone[index].position), index});
+    std::sort(_listed.begin(), _listed.end());
   }
 
   // Everyone who may be noticed from `point`, in the order of the whole list.
   std::span<const Passerby> Around(const Vec3& point) {
     _found.clear();
     const Cell centre = CellOf(point);
-    for (int dx = -1; dx <= 1; ++dx) {
-      for (int dz = -1; dz <= 1; ++dz) {
-        const auto cell = _cells.find({centre.first + dx, centre.second + dz});
-        if (cell != _cells.end()) _found.insert(_found.end(), cell->second.begin(), cell->second.end());
-      }
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      const auto first =
+          std::lower_bound(_listed.begin(), _listed.end(), Entry{{centre.x + dx, centre.y - kReach}, 0});
+      const auto last =
+          std::lower_bound(_listed.begin(), _listed.end(), Entry{{centre.x + dx, centre.y + kReach + 1}, 0});
+      for (auto entry = first; entry != last; ++entry) _found.push_back(entry->index);
     }
     std::ranges::sort(_found);
     _nearby.clear();
@@ -52,16 +55,26 @@ class Neighbourhood {
   }
 
  private:
-  using Cell = std::pair<int, int>;
-  // An agent may have slipped this far from where she was listed before she looks about her.
-  static constexpr float kSize = Passerby::kNoticeDistance + 0.5f;
+  using Cell = glm::ivec2;
+  struct Entry {
+    Cell cell;
+    std::uint32_t index;
+
+    bool operator<(const Entry& other) const {
+      return std::tie(cell.x, cell.y, index) < std::tie(other.cell.x, other.cell.y, other.index);
+    }
+  };
+  // Cells looked at on each side of the agent's own. Together they reach farther than anyone notices, with
+  // room for an agent to have slipped a little from where she was listed before she looks about her.
+  static constexpr int kReach = 2;
+  static constexpr float kSize = (Passerby::kNoticeDistance + 0.5f) / kReach;
 
   static Cell CellOf(const Vec3& point) {
     return {static_cast<int>(std::floor(point.x / kSize)), static_cast<int>(std::floor(point.z / kSize))};
   }
 
   std::span<const Passerby> _everyone;
-  std::map<Cell, std::vector<std::uint32_t>> _cells;
+  std::vector<Entry> _listed;
   std::vector<std::uint32_t> _found;
   std::vector<Passerby> _nearby;
 };
