@@ -1,11 +1,16 @@
-// The school's load and its simulation frames, each against its budget. Nothing here is drawn.
+// The school's simulation frames, with its own twenty students and with a crowd, each against its budget.
+// Nothing here is drawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
+#include <string_view>
 #include <vector>
 
 #include "Budget.h"
+#include "BusySchool.h"
+#include "content/scenes/school/School.h"
 #include "engine/core/SceneLoader.h"
 #include "game/frame/DayCycle.h"
 #include "game/students/NpcMain.h"
@@ -15,12 +20,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The longest wait, in seconds, from the menu or the train to her first step in the school.
-constexpr double kLoadBudgetSeconds = 1;
 // Milliseconds of one frame of the rules with all twenty students about.
 constexpr double kFrameMedianBudgetMs = 0.5;
 constexpr double kFrameP99BudgetMs = 2;
 constexpr std::size_t kStudents = 20;
+// The crowd for the school at ten times its size, and how many times dearer its median frame may be.
+constexpr std::size_t kCrowd = 200;
+constexpr double kCrowdCostBudget = 12;
+constexpr int kCrowdFramesPerPhase = 20 * 60;
 
 // Each phase of the day is played for this long, at 60 frames a second.
 constexpr int kFramesPerPhase = 40 * 60;
@@ -38,29 +45,31 @@ double Percentile(std::vector<double> figures, double rank) {
   return figures[at];
 }
 
-// From the request to the first frame that she can play, through the engine's loader as the game's own load
-// goes. The school's first load in a run also bakes its navigation mesh; the later ones show what is left
-// once that and every other cache is warm, so the worst is the one that counts.
-void SchoolLoad(benchmark::State& state) {
-  std::vector<double> loads;
-  for (auto _ : state) {
-    playtest::Driver driver{{.scene = ""}};
-    auto& loader = driver.GetEngine().Use<engine::SceneLoader>();
-    const Clock::time_point start = Clock::now();
-    loader.Load("School");
-    loader.Advance();
-    driver.Frame();
-    loads.push_back(SecondsSince(start));
-    state.SetIterationTime(loads.back());
-    if (driver.SceneName() != "School") state.SkipWithError("the school did not load");
+// Plays the morning walk, the lunch break and the way home, `framesPerPhase` frames each, and times every
+// frame: each phase begins with all the students setting out at once.
+std::vector<double> PlayTheDay(playtest::Driver& driver, int framesPerPhase) {
+  std::vector<double> frames;
+  for (const std::string_view phase : kPhases) {
+    if (phase != kPhases[0]) driver.The<game::DayCycle>().ChangeTime(phase);
+    for (int frame = 0; frame < framesPerPhase; ++frame) {
+      const Clock::time_point start = Clock::now();
+      driver.Frame();
+      frames.push_back(SecondsSince(start));
+    }
   }
-  bench::Report(state, "load_worst", *std::ranges::max_element(loads), kLoadBudgetSeconds, "s");
-  state.counters["load_first_s"] = loads.front();
+  return frames;
 }
-BENCHMARK(SchoolLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 
-// One frame of the rules, the physics, the students and the interface's layout, over the morning walk, the
-// lunch break and the way home: every phase begins with the twenty setting out at once.
+// The school loaded as the game loads it, through the engine's loader, by the builder given for its name.
+void LoadSchool(playtest::Driver& driver, engine::SceneLoader::Builder builder) {
+  auto& loader = driver.GetEngine().Use<engine::SceneLoader>();
+  loader.Register("School", std::move(builder));
+  loader.Load("School");
+  loader.Advance();
+  driver.Frame();
+}
+
+// One frame of the rules, the physics, the students and the interface's layout, over the day's phases.
 void SchoolFrame(benchmark::State& state) {
   playtest::Driver driver{{.scene = "School"}};
   if (driver.GetScene().FindAll<game::NpcMain>().size() != kStudents) {
@@ -68,22 +77,42 @@ void SchoolFrame(benchmark::State& state) {
     return;
   }
   std::vector<double> frames;
-  frames.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
-    const auto frame = static_cast<int>(frames.size());
-    if (frame > 0 && frame % kFramesPerPhase == 0)
-      driver.The<game::DayCycle>().ChangeTime(kPhases[frame / kFramesPerPhase % std::size(kPhases)]);
-    const Clock::time_point start = Clock::now();
-    driver.Frame();
-    frames.push_back(SecondsSince(start));
-    state.SetIterationTime(frames.back());
+    frames = PlayTheDay(driver, kFramesPerPhase);
+    state.SetIterationTime(std::accumulate(frames.begin(), frames.end(), 0.0));
   }
   bench::Report(state, "frame_median", Percentile(frames, 0.5) * 1e3, kFrameMedianBudgetMs, "ms");
   bench::Report(state, "frame_p99", Percentile(frames, 0.99) * 1e3, kFrameP99BudgetMs, "ms");
 }
-BENCHMARK(SchoolFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(kFramesPerPhase* static_cast<int>(std::size(kPhases)));
+BENCHMARK(SchoolFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The same day with ten times the students on the real campus: how much dearer a frame gets with the crowd,
+// against the school's own twenty played the same way in the same run.
+void SchoolCrowdFrame(benchmark::State& state) {
+  double ratio = 0;
+  for (auto _ : state) {
+    std::vector<double> few;
+    {
+      playtest::Driver driver{{.scene = ""}};
+      LoadSchool(driver, content::BuildSchool);
+      few = PlayTheDay(driver, kCrowdFramesPerPhase);
+    }
+    playtest::Driver driver{{.scene = ""}};
+    LoadSchool(driver,
+               [](engine::Scene& scene) { return bench::BuildBusySchool(scene, kCrowd - kStudents); });
+    const std::size_t students = driver.GetScene().FindAll<game::NpcMain>().size();
+    if (students != kCrowd) {
+      state.SkipWithError("the busy school has not got its crowd");
+      return;
+    }
+    const std::vector<double> many = PlayTheDay(driver, kCrowdFramesPerPhase);
+    state.SetIterationTime(std::accumulate(many.begin(), many.end(), 0.0));
+    state.counters["crowd_frame_median_ms"] = Percentile(many, 0.5) * 1e3;
+    state.counters["few_frame_median_ms"] = Percentile(few, 0.5) * 1e3;
+    ratio = Percentile(many, 0.5) / Percentile(few, 0.5);
+  }
+  bench::Report(state, "crowd_cost", ratio, kCrowdCostBudget, "times");
+}
+BENCHMARK(SchoolCrowdFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

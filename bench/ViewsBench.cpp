@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <vector>
@@ -25,6 +26,9 @@ using namespace engine;
 
 constexpr int kTriangleBudget = 100'000;
 constexpr int kBatchBudget = 200;
+// Milliseconds to draw a whole frame at the screen's usual size, interface included, in the costliest view.
+constexpr double kDrawnFrameBudgetMs = 28;
+constexpr int kTimedDraws = 30;
 
 // Metres between the points tried, and how far from one the floor may be found.
 constexpr float kGridMetres = 4;
@@ -97,8 +101,23 @@ void LookEverywhere(playtest::Driver& driver, const std::vector<Vec3>& places, W
   }
 }
 
+// The middle time of drawing the frame in that view, until the graphics card has finished it.
+double DrawnFrameMs(playtest::Driver& driver, const View& view) {
+  Look(driver, driver.The<OrbitRig>(), view);
+  std::vector<double> draws;
+  for (int draw = 0; draw < kTimedDraws; ++draw) {
+    const auto start = std::chrono::steady_clock::now();
+    driver.Loop().Draw();
+    Renderer::Finish();
+    draws.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::nth_element(draws, draws.begin() + kTimedDraws / 2);
+  return draws[kTimedDraws / 2];
+}
+
 void SchoolViews(benchmark::State& state) {
-  playtest::Driver driver{{.scene = "School", .width = 640, .height = 360}};
+  playtest::Driver driver{{.scene = "School", .width = 1280, .height = 720}};
   driver.GetEngine().Use<Quality>().SetLevel(0);
   // The first picture also merges the scenery, makes every mesh and texture that it shows, and has a software
   // renderer compile its shaders, which the menus will have done before a player reaches the school.
@@ -108,11 +127,14 @@ void SchoolViews(benchmark::State& state) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const std::vector<Vec3> places = PlacesToStand(driver.Use<NavMesh>());
   Worst worst;
+  double drawnMs = 0;
   for (auto _ : state) {
     LookEverywhere(driver, places, worst);
     driver.The<game::DayCycle>().ChangeTime(game::phase::kLunchTime);
     driver.Wait(kLunchSeconds);
     LookEverywhere(driver, places, worst);
+    // Timed where the most triangles and the most batches were seen, with the students as they are now.
+    drawnMs = std::max(DrawnFrameMs(driver, worst.mostTriangles), DrawnFrameMs(driver, worst.mostBatches));
   }
   std::cerr << fmt::format("{} views from {} places: most triangles {} at {}, most batches {} at {}\n",
                            worst.views, places.size(), worst.most.triangles, Where(worst.mostTriangles),
@@ -120,6 +142,7 @@ void SchoolViews(benchmark::State& state) {
   state.counters["views"] = worst.views;
   bench::Report(state, "view_triangles", worst.most.triangles, kTriangleBudget, "tris");
   bench::Report(state, "view_batches", worst.most.batches, kBatchBudget, "calls");
+  bench::Report(state, "drawn_frame", drawnMs, kDrawnFrameBudgetMs, "ms");
 }
 BENCHMARK(SchoolViews)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -15,9 +15,11 @@ install_missing() {
     echo "This is not Debian: make sure that the equivalents of these are installed: $*" >&2
     return
   fi
-  local package missing=() as_root=()
+  # One query for the whole list, so that a start with everything in place costs no time.
+  local package missing=() as_root=() installed
+  installed=" $(dpkg-query -W -f='${Package}=${db:Status-Status} ' "$@" 2>/dev/null) "
   for package in "$@"; do
-    [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    [[ $installed == *" $package=installed "* ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
 

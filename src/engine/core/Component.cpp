@@ -22,12 +22,14 @@ std::size_t typeCount = 0;
 
 }  // namespace
 
-ComponentType::ComponentType(const std::type_info& info, bool fixedUpdates, bool updates, bool lateUpdates)
+ComponentType::ComponentType(const std::type_info& info, bool fixedUpdates, bool updates, bool lateUpdates,
+                             bool hearsTriggers)
     : name(ClassName(info)),
       index(typeCount++),
       fixedUpdates(fixedUpdates),
       updates(updates),
-      lateUpdates(lateUpdates) {}
+      lateUpdates(lateUpdates),
+      hearsTriggers(hearsTriggers) {}
 
 float Component::DeltaTime() const { return Use<Time>().Delta(); }
 

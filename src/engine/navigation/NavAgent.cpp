@@ -15,7 +15,7 @@ constexpr float kArrived = 0.02f;
 // Between the centres of two people who pass each other comfortably.
 constexpr float kElbowRoom = 0.7f;
 constexpr float kLookAheadSeconds = 1.5f;
-constexpr float kNoticeDistance = 4;
+constexpr float kNoticeDistance = Passerby::kNoticeDistance;
 // The largest sidestep, against 1 for the way ahead.
 constexpr float kLargestSwerve = 1.1f;
 

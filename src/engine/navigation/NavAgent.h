@@ -12,6 +12,9 @@ class NavRoute;
 
 // Someone whom agents step around.
 struct Passerby {
+  // Metres: anyone farther away than this makes an agent no difference.
+  static constexpr float kNoticeDistance = 4;
+
   const Object* object;
   Vec3 position;
   Vec3 velocity;

@@ -1,5 +1,12 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <tuple>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavBake.h"
@@ -18,6 +25,59 @@ void AppendSolids(const Scene& scene, std::vector<Convex>& solids) {
     }
   }
 }
+
+// Who walks where, in square cells on the ground, so that each agent looks only at the cells around her
+// instead of at the whole crowd. The cells are listed row by row, which makes each row of a neighbourhood
+// one run of the list.
+class Neighbourhood {
+ public:
+  explicit Neighbourhood(std::span<const Passerby> everyone) : _everyone(everyone) {
+    for (std::uint32_t index = 0; index < everyone.size(); ++index)
+      _listed.push_back({CellOf(everyone[index].position), index});
+    std::sort(_listed.begin(), _listed.end());
+  }
+
+  // Everyone who may be noticed from `point`, in the order of the whole list.
+  std::span<const Passerby> Around(const Vec3& point) {
+    _found.clear();
+    const Cell centre = CellOf(point);
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      const auto first =
+          std::lower_bound(_listed.begin(), _listed.end(), Entry{{centre.x + dx, centre.y - kReach}, 0});
+      const auto last =
+          std::lower_bound(_listed.begin(), _listed.end(), Entry{{centre.x + dx, centre.y + kReach + 1}, 0});
+      for (auto entry = first; entry != last; ++entry) _found.push_back(entry->index);
+    }
+    std::ranges::sort(_found);
+    _nearby.clear();
+    for (const std::uint32_t index : _found) _nearby.push_back(_everyone[index]);
+    return _nearby;
+  }
+
+ private:
+  using Cell = glm::ivec2;
+  struct Entry {
+    Cell cell;
+    std::uint32_t index;
+
+    bool operator<(const Entry& other) const {
+      return std::tie(cell.x, cell.y, index) < std::tie(other.cell.x, other.cell.y, other.index);
+    }
+  };
+  // Cells looked at on each side of the agent's own. Together they reach farther than anyone notices, with
+  // room for an agent to have slipped a little from where she was listed before she looks about her.
+  static constexpr int kReach = 2;
+  static constexpr float kSize = (Passerby::kNoticeDistance + 0.5f) / kReach;
+
+  static Cell CellOf(const Vec3& point) {
+    return {static_cast<int>(std::floor(point.x / kSize)), static_cast<int>(std::floor(point.z / kSize))};
+  }
+
+  std::span<const Passerby> _everyone;
+  std::vector<Entry> _listed;
+  std::vector<std::uint32_t> _found;
+  std::vector<Passerby> _nearby;
+};
 
 }  // namespace
 
@@ -86,7 +146,8 @@ void NavMesh::MoveAgents(float seconds) {
   for (const CharacterController* walker : GetScene().FindAll<CharacterController>()) {
     everyone.push_back({&walker->Owner(), walker->Owner().Position(), Vec3{0}});
   }
-  for (NavAgent* agent : agents) agent->Walk(seconds, everyone);
+  Neighbourhood neighbourhood{everyone};
+  for (NavAgent* agent : agents) agent->Walk(seconds, neighbourhood.Around(agent->Owner().Position()));
 }
 
 }  // namespace engine

@@ -74,12 +74,30 @@ void CollisionWorld::SyncAll() {
   }
 }
 
+void CollisionWorld::Gather(const btDbvt& tree, const btDbvtVolume& bounds) {
+  Gatherer gatherer{_near};
+  tree.collideTVNoStackAlloc(tree.m_root, bounds, _stack, gatherer);
+}
+
 const std::vector<Proxy*>& CollisionWorld::Near(const Convex& shape, const Vec3& motion, float margin) {
   _near.clear();
-  Gatherer gatherer{_near};
   const btDbvtVolume bounds = BoundsOf(shape, motion, margin);
-  for (const btDbvt* tree : {&_scenery, &_movers})
-    tree->collideTVNoStackAlloc(tree->m_root, bounds, _stack, gatherer);
+  Gather(_scenery, bounds);
+  Gather(_movers, bounds);
+  std::ranges::sort(_near, {}, &Proxy::serial);
+  return _near;
+}
+
+const std::vector<Proxy*>& CollisionWorld::NearScenery(const Convex& shape, const Vec3& motion) {
+  _near.clear();
+  Gather(_scenery, BoundsOf(shape, motion));
+  std::ranges::sort(_near, {}, &Proxy::serial);
+  return _near;
+}
+
+const std::vector<Proxy*>& CollisionWorld::NearMovers(const Convex& shape) {
+  _near.clear();
+  Gather(_movers, BoundsOf(shape));
   std::ranges::sort(_near, {}, &Proxy::serial);
   return _near;
 }

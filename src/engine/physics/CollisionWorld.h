@@ -44,9 +44,13 @@ class CollisionWorld {
   // Whatever may come within `margin` of the shape as it moves, in a stable order. The list lasts until
   // the next call.
   const std::vector<Proxy*>& Near(const Convex& shape, const Vec3& motion = Vec3{0}, float margin = 0);
+  // The same, only among what was scenery when it went live, or only among the rest.
+  const std::vector<Proxy*>& NearScenery(const Convex& shape, const Vec3& motion = Vec3{0});
+  const std::vector<Proxy*>& NearMovers(const Convex& shape);
 
  private:
   bool Sync(Proxy& proxy);
+  void Gather(const btDbvt& tree, const btDbvtVolume& bounds);
   btDbvt& TreeOf(const Proxy& proxy) { return proxy.isScenery ? _scenery : _movers; }
 
   btDbvt _scenery;

@@ -71,8 +71,9 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, 
 std::optional<float> Physics::FloorBelow(const Vec3& point, float depth) {
   const Convex probe = Convex::Sphere(point, 0);
   std::optional<float> floor;
-  for (const Proxy* proxy : _world->Near(probe, -kUp * depth)) {
-    if (!proxy->isScenery || !proxy->collider.shapesNavMesh) continue;
+  // Only scenery makes a floor, and only the scenery's tree holds it.
+  for (const Proxy* proxy : _world->NearScenery(probe, -kUp * depth)) {
+    if (!proxy->collider.shapesNavMesh) continue;
     const auto impact = Sweep(probe, -kUp, depth, proxy->shape);
     if (!impact || impact->gap.distance < 0) continue;
     depth = impact->travel;

@@ -11,7 +11,8 @@ namespace {
 void Tell(Object& object, void (Component::*call)(Collider&), Collider& other) {
   // A call may add components or switch the object off.
   for (std::size_t index = 0; index < object.Components().size() && object.IsActive(); ++index) {
-    (*object.Components()[index].*call)(other);
+    Component& component = *object.Components()[index];
+    if (component.Type().hearsTriggers) (component.*call)(other);
   }
 }
 
@@ -32,11 +33,13 @@ void Triggers::Report(CollisionWorld& world) {
 }
 
 std::vector<Triggers::Visit> Triggers::FindVisits(CollisionWorld& world) {
+  // Each volume looks for what is in it: there are far fewer volumes than bodies and bones. The visitors
+  // are whatever is neither scenery nor a volume itself, and scenery is never in the movers' tree.
   std::vector<Visit> visits;
-  for (const Proxy* visitor : world.Restless()) {
-    if (visitor->isScenery || visitor->collider.isTrigger) continue;
-    for (const Proxy* trigger : world.Near(visitor->shape)) {
-      if (!trigger->collider.isTrigger || &trigger->collider.Owner() == &visitor->collider.Owner()) continue;
+  for (const Proxy* trigger : world.All()) {
+    if (!trigger->collider.isTrigger) continue;
+    for (const Proxy* visitor : world.NearMovers(trigger->shape)) {
+      if (visitor->collider.isTrigger || &trigger->collider.Owner() == &visitor->collider.Owner()) continue;
       if (!Overlap(visitor->shape, trigger->shape)) continue;
       visits.push_back({{trigger->serial, visitor->serial}, trigger->collider, visitor->collider});
     }

@@ -86,6 +86,7 @@ void MainLoop::Draw() {
   _engine.Use<Renderer>().Draw(*_engine.Use<SceneLoader>().Active());
 
   _engine.Use<UiRenderer>().Draw(*_engine.Use<SceneLoader>().Active());
+  _engine.Use<Renderer>().EndFrame();
 }
 
 bool MainLoop::SaveDrawn(const std::string& path) {

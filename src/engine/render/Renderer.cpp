@@ -69,7 +69,9 @@ void Renderer::Passes::Draw(const FrameView& frame, const DepthOfField* focus) {
 
 Renderer::Renderer(Engine& engine) : Service(engine) {}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+  if (_lastFrame) glDeleteSync(static_cast<GLsync>(_lastFrame));
+}
 
 Renderer::Passes& Renderer::GetPasses() {
   if (!_passes) _passes = std::make_unique<Passes>(_stats);
@@ -118,6 +120,19 @@ Pixels Renderer::ReadScreen() const {
   for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += 4) pixels.bytes[alpha] = 255;
   return pixels;
 }
+
+void Renderer::EndFrame() {
+  // Nanoseconds: a frame that takes longer than this is not waited for any further.
+  constexpr GLuint64 kLongestWait = 1'000'000'000;
+  if (_lastFrame) {
+    const auto lastFrame = static_cast<GLsync>(_lastFrame);
+    glClientWaitSync(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
+    glDeleteSync(lastFrame);
+  }
+  _lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void Renderer::Finish() { glFinish(); }
 
 unsigned Renderer::GlTexture(const TexturePtr& texture) { return GetPasses().store.TextureName(texture); }
 

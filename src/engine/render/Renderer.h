@@ -26,6 +26,11 @@ class Renderer final : public Service {
   DrawStats& Stats() { return _stats; }
   // What has been drawn so far.
   Pixels ReadScreen() const;
+  // Ends a frame, once its interface is drawn too: waits until the frame before it is done, so that no more
+  // than two are ever queued. Software drawing would otherwise queue frames, and their memory, without end.
+  void EndFrame();
+  // Waits until everything asked of the graphics card so far is done, for timing a frame.
+  static void Finish();
 
   // The GL name of a texture, painted and uploaded on first use. Its alpha is premultiplied.
   unsigned GlTexture(const TexturePtr& texture);
@@ -37,6 +42,8 @@ class Renderer final : public Service {
 
   std::unique_ptr<Passes> _passes;
   DrawStats _stats;
+  // The graphics card's mark at the end of the frame before, while it may still be drawing it.
+  void* _lastFrame = nullptr;
 };
 
 }  // namespace engine
