@@ -27,7 +27,8 @@ namespace game::layer {
 
 // Walls, floors and furniture: what blocks feet, sight and the camera.
 inline constexpr int kWorld = engine::kDefaultLayer;
-// Unseen walls and small things, such as railings and the ball, that stop feet but neither sight nor camera.
+// Unseen walls and small things, such as railings, posts and the ball, that stop feet and the camera but not
+// sight.
 inline constexpr int kBarrier = 1;
 // Trigger volumes.
 inline constexpr int kVolume = 2;

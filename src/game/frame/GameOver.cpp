@@ -1,5 +1,7 @@
 #include "game/frame/GameOver.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
@@ -25,6 +27,10 @@ constexpr float kCollapseSeconds = 3;
 constexpr float kSlowMusic = 0.3f;
 // The share of the way to the shot's spot that the camera covers in a second.
 constexpr float kCameraGlide = 10;
+// Metres: the longest glide into a shot. From farther, as when the shot turns from him to her across the
+// yard, the camera starts this near, so that the one who is on stage never shrinks to a speck on the plain
+// background.
+constexpr float kLongestGlide = 1.5f;
 constexpr std::string_view kMainMenu = "MainMenu";
 constexpr std::string_view kKillLine = "You killed a student? Stay away from me!";
 constexpr std::string_view kBloodLine = "Did you hurt someone? Stay away from me!";
@@ -82,7 +88,10 @@ Sequence GameOver::TimeCam(std::string Case) {
   }
   co_await Seconds{kSenpaiShotSeconds};
 
+  // He is hidden below, so the camera turns to her in this same frame, and no frame shows the empty spot
+  // where he stood.
   inPlayer = true;
+  HoldCamera();
   if (_messageManager && IsKnownCase(Case)) _messageManager->SendMessageToChat(kProtest);
   if (AvAudioSource && !_rovizVoiceLines.empty()) AvAudioSource->Play(_rovizVoiceLines[0]);
   for (const Ref<Object>& student : _studants) {
@@ -129,8 +138,11 @@ void GameOver::HoldCamera() {
   Camera* camera = Camera::Main(GetScene());
   if (!camera || !look || !spot) return;
   Object& view = camera->Owner();
+  const Vec3 target = spot->Position();
+  Vec3 from = view.Position();
+  if (Distance(from, target) > kLongestGlide) from = target + Normalized(from - target) * kLongestGlide;
+  view.SetPosition(Lerp(from, target, std::clamp(DeltaTime() * kCameraGlide, 0.0f, 1.0f)));
   view.LookAt(look->Position());
-  view.SetPosition(Lerp(view.Position(), spot->Position(), DeltaTime() * kCameraGlide));
 }
 
 // Nothing on stage may carry on with what it was doing, not even those already hidden.

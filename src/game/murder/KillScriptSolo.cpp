@@ -39,8 +39,9 @@ constexpr float kBloodLingerSeconds = 1;
 constexpr float kStealthStepBack = 0.3f;
 constexpr float kStealthHoldBack = 0.1f;
 constexpr float kStealthLookAhead = 4;
-// Where a chainsaw's victim is held: a little east and south of the point before her.
-constexpr Vec3 kChainsawHoldOffset{0.2f, 0, -0.2f};
+// A chainsaw's victim is held this much farther ahead of her than the point before her, in her own space, so
+// that the bar reaches into him but not through him, whichever way she faces.
+constexpr Vec3 kChainsawHoldBeyond{0, 0, 0.2f};
 // Seconds into each chainsaw kill at which the blood spurts.
 constexpr float kChainsawBloodSeconds[] = {1, 1, 5};
 // Her child that a victim stands on when she is killed face to face.
@@ -247,8 +248,8 @@ void KillScriptSolo::HoldInKillPose() {
     }
   }
   if (_animator && _animator->GetInteger(kChainsawKill) != 0) {
-    Owner().SetPosition(
-        {spot.x + kChainsawHoldOffset.x, Owner().Position().y, spot.z + kChainsawHoldOffset.z});
+    const Vec3 held = spot + Player->Rotation() * kChainsawHoldBeyond;
+    Owner().SetPosition({held.x, Owner().Position().y, held.z});
     Face(Owner(), Player->Position());
   }
 }

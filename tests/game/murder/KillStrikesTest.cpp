@@ -66,6 +66,8 @@ constexpr double kTakingHold = 0.4;
 constexpr std::uint64_t kSeeds = 40;
 // Metres: an edge this near the body meets it, as far as anyone watching can tell.
 constexpr float kMeets = 0.03f;
+// The share of a blade that may come out of the victim's far side: a thrust may just show its tip.
+constexpr float kOutOfHisSide = 0.5f;
 
 // The struggle that came up, by the name of the victim's clip: from behind always the same one, face to face
 // one of three, told apart by their lengths.
@@ -80,9 +82,34 @@ std::string StruggleOf(const game::KillScriptSolo& victim) {
   return "none";
 }
 
+// How far the edge comes out of the victim's far side, in metres: the length of blade beyond the point where,
+// having gone in, it first leaves the body. A blade that stops inside him, or only grazes him, gives 0.
+float ThroughBy(Physics& physics, const Object& weapon, const game::KillScriptSolo& victim,
+                const Blade& blade) {
+  constexpr int kSamples = 4 * kPointsAlongBlade;
+  constexpr float kPoint = 0.001f;
+  bool entered = false;
+  for (int point = 0; point <= kSamples; ++point) {
+    const float along = blade.root + (blade.tip - blade.root) * static_cast<float>(point) / kSamples;
+    const bool in =
+        Touches(physics, weapon.Position() + weapon.Rotation() * Vec3{0, 0, along}, kPoint, victim);
+    if (entered && !in) return blade.tip - along;
+    entered = entered || in;
+  }
+  return 0;
+}
+
+// What the frames of one struggle showed: the nearest that the edge came to the body, and the farthest that
+// it came out of his far side.
+struct Watched {
+  std::string struggle;
+  float nearest = std::numeric_limits<float>::max();
+  float through = 0;
+};
+
 // She kills the loner with that weapon, from behind or face to face, and the struggle is watched frame by
-// frame from the moment she has hold: the nearest that the edge came to the body.
-std::pair<std::string, float> Struggle(KillStage& stage, WeaponKind kind, bool behind) {
+// frame from the moment she has hold.
+Watched Struggle(KillStage& stage, WeaponKind kind, bool behind) {
   stage.TakeWeapon(kind);
   stage.TapKey("2");
   behind ? stage.StandBehind(stage.Student(0)) : stage.StandBefore(stage.Student(0));
@@ -91,36 +118,47 @@ std::pair<std::string, float> Struggle(KillStage& stage, WeaponKind kind, bool b
   stage.Action("Kill", false);
   if (!started) throw playtest::Error("the kill did not start");
   const auto& victim = stage.Student(0).root->Require<game::KillScriptSolo>();
-  const std::string struggle = StruggleOf(victim);
+  Watched watched{StruggleOf(victim)};
   const Object& weapon = *stage.WeaponOf(kind)._handWeapon;
   const Blade blade = kind == WeaponKind::kChainsaw ? kChainsawBar : kKnifeBlade;
   const double holding = stage.Now() + kTakingHold;
-  float nearest = std::numeric_limits<float>::max();
+  Physics& physics = stage.Use<Physics>();
   while (game::ConfigGame::isKilling) {
-    if (stage.Now() > holding) nearest = std::min(nearest, Gap(stage.Use<Physics>(), weapon, victim, blade));
+    if (stage.Now() > holding) {
+      watched.nearest = std::min(watched.nearest, Gap(physics, weapon, victim, blade));
+      watched.through = std::max(watched.through, ThroughBy(physics, weapon, victim, blade));
+    }
     stage.Frame();
   }
-  return {struggle, nearest};
+  return watched;
 }
 
-// The victim is held before her at a spot that shifts with the way that she faces, so each struggle is
-// played facing each of the four ways.
-TEST(KillStrikes, EveryStruggleBringsTheEdgeToTheVictimWhicheverWayTheyStand) {
+// The victim is held before her at a spot that turns with the way that she faces, so each struggle is played
+// facing each of the four ways: the edge must reach his body, and must not pass through it and out of his
+// side, as it does when he is held too close.
+TEST(KillStrikes, EveryStruggleBringsTheEdgeToTheVictimButNotThroughHimWhicheverWayTheyStand) {
   const std::size_t struggles = content::clips::KnifeKills().size() + content::clips::ChainsawKills().size();
   for (const Vec3 facing : {Vec3{0, 0, 5}, Vec3{0, 0, -5}, Vec3{5, 0, 0}, Vec3{-5, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << "the victim looks toward " << facing.x << ", " << facing.z);
-    std::map<std::string, float> nearest;
-    for (std::uint64_t seed = 1; seed <= kSeeds && nearest.size() < struggles; ++seed) {
+    std::map<std::string, Watched> worst;
+    for (std::uint64_t seed = 1; seed <= kSeeds && worst.size() < struggles; ++seed) {
       for (const auto& [kind, behind] :
            {std::pair{WeaponKind::kKnife, true}, std::pair{WeaponKind::kKnife, false},
             std::pair{WeaponKind::kChainsaw, false}}) {
         KillStage stage{{{{0, 0, 0}, facing}}, {.seed = seed}};
-        const auto [struggle, gap] = Struggle(stage, kind, behind);
-        nearest.emplace(struggle, gap);
+        const Watched watched = Struggle(stage, kind, behind);
+        auto [entry, first] = worst.emplace(watched.struggle, watched);
+        if (first) continue;
+        entry->second.nearest = std::max(entry->second.nearest, watched.nearest);
+        entry->second.through = std::max(entry->second.through, watched.through);
       }
     }
-    EXPECT_EQ(nearest.size(), struggles);
-    for (const auto& [struggle, gap] : nearest) EXPECT_LE(gap, kMeets) << struggle;
+    EXPECT_EQ(worst.size(), struggles);
+    for (const auto& [struggle, watched] : worst) {
+      EXPECT_LE(watched.nearest, kMeets) << struggle;
+      const Blade blade = watched.struggle.rfind("Chainsaw", 0) == 0 ? kChainsawBar : kKnifeBlade;
+      EXPECT_LE(watched.through, kOutOfHisSide * (blade.tip - blade.root)) << struggle;
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "game/player/CineTouch.h"
 #include "game/player/PkyController.h"
 #include "game/player/RovizCamera.h"
+#include "playtest/Driver.h"
 #include "support/Yard.h"
 
 namespace {
@@ -26,26 +27,46 @@ namespace yard = support::yard;
 // Positive pitch looks down.
 float Pitch(const Object& eye) { return EulerAngles(eye.Rotation()).x; }
 
-// Nothing solid is within a near plane's reach of the lens, nothing stands between it and her, and what it
-// looks at of her is in the picture.
-testing::AssertionResult SeesHerFromTheOpen(YardStage& stage) {
+// Nothing solid, not even a post or a railing, is within a near plane's reach of the lens, nothing stands
+// between it and her, and what it looks at of her is in the picture.
+testing::AssertionResult SeesHerFromTheOpen(playtest::Driver& driver, const Object& lens,
+                                            const OrbitRig& rig) {
   constexpr float kLensReach = 0.1f;
-  auto& physics = stage.Use<Physics>();
-  const Vec3 eye = stage.Eye().Position();
-  const Vec3 her = stage.Rig().lookAt->Position();
-  if (!physics.OverlapSphere(eye, kLensReach, game::layer::kSightMask).empty()) {
+  auto& physics = driver.Use<Physics>();
+  const Vec3 eye = lens.Position();
+  const Vec3 her = rig.lookAt->Position();
+  if (!physics.OverlapSphere(eye, kLensReach, game::layer::kSolidMask).empty()) {
     return testing::AssertionFailure()
            << "the camera at " << eye.x << ", " << eye.y << ", " << eye.z << " is inside something";
   }
-  if (auto hit = physics.Raycast(her, eye - her, Distance(her, eye), game::layer::kSightMask)) {
+  if (auto hit = physics.Raycast(her, eye - her, Distance(her, eye), game::layer::kSolidMask)) {
     return testing::AssertionFailure() << "the camera at " << eye.x << ", " << eye.y << ", " << eye.z
                                        << " is behind " << hit->collider->Owner().Name();
   }
-  const Vec3 seen = Camera::Main(stage.GetScene())->WorldToViewport(her);
+  const Vec3 seen = Camera::Main(driver.GetScene())->WorldToViewport(her);
   if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) {
     return testing::AssertionFailure() << "she is out of the picture, at " << seen.x << ", " << seen.y;
   }
   return testing::AssertionSuccess();
+}
+
+testing::AssertionResult SeesHerFromTheOpen(YardStage& stage) {
+  return SeesHerFromTheOpen(stage, stage.Eye(), stage.Rig());
+}
+
+// Turns the view once round in four seconds, swinging it from low to high and back twice, and counts the
+// frames in which it did not see her from the open; the first few are reported.
+int TroubledFramesAllTheWayRound(playtest::Driver& driver, const Object& lens, const OrbitRig& rig) {
+  constexpr int kFrames = 240;
+  int troubled = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const float tilt = 12 * std::cos(static_cast<float>(frame) * 4 * kPi / kFrames);
+    driver.MoveMouse({9.4f, tilt});
+    driver.Frame();
+    const auto seen = SeesHerFromTheOpen(driver, lens, rig);
+    if (!seen && ++troubled <= 3) ADD_FAILURE() << "frame " << frame << ": " << seen.message();
+  }
+  return troubled;
 }
 
 struct Look {
@@ -107,17 +128,25 @@ TEST_P(KeepsOutOfWalls, AllTheWayRound) {
   stage.Wait(0.5);
   if (GetParam().crouched) stage.TapKey("C");
 
-  constexpr int kFrames = 240;
-  int troubled = 0;
-  for (int frame = 0; frame < kFrames; ++frame) {
-    // Once round in four seconds, while the view swings from low to high and back twice.
-    const float tilt = 12 * std::cos(static_cast<float>(frame) * 4 * kPi / kFrames);
-    stage.MoveMouse({9.4f, tilt});
-    stage.Frame();
-    const auto seen = SeesHerFromTheOpen(stage);
-    if (!seen && ++troubled <= 3) ADD_FAILURE() << "frame " << frame << ": " << seen.message();
+  EXPECT_EQ(TroubledFramesAllTheWayRound(stage, stage.Eye(), stage.Rig()), 0);
+}
+
+// In the school the lamp posts by the sea garden stop her feet; turned all the way round beside each, the
+// view never sits inside one or behind one.
+TEST(CameraLook, KeepsOutOfTheLampPostsBesideTheSeaGarden) {
+  playtest::Driver driver{{.scene = "School"}};
+  driver.Wait(1);
+  const Object& lens = Camera::Main(driver.GetScene())->Owner();
+  const OrbitRig& rig = driver.The<OrbitRig>();
+  // Where each post stands, in the school's plan, and a step from it where she stands.
+  constexpr Vec3 kPosts[] = {{16.4f, 0, 4.2f}, {24, 0, 4.2f}};
+  constexpr Vec3 kStepAway{0, 0, 1.2f};
+  for (const Vec3& post : kPosts) {
+    SCOPED_TRACE(testing::Message() << "by the post at " << post.x << ", " << post.z);
+    driver.Place("Player", post + kStepAway, 0);
+    driver.Wait(0.5);
+    EXPECT_EQ(TroubledFramesAllTheWayRound(driver, lens, rig), 0);
   }
-  EXPECT_EQ(troubled, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/PostProcessVolume.h"
+#include "game/Tags.h"
 #include "game/customisation/CheckPostProcessAndroid.h"
 #include "game/customisation/SetCursorPC.h"
 #include "game/frame/ConfigGame.h"
@@ -58,6 +59,8 @@ void AddCamera(Walkable& walkable, const Spot& start) {
   rig.yAxis.value = kCameraHeight;
   rig.fieldOfView = kFieldOfView;
   rig.distance = kCameraDistance;
+  // Posts and railings stop her feet, and would stand in front of the lens or hold it inside them too.
+  rig.obstacles = game::layer::kSolidMask;
   walkable.rig = &rig;
   walkable.config->_freeLook = rig;
 }

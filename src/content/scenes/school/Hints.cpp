@@ -10,6 +10,7 @@
 #include "game/frame/ArrowThrow.h"
 #include "game/frame/ChapterArrowHint.h"
 #include "game/frame/ChapterHelpText.h"
+#include "game/frame/GameOver.h"
 
 namespace content {
 namespace {
@@ -105,6 +106,7 @@ Ref<Object> Point(School& school, std::string name, const Vec3& at) {
 
 void AddHintLine(School& school) {
   Label& line = ui::AddHintLine(*school.canvas, Tr("Interface", "SchoolHint"));
+  if (school.gameOver) school.gameOver->_disable.emplace_back(line.Owner());
   auto& help = line.Owner().Add<game::ChapterHelpText>();
   help.Text = line;
   help.SakuraTextsToShow = kSakura;

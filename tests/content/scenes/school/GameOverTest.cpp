@@ -203,6 +203,30 @@ TEST(MessageFeed, EachLineStaysThreeSecondsOfGameTime) {
   EXPECT_EQ(Feed(corner), none);
 }
 
+// Metres and degrees: near enough and central enough in the picture for a face to be read.
+constexpr float kCloseUp = 3;
+constexpr float kOffCentre = 20;
+constexpr float kChestHeight = 1.1f;
+
+// Frame by frame until the menu comes up, the one whom the scene is about, first him and then her, fills the
+// picture, even as it turns from one to the other; and nothing of the school's display is left over it.
+void WatchTheGameOver(playtest::Driver& driver, const Object& senpai) {
+  const GameOver& over = driver.The<GameOver>();
+  const Object& eye = Camera::Main(driver.GetScene())->Owner();
+  driver.Frame();
+  const double menuBy = driver.Now() + 12;
+  while (!over._gameOverMenu->IsActive() && driver.Now() < menuBy) {
+    const Object& onStage = over.inPlayer ? driver.Player() : senpai;
+    const Vec3 toThem = onStage.Position() + Vec3{0, kChestHeight, 0} - eye.Position();
+    const float degrees = glm::degrees(std::acos(glm::dot(Normalized(toThem), eye.Forward())));
+    EXPECT_LE(glm::length(toThem), kCloseUp) << "at " << driver.Now() << (over.inPlayer ? " her" : " him");
+    EXPECT_LE(degrees, kOffCentre) << "at " << driver.Now() << (over.inPlayer ? " her" : " him");
+    EXPECT_FALSE(driver.Shows("Keep out of sight")) << "at " << driver.Now();
+    driver.Frame();
+  }
+  EXPECT_FALSE(driver.Shows("Keep out of sight"));
+}
+
 }  // namespace
 
 // In the real school, by real input: she leads a classmate out of the ring of friends at the fountain and
@@ -224,6 +248,7 @@ TEST(GameOverInTheSchool, TheSenpaiSeesAKillAndTheReplayStartsACleanDay) {
   auto& over = driver.The<GameOver>();
   ASSERT_TRUE(driver.WaitUntil([&] { return over.isGameOver; }, 3)) << "he saw nothing";
   EXPECT_TRUE(driver.WaitForText("You killed a student? Stay away from me!", 1));
+  WatchTheGameOver(driver, senpai);
 
   auto& loader = driver.GetEngine().Use<SceneLoader>();
   const int loads = loader.LoadCount();
