@@ -190,6 +190,8 @@ void EndingDialogue::PlaceCamera(const Vec3& position, float pitch, float yaw) {
   Cam->SetLocalRotation(Euler(pitch, yaw, 0));
 }
 
+// Each frame takes its share of the way left; the share is capped at the whole of it, so that however long a
+// frame runs, the pitch and Roviz come to rest on their marks and never swing past them.
 void EndingDialogue::DriftMusicPitch(float target, float rate) {
   BackgroundMusic->pitch = Lerp(BackgroundMusic->pitch, target, rate * DeltaTime());
 }

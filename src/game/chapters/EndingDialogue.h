@@ -93,6 +93,14 @@ class EndingDialogue final : public Component {
 
   // The line being spoken.
   int index = 0;
+  // Set as the story goes: while each is on, the music's pitch or Roviz drifts a little further every frame.
+  bool bizarre = false;
+  bool RovizMoveTo = false;
+  bool musicChangeDav = false;
+  bool DavAlternativeEnding = false;
+  bool isWalkToArisu = false;
+  bool slowMusic = false;
+  bool arisuTurn = false;
 
  private:
   static constexpr float kSecondsPerLetter = 0.03f;
@@ -156,13 +164,6 @@ class EndingDialogue final : public Component {
   // Belongs to postProcessVolume.
   DepthOfField* depthOfField = nullptr;
   Vec3 PlayerInicialPos{0};
-  bool bizarre = false;
-  bool RovizMoveTo = false;
-  bool musicChangeDav = false;
-  bool DavAlternativeEnding = false;
-  bool isWalkToArisu = false;
-  bool slowMusic = false;
-  bool arisuTurn = false;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/navigation/NavAgent.h"
 #include "game/chapters/DavBag.h"
 #include "game/frame/DayCycle.h"
@@ -77,10 +79,36 @@ TEST(DavsLunch, EachStepCountsOnce) {
   EXPECT_FALSE(dav.LeaveBroomInteract->IsEnabled());
 }
 
+// Changed, she stands for two seconds, then runs her ring of four points round and round for as long as lunch
+// lasts, starting from the first point of the ring, never back to where she changed.
+TEST(DavsLunch, SheChangesThenCirclesHerLapWithoutEnd) {
+  Lunch lunch;
+  support::Stage stage{Build(lunch)};
+  DavScript& dav = *lunch.dav;
+  lunch.day->ChangeTime(game::phase::kLunchTime);
+  ASSERT_TRUE(stage.WaitUntil([] { return DavScript::currentPhase == 2; }, 30)) << "she never got to the gym";
+  const double changed = stage.Now();
+  ASSERT_TRUE(stage.WaitUntil([&] { return dav.startRun; }, 3));
+  EXPECT_NEAR(stage.Now() - changed, 2, 0.05) << "her change takes two seconds";
+
+  std::vector<int> heading{dav.currentWaypointRun};
+  const std::vector<int> twoLaps{1, 2, 3, 4, 1, 2, 3, 4, 1};
+  const bool ranTwice = stage.WaitUntil(
+      [&] {
+        if (dav.currentWaypointRun != heading.back()) heading.push_back(dav.currentWaypointRun);
+        return heading.size() >= twoLaps.size();
+      },
+      40);
+  EXPECT_TRUE(ranTwice) << "she stopped running";
+  EXPECT_EQ(heading, twoLaps);
+  EXPECT_LT(Distance(dav.Require<NavAgent>().Destination(), dav.GymWaypoints[1]->Position()), 0.3f);
+}
+
 // With the door barred, waiting on her lap at lunch takes them both to the storeroom two seconds after she
-// comes by; the same wait for her body does nothing.
-TEST(DavsLunch, TheStoreroomWaitsOnlyForALivingDav) {
-  for (const bool dead : {false, true}) {
+// comes by; the same wait for her body does nothing, nor does meeting her once lunch is over.
+TEST(DavsLunch, TheStoreroomWaitsOnlyForALivingDavAtLunch) {
+  enum class Meeting { kAtLunch, kHerBody, kAfterLunch };
+  for (const Meeting meeting : {Meeting::kAtLunch, Meeting::kHerBody, Meeting::kAfterLunch}) {
     Lunch lunch;
     support::Stage stage{Build(lunch)};
     DavScript& dav = *lunch.dav;
@@ -90,16 +118,28 @@ TEST(DavsLunch, TheStoreroomWaitsOnlyForALivingDav) {
     dav.TakeSmartphone();
     dav.TakeBroom();
     dav.LeaveBroom();
-    if (dead) dav.Require<game::KillScriptSolo>().isDead = true;
-    stage.Place("Player", kGym[2], 0);
-    if (dead) {
-      stage.Wait(8);
-      ASSERT_NE(stage.SceneName(), "DavEnding");
-      EXPECT_FALSE(dav.BlackScreenFade->IsActive());
+    if (meeting == Meeting::kAtLunch) {
+      stage.Place("Player", kGym[2], 0);
+      ASSERT_TRUE(stage.WaitUntil([&] { return dav.BlackScreenFade->IsActive(); }, 8)) << "she never came by";
+      EXPECT_TRUE(stage.WaitForScene("DavEnding", 2.2));
       continue;
     }
-    ASSERT_TRUE(stage.WaitUntil([&] { return dav.BlackScreenFade->IsActive(); }, 8)) << "she never came by";
-    EXPECT_TRUE(stage.WaitForScene("DavEnding", 2.2));
+    if (meeting == Meeting::kHerBody) {
+      dav.Require<game::KillScriptSolo>().isDead = true;
+      stage.Place("Player", kGym[2], 0);
+      stage.Wait(8);
+    } else {
+      lunch.day->ChangeTime(game::phase::kAfterSchool);
+      // Right beside her, wherever she walks.
+      for (int frame = 0; frame < 120; ++frame) {
+        stage.Place("Player", dav.Owner().Position() + Vec3{0.5f, 0, 0}, 0);
+        stage.Frame();
+      }
+      stage.Wait(2.5);
+    }
+    EXPECT_NE(stage.SceneName(), "DavEnding");
+    EXPECT_FALSE(dav.BlackScreenFade->IsActive());
+    EXPECT_FALSE(dav.isTalkDav);
   }
 }
 

@@ -95,4 +95,21 @@ TEST_F(ArisuLibrary, KilledByHandAwayFromTheLibrarySheHasNoEnding) {
   EXPECT_EQ(driver.SceneName(), "School");
 }
 
+// Killed by hand while she reads, she is a body in the library: the racks have no one left to fall on, so an
+// accident is neither offered nor paid for, and her ending does not follow.
+TEST_F(ArisuLibrary, KilledByHandWhileSheReadsTheRacksHaveNoOneToFallOn) {
+  SitThroughAClass(game::phase::kLunchTime);
+  ASSERT_TRUE(driver.WaitUntil([] { return ArisuScript::currentPhase == 2; }, 60))
+      << "she never got to the library";
+  support::KillAt(driver, "Arisu", content::spots::kLibraryWaypoint);
+  driver.Wait(0.3);
+  EXPECT_FALSE(PushOffered());
+  const int yen = game::YenCurrency::_currentYen;
+  driver.GoTo("Racks");
+  driver.Hold("Interact", 0.6);
+  driver.Wait(0.5);
+  EXPECT_EQ(game::YenCurrency::_currentYen, yen);
+  EXPECT_EQ(ArisuScript::currentPhase, 2);
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // from her bag, takes the broom, bars the door, and the first time Dav runs past her the storeroom begins.
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneLoader.h"
 #include "engine/physics/Collider.h"
+#include "game/chapters/DavBag.h"
 #include "game/chapters/DavScript.h"
 #include "game/customisation/ChooseUniform.h"
 #include "game/customisation/SetUniform.h"
@@ -152,6 +154,24 @@ TEST_F(DavLunch, WithDavGoneFromTheSchoolHerBagIsOnlyABag) {
   UseAt("Bag");
   EXPECT_EQ(DavScript::currentPhase, 2);
   EXPECT_FALSE(Offers("Broom"));
+}
+
+// A retry, or the next visit, starts her lunch from the beginning: her bag with her, the broom untouched,
+// and her happy to talk until lunch.
+TEST_F(DavLunch, ANewVisitStartsHerLunchAfresh) {
+  ToTheGym();
+  UseAt("Bag");
+  ASSERT_EQ(DavScript::currentPhase, 3);
+  driver.GetEngine().Use<SceneLoader>().Load("School");
+  ASSERT_TRUE(driver.WaitForScene("School"));
+  driver.Wait(0.2);
+  EXPECT_EQ(DavScript::currentPhase, 0);
+  EXPECT_FALSE(game::DavBag::TakeDavSmartphone);
+  EXPECT_FALSE(driver.Find("Bag").IsActive());
+  EXPECT_FALSE(Offers("Broom"));
+  const auto& script = driver.Find("Dav").Require<DavScript>();
+  EXPECT_FALSE(script.takedSmartphone || script.isLeaveBag || script.startRun);
+  EXPECT_TRUE(driver.Find("Dav").Require<game::TalkNpc>().IsEnabled());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // died by her hand, the screen goes black and the finale follows.
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneLoader.h"
 #include "game/chapters/Finale.h"
 #include "game/frame/MainMenu.h"
 #include "game/students/NpcMain.h"
@@ -41,6 +42,22 @@ TEST(FinaleInSchool, AllButTheSenpaiKilledByHerHandBringTheFinale) {
   support::KillAt(driver, names.back(), at);
   EXPECT_TRUE(driver.GetScene().Find<Finale>()->BlackScreen->IsActive());
   EXPECT_TRUE(driver.WaitForScene("KillThemAllFinal", 2.5));
+}
+
+// The counts last for the run of the game: a second visit counts its students again on top of the first,
+// and the kills of the first still count, so the finale asks for more the more often she comes.
+TEST(FinaleInSchool, EveryVisitAddsItsStudentsAndEveryKillCounts) {
+  playtest::Driver driver({.scene = "School"});
+  const int students = Finale::TotalStudent;
+  ASSERT_GT(students, 2);
+  support::KillAt(driver, Classmates(driver).front(), kFirstKill);
+  ASSERT_EQ(Finale::TotalDead, 1);
+  driver.GetEngine().Use<SceneLoader>().Load("School");
+  ASSERT_TRUE(driver.WaitForScene("School"));
+  driver.Wait(0.2);
+  EXPECT_EQ(Finale::TotalStudent, 2 * students);
+  EXPECT_EQ(Finale::TotalDead, 1);
+  EXPECT_FALSE(driver.GetScene().Find<Finale>()->KillThemAll);
 }
 
 }  // namespace
