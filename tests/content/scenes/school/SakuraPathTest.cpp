@@ -3,9 +3,14 @@
 // other one.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/storage/SavedValues.h"
+#include "engine/ui/Label.h"
 #include "game/chapters/CanonEndings.h"
+#include "game/chapters/SakuraCanonEnd.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/MainMenu.h"
 #include "game/player/UniversalInteract.h"
@@ -93,6 +98,39 @@ TEST_F(SakuraPath, TheDiaryReadTheFlowersGivenLeadToRinasEndingOrSakurasOther) {
     EXPECT_FALSE(Saved().Has("Flowers")) << each.to;
     EXPECT_EQ(Saved().Has("SakuraCanonComplete"), each.complete) << each.to;
   }
+}
+
+// In a language that the story is not told in, the flowers still change hands: each line's voice is heard in
+// turn while the box stays empty for as long as the line would have been held, and the ending follows.
+TEST(SakuraPathUntold, EachLineIsVoicedWhileTheBoxStaysEmpty) {
+  support::TempDir folder;
+  playtest::Driver driver{{.dataDir = folder.Path(),
+                           .scene = "School",
+                           .chapter = game::MainMenu::kSakuraChapter,
+                           .locale = "fr"}};
+  auto& talk = driver.Find("Rina").Require<game::SakuraCanonEnd>();
+  ASSERT_GE(talk.VaVoices.size(), 2u);
+  const Label& box = *talk._textTalk;
+  const double asked = driver.Now();
+  talk.StartRinaTalk();
+  std::vector<AudioClipPtr> heard;
+  bool shownAWord = false;
+  const bool black = driver.WaitUntil(
+      [&] {
+        shownAWord = shownAWord || !box.Text().empty();
+        const AudioClipPtr& now = talk.AudioSourceVoice->clip;
+        if (talk.AudioSourceVoice->IsPlaying() && (heard.empty() || heard.back() != now))
+          heard.push_back(now);
+        return talk._blackScreen->IsActive();
+      },
+      60);
+  ASSERT_TRUE(black) << "the talk never ended";
+  EXPECT_FALSE(shownAWord);
+  EXPECT_EQ(heard, talk.VaVoices) << "each voice once, in order";
+  // A pause, each line's hold with nothing typed, and the wait before the black.
+  const double holds = 5.0 * static_cast<double>(talk.VaVoices.size());
+  EXPECT_NEAR(driver.Now() - asked, 2 + holds + 2, 0.05);
+  EXPECT_TRUE(driver.WaitForScene("SakuraEnding", 3));
 }
 
 }  // namespace
