@@ -14,6 +14,7 @@
 #include "content/props/Weapons.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/murder/KillScriptSolo.h"
 #include "sheets/Sheet.h"
 
 namespace sheets {
@@ -104,8 +105,10 @@ std::vector<Strip> AllStrips() {
   AddPair(strips, knives.front(), {{0, 0, staging::kStealthGap}, 0}, seen, WeaponKind::kKnife);
   for (std::size_t kill = 1; kill < knives.size(); ++kill)
     AddPair(strips, knives[kill], facingHer, seen, WeaponKind::kKnife);
+  // The chainsaw's victim is held a little farther off than the knife's, where the game holds him.
+  const Placing heldForTheSaw{staging::kVictimSpot + game::KillScriptSolo::kChainsawHoldBeyond, 180};
   for (const clips::PairedClips& kill : clips::ChainsawKills())
-    AddPair(strips, kill, facingHer, seen, WeaponKind::kChainsaw);
+    AddPair(strips, kill, heldForTheSaw, seen, WeaponKind::kChainsaw);
   AddPair(strips, clips::Throw(), {{0, 0, 0.5f}, 0}, seen);
   // The carried body's root is where the carry points put it.
   const Vec3 carried = staging::kCarryAnchor + staging::kCarryPos;

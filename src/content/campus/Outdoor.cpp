@@ -1,5 +1,6 @@
 #include "content/campus/Outdoor.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -28,66 +29,125 @@ const Color& Pick(RandomStream& random, const List& list) {
 
 Vec3 Around(float degrees, float radius) { return Euler(0, degrees, 0) * kForward * radius; }
 
-// A trunk that leans a little and forks into branches; the crown's clumps hang at their tips.
-std::vector<Vec3> DrawTrunk(MeshBuilder& mesh, const Vec3& foot, float size, RandomStream& random,
-                            int branches, float spread) {
-  const Vec3 lean{random.Range(-0.3f, 0.3f), 0, random.Range(-0.3f, 0.3f)};
-  const Vec3 fork = foot + (kUp * 1.8f + lean) * size;
-  mesh.Paint(kBark).Tube({foot - kUp * 0.1f, foot + (kUp * 0.9f + lean * 0.3f) * size, fork},
-                         {0.19f * size, 0.15f * size, 0.11f * size}, 5);
+// The lowest that a crown may hang, in metres above the tree's foot: over the tallest head, so that nobody
+// walks through leaves, and the camera, which keeps out of the crown, can still pass under it.
+constexpr float kCrownClearance = 2.1f;
+
+// One round clump of leaves. Drawn a little flatter than it is tall, it is kept out of whole.
+struct Clump {
+  Vec3 centre;
+  float radius;
+};
+
+// A trunk that leans a little and forks into branches, and a crown of clumps in a dome over the branches'
+// tips.
+struct TreeShape {
+  Vec3 foot;
+  Vec3 bend;
+  Vec3 fork;
   std::vector<Vec3> tips;
+  std::vector<Clump> clumps;
+};
+
+TreeShape ShapeTree(const Vec3& foot, float size, RandomStream& random, int branches, float spread,
+                    float crown) {
+  constexpr int kRing = 5;
+  TreeShape tree{.foot = foot};
+  const Vec3 lean{random.Range(-0.3f, 0.3f), 0, random.Range(-0.3f, 0.3f)};
+  tree.bend = foot + (kUp * 0.9f + lean * 0.3f) * size;
+  tree.fork = foot + (kUp * 1.8f + lean) * size;
   const float start = random.Range(0, 360);
   for (int branch = 0; branch < branches; ++branch) {
     const float bearing = start + 360.f * branch / branches + random.Range(-25, 25);
-    const Vec3 tip = fork + (Around(bearing, spread) + kUp * random.Range(0.9f, 1.4f)) * size;
-    mesh.Tube({fork, tip}, {0.08f * size, 0.04f * size}, 4);
-    tips.push_back(tip);
+    tree.tips.push_back(tree.fork + (Around(bearing, spread) + kUp * random.Range(0.9f, 1.4f)) * size);
   }
-  tips.push_back(fork + kUp * 1.7f * size);
-  return tips;
+  const Vec3 top = tree.fork + kUp * 1.7f * size;
+  const Vec3 middle = top - kUp * 0.5f * size;
+  const float clump = crown * 0.7f * size;
+  const float ring = random.Range(0, 360);
+  tree.clumps.push_back({top + kUp * 0.15f * size, 1.05f * clump});
+  for (int at = 0; at < kRing; ++at) {
+    const float bearing = ring + 360.f * at / kRing + random.Range(-15, 15);
+    tree.clumps.push_back(
+        {middle + Around(bearing, crown * 0.72f * size) + kUp * random.Range(-0.25f, 0.3f) * size,
+         random.Range(0.8f, 0.95f) * clump});
+  }
+  for (const Vec3& tip : tree.tips) tree.clumps.push_back({tip, 0.8f * clump});
+  tree.tips.push_back(top);
+
+  // A small tree grows a longer trunk, so that its crown still clears every head.
+  float lowest = top.y;
+  for (const Clump& leaves : tree.clumps) lowest = std::min(lowest, leaves.centre.y - leaves.radius);
+  const Vec3 lift = kUp * std::max(0.0f, foot.y + kCrownClearance - lowest);
+  tree.bend += lift / 2.f;
+  tree.fork += lift;
+  for (Vec3& tip : tree.tips) tip += lift;
+  for (Clump& leaves : tree.clumps) leaves.centre += lift;
+  return tree;
 }
 
-// A crown of soft round clumps in a dome over the branches' tips, lighter on top where the sun falls.
-void DrawCrown(MeshBuilder& mesh, const std::vector<Vec3>& tips, float size, RandomStream& random,
-               const Color& body, const Color& light, float radius) {
-  constexpr int kRing = 5;
-  const Vec3 middle = tips.back() - kUp * 0.5f * size;
-  const float start = random.Range(0, 360);
-  std::vector<std::pair<Vec3, float>> clumps{{tips.back() + kUp * 0.15f * size, 1.05f}};
-  for (int clump = 0; clump < kRing; ++clump) {
-    const float bearing = start + 360.f * clump / kRing + random.Range(-15, 15);
-    clumps.push_back(
-        {middle + Around(bearing, radius * 0.72f * size) + kUp * random.Range(-0.25f, 0.3f) * size,
-         random.Range(0.8f, 0.95f)});
-  }
-  for (std::size_t at = 0; at < tips.size() - 1; ++at) clumps.push_back({tips[at], 0.8f});
-  for (std::size_t at = 0; at < clumps.size(); ++at) {
-    const float r = clumps[at].second * radius * 0.7f * size;
+// Lighter on top, where the sun falls.
+void DrawTree(MeshBuilder& mesh, const TreeShape& tree, float size, RandomStream& random, const Color& body,
+              const Color& light) {
+  mesh.Paint(kBark).Tube({tree.foot - kUp * 0.1f, tree.bend, tree.fork},
+                         {0.19f * size, 0.15f * size, 0.11f * size}, 5);
+  for (std::size_t at = 0; at + 1 < tree.tips.size(); ++at)
+    mesh.Tube({tree.fork, tree.tips[at]}, {0.08f * size, 0.04f * size}, 4);
+  for (std::size_t at = 0; at < tree.clumps.size(); ++at) {
+    const auto& [centre, radius] = tree.clumps[at];
     mesh.Paint(at == 0 ? light : Lerp(body, light, random.Range(0, 0.45f)));
-    mesh.Ellipsoid(clumps[at].first, {r, r * 0.85f, r}, 8, 5);
+    mesh.Ellipsoid(centre, {radius, radius * 0.85f, radius}, 8, 5);
   }
 }
 
-void DrawCherry(MeshBuilder& mesh, const Vec3& foot, float size, int seed) {
-  RandomStream random{static_cast<std::uint64_t>(seed) * 977 + 1};
-  const std::vector<Vec3> tips = DrawTrunk(mesh, foot, size, random, 2, 1.2f);
-  DrawCrown(mesh, tips, size, random, Rgb(0xF9AFCB), Rgb(0xFFD6E4), 1.65f);
-  // Fallen petals on the grass around it.
-  mesh.Paint(Rgb(0xF6D6DF)).Disc(foot + kUp * (kLawnTop + 0.012f), 1.7f * size, 9);
+// Every tree of a kind grows the same from the same seed, whether it is drawn or only kept out of.
+struct Kind {
+  std::uint64_t scramble;
+  int branches;
+  float spread;
+  float crown;
+  Color body;
+  Color light;
+  bool blossom;
+};
+
+constexpr Kind kCherry{977, 2, 1.2f, 1.65f, Rgb(0xF9AFCB), Rgb(0xFFD6E4), true};
+constexpr Kind kLeafy{613, 2, 1.0f, 1.7f, kLeaf, Rgb(0x8CCB7E), false};
+
+RandomStream Seeded(const Kind& kind, int seed) {
+  return RandomStream{static_cast<std::uint64_t>(seed) * kind.scramble + (kind.blossom ? 1 : 2)};
 }
 
-void DrawLeafy(MeshBuilder& mesh, const Vec3& foot, float size, int seed) {
-  RandomStream random{static_cast<std::uint64_t>(seed) * 613 + 2};
-  const std::vector<Vec3> tips = DrawTrunk(mesh, foot, size, random, 2, 1.0f);
-  DrawCrown(mesh, tips, size, random, kLeaf, Rgb(0x8CCB7E), 1.7f);
+void DrawKind(MeshBuilder& mesh, const Kind& kind, const Vec3& foot, float size, int seed) {
+  RandomStream random = Seeded(kind, seed);
+  const TreeShape tree = ShapeTree(foot, size, random, kind.branches, kind.spread, kind.crown);
+  DrawTree(mesh, tree, size, random, kind.body, kind.light);
+  // Fallen petals on the grass around a cherry.
+  if (kind.blossom) mesh.Paint(Rgb(0xF6D6DF)).Disc(foot + kUp * (kLawnTop + 0.012f), 1.7f * size, 9);
+}
+
+// The pine's three tiers of needles, from the lowest: how high over its foot each starts, its radius and its
+// height.
+struct Tier {
+  float base;
+  float radius;
+  float height;
+};
+
+std::array<Tier, 3> PineTiers(float size) {
+  const float lift = std::max(0.0f, kCrownClearance - 1.0f * size);
+  std::array<Tier, 3> tiers{};
+  for (int tier = 0; tier < 3; ++tier)
+    tiers[tier] = {lift + (1.0f + 1.2f * tier) * size, (1.5f - 0.35f * tier) * size, 2.2f * size};
+  return tiers;
 }
 
 void DrawPineTree(MeshBuilder& mesh, const Vec3& foot, float size) {
-  mesh.Paint(kBark).Cylinder(foot, 0.14f * size, 1.6f * size, 6);
-  for (int tier = 0; tier < 3; ++tier) {
-    const float base = (1.0f + 1.2f * tier) * size, radius = (1.5f - 0.35f * tier) * size;
+  const std::array<Tier, 3> tiers = PineTiers(size);
+  mesh.Paint(kBark).Cylinder(foot, 0.14f * size, tiers[0].base + 0.6f * size, 6);
+  for (std::size_t tier = 0; tier < tiers.size(); ++tier) {
     mesh.Paint(tier % 2 == 0 ? kLeafDark : Rgb(0x3F7F5E))
-        .Cone(foot + kUp * base, radius, 0.05f, 2.2f * size, 7);
+        .Cone(foot + kUp * tiers[tier].base, tiers[tier].radius, 0.05f, tiers[tier].height, 7);
   }
 }
 
@@ -95,11 +155,20 @@ void AddTrunkSolid(Object& parent, const Vec3& foot, float size) {
   AddSolid(parent, foot + kUp * 1.2f * size, {0.35f * size, 2.4f * size, 0.35f * size});
 }
 
-void AddTree(Object& parent, const Vec3& foot, float size, Draw near, bool blossom) {
+// What the camera keeps out of, high over every head: it stops no feet and hides nobody from sight.
+void AddLeaves(Collider& leaves) {
+  leaves.Owner().SetLayer(kBarrier);
+  leaves.shapesNavMesh = false;
+}
+
+void AddTree(Object& parent, const Vec3& foot, float size, const Kind& kind, int seed) {
   AddWithStandIn(
-      parent, "Tree", std::move(near),
-      [foot, size, blossom](MeshBuilder& mesh) { DrawFarTree(mesh, foot, size, blossom); }, kTreeDetail);
+      parent, "Tree", [=](MeshBuilder& mesh) { DrawKind(mesh, kind, foot, size, seed); },
+      [foot, size, kind](MeshBuilder& mesh) { DrawFarTree(mesh, foot, size, kind.blossom); }, kTreeDetail);
   AddTrunkSolid(parent, foot, size);
+  RandomStream random = Seeded(kind, seed);
+  for (const Clump& clump : ShapeTree(foot, size, random, kind.branches, kind.spread, kind.crown).clumps)
+    AddLeaves(parent.AddChild("Leaves", clump.centre).Add<SphereCollider>(clump.radius));
 }
 
 void Post(MeshBuilder& mesh, const Vec3& foot, float height, float width) {
@@ -109,18 +178,21 @@ void Post(MeshBuilder& mesh, const Vec3& foot, float height, float width) {
 }  // namespace
 
 void AddCherryTree(Object& parent, const Vec3& foot, float size, int seed) {
-  AddTree(
-      parent, foot, size, [=](MeshBuilder& mesh) { DrawCherry(mesh, foot, size, seed); }, true);
+  AddTree(parent, foot, size, kCherry, seed);
 }
 
 void AddLeafyTree(Object& parent, const Vec3& foot, float size, int seed) {
-  AddTree(
-      parent, foot, size, [=](MeshBuilder& mesh) { DrawLeafy(mesh, foot, size, seed); }, false);
+  AddTree(parent, foot, size, kLeafy, seed);
 }
 
 void AddPine(Object& parent, const Vec3& foot, float size, int) {
   AddScenery(parent, "Pine", [=](MeshBuilder& mesh) { DrawPineTree(mesh, foot, size); });
   AddTrunkSolid(parent, foot, size * 0.6f);
+  // A box round each tier: a little more than the cone at its corners, which keeps the lens well clear.
+  for (const Tier& tier : PineTiers(size)) {
+    AddLeaves(AddSolid(parent, foot + kUp * (tier.base + tier.height / 2),
+                       {2 * tier.radius, tier.height, 2 * tier.radius}));
+  }
 }
 
 void DrawFarTree(MeshBuilder& mesh, const Vec3& foot, float size, bool blossom) {

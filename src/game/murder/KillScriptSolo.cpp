@@ -39,9 +39,6 @@ constexpr float kBloodLingerSeconds = 1;
 constexpr float kStealthStepBack = 0.3f;
 constexpr float kStealthHoldBack = 0.1f;
 constexpr float kStealthLookAhead = 4;
-// A chainsaw's victim is held this much farther ahead of her than the point before her, in her own space, so
-// that the bar reaches into him but not through him, whichever way she faces.
-constexpr Vec3 kChainsawHoldBeyond{0, 0, 0.2f};
 // Seconds into each chainsaw kill at which the blood spurts.
 constexpr float kChainsawBloodSeconds[] = {1, 1, 5};
 // Her child that a victim stands on when she is killed face to face.

@@ -20,6 +20,9 @@ class KillScriptSolo final : public Component {
  public:
   // Seconds of the three chainsaw kills, by variant from 1.
   static constexpr float kChainsawSeconds[] = {4.5f, 2.8f, 4.1f};
+  // A chainsaw's victim is held this much farther ahead of her than the point before her, in her own space,
+  // so that the bar reaches into him but not through him, whichever way she faces.
+  static constexpr Vec3 kChainsawHoldBeyond{0, 0, 0.2f};
 
   void Start() override;
   void Update() override;

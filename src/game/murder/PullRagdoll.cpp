@@ -63,6 +63,7 @@ void PullRagdoll::FixedUpdate() {
 
 // Arming herself or breaking into a run lets go of the body, as the usual inputs do.
 void PullRagdoll::Update() {
+  _timePrompt = Clamp01(_timePrompt);
   if (!isDrag) return;
   const auto& input = Use<Input>();
   if (WeaponInventory::isArmed || input.Virtual(button::kRun).held) FinishPull();
@@ -73,6 +74,7 @@ void PullRagdoll::StartPull(const std::vector<Ref<Rigidbody>>& r) {
   Prompt::_promptBool = false;
   Prompt::_promptFloat = 0;
   _rb = r;
+  _timePrompt = 0;
   _snaggedSteps = 0;
   if (auto* animator = Player ? Player->Get<Animator>() : nullptr) animator->SetBool("Drag", true);
   isDrag = true;
@@ -90,6 +92,7 @@ void PullRagdoll::StartPull(const std::vector<Ref<Rigidbody>>& r) {
 
 // She lets go. Her turns stay a little slower than before her first drag.
 void PullRagdoll::FinishPull() {
+  _timePrompt = 0;
   if (auto* animator = Player ? Player->Get<Animator>() : nullptr) animator->SetBool("Drag", false);
   isDrag = false;
   ConfigGame::isInteracting = false;

@@ -35,6 +35,8 @@ class PullRagdoll final : public Component {
 
   Ref<Object> Player;
   std::vector<Ref<Rigidbody>> _rb;
+  // How far the body's hold prompt has filled since the drag began or ended, from 0 to 1.
+  float _timePrompt = 0;
   // The lower, the tighter her grip.
   float speedDir = 1;
   bool isBloodPoolEnable = false;

@@ -149,6 +149,40 @@ TEST(CameraLook, KeepsOutOfTheLampPostsBesideTheSeaGarden) {
   }
 }
 
+// A tree in the school's plan, and where she stands under its crown, a step from the trunk.
+struct Tree {
+  const char* which;
+  Vec3 foot;
+};
+
+void PrintTo(const Tree& tree, std::ostream* out) { *out << tree.which; }
+
+class KeepsOutOfTheTrees : public testing::TestWithParam<Tree> {};
+
+// Under every kind of tree, turned all the way round from low to high, the view never sits inside the crown
+// nor looks at her through it.
+TEST_P(KeepsOutOfTheTrees, AllTheWayRound) {
+  constexpr Vec3 kUnderTheCrown{0.9f, 0, 0.3f};
+  constexpr float kOverHerHead = 4;
+  playtest::Driver driver{{.scene = "School"}};
+  driver.Wait(1);
+  const Object& lens = Camera::Main(driver.GetScene())->Owner();
+  const OrbitRig& rig = driver.The<OrbitRig>();
+  driver.Place("Player", GetParam().foot + kUnderTheCrown, 0);
+  driver.Wait(0.5);
+  const Vec3 head = rig.lookAt->Position();
+  ASSERT_TRUE(driver.Use<Physics>().Raycast(head, kUp, kOverHerHead, game::layer::kSolidMask))
+      << "no crown over her head";
+  EXPECT_EQ(TroubledFramesAllTheWayRound(driver, lens, rig), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheGrounds, KeepsOutOfTheTrees,
+                         testing::Values(Tree{"a large cherry on the avenue", {-11.2f, 0, -24.5f}},
+                                         Tree{"a small cherry in the garden", {-18, 0, 20.2f}},
+                                         Tree{"a small leafy tree by the east fence", {33.6f, 0, 15}},
+                                         Tree{"a pine on the north lawn", {6, 0, 31.8f}}),
+                         [](const testing::TestParamInfo<Tree>& info) { return std::to_string(info.index); });
+
 INSTANTIATE_TEST_SUITE_P(
     AroundTheYard, KeepsOutOfWalls,
     testing::Values(
