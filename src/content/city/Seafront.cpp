@@ -22,11 +22,7 @@ constexpr float kSeaNorth = 700;
 constexpr float kSeaEast = 1100;
 constexpr float kTreeSpacing = 12;
 constexpr float kTreeX = kPromenade.east - 1.3f;
-// The promenade's cherries, and the space that their crowns fill, above the head of anyone under them.
 constexpr float kTreeSize = 0.95f;
-constexpr float kCrownBottom = 2.1f;
-constexpr float kCrownHeight = 3.2f;
-constexpr float kCrownWidth = 3.6f;
 constexpr Vec3 kLighthouse{62, kSeaLevel, -46};
 
 float SandHeight(float x) {
@@ -55,10 +51,8 @@ void AddPromenadeTrees(Scene& scene) {
   MeshBuilder grates;
   int seed = 21;
   for (float z = kSouthEnd + 4; z < kPlazaSouth - 2; z += kTreeSpacing) {
+    // Its blossom keeps the camera behind her out of its crown, as every tree's does.
     campus::AddCherryTree(promenade, {kTreeX, kKerb, z}, kTreeSize, seed++);
-    // The camera behind her keeps out of the blossom rather than look out through it.
-    AddSolid(scene, "Blossom", {kTreeX, kKerb + kCrownBottom + kCrownHeight / 2, z},
-             {kCrownWidth, kCrownHeight, kCrownWidth});
     grates.Paint(palette::kSoil).Floor({kTreeX, kKerb + 0.004f, z}, {1.1f, 1.1f});
     grates.Paint(palette::kSlate);
     for (const float side : {-0.55f, 0.55f}) {
