@@ -56,6 +56,9 @@ class Input final : public Service {
   // The interface has used this press: it reads as untouched until it is pressed again.
   void Swallow(Key key) { _keys[Index(key)].swallowed = true; }
   void Swallow(PadButton button) { _pad[Index(button)].swallowed = true; }
+  void Swallow(MouseButton button) { _mouse[Index(button)].swallowed = true; }
+  // This frame's turn of the wheel reads as none.
+  void SwallowWheel() { _motion.wheel = 0; }
   void SwallowAll();
 
   // Device events, from the window or a driver. They take effect at the next BeginFrame.

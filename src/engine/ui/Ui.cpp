@@ -95,7 +95,17 @@ void Ui::Update() {
   if (UpdateTyping(input)) return;
   GoBack(input);
   UpdateFocus(input);
-  if (_holdsInput && _holdsInput->IsActive()) input.SwallowAll();
+  if (_holdsInput && _holdsInput->IsActive()) HoldInput(input);
+}
+
+void Ui::HoldInput(Input& input) {
+  input.SwallowAll();
+  input.SwallowWheel();
+  // A click on one of the panel's own controls stays with it until the button comes up, so that it lands;
+  // any other press is gone.
+  if (std::ranges::find(_live, kMousePointer, &Control::_pointer) != _live.end()) return;
+  input.Swallow(MouseButton::kLeft);
+  input.Swallow(MouseButton::kRight);
 }
 
 void Ui::HoldInputWhileShown(Object& panel) { _holdsInput = panel; }

@@ -33,8 +33,8 @@ class Ui final : public SceneSystem {
   bool ShowsFocus() const { return _showsFocus; }
   // Whether a control or a panel lies at a screen point.
   bool Blocks(Vec2 pixels) const;
-  // While it is up, a panel that covers the game keeps the keys and buttons to itself: only the controls
-  // on it answer them, and the game behind reads them as untouched.
+  // While it is up, a panel that covers the game keeps the keys, buttons, mouse and wheel to itself: only
+  // the controls on it answer them, and the game behind reads them as untouched.
   void HoldInputWhileShown(Object& panel);
 
  private:
@@ -49,6 +49,7 @@ class Ui final : public SceneSystem {
   bool UpdateTyping(Input& input);
   void UpdateFocus(Input& input);
   void GoBack(Input& input);
+  void HoldInput(Input& input);
   void Step(const Layout& layout, const std::vector<Control*>& reachable, glm::ivec2 step);
   void KeepFocusInReach(const std::vector<Control*>& reachable);
   glm::ivec2 ReadStep(const Input& input);

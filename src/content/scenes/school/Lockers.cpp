@@ -167,6 +167,18 @@ Object& AddShownUniform(Object& locker, std::string name, const UniformColours& 
   return shown;
 }
 
+// The key that puts an outfit on is only offered for one that she has: for a locked one the key does
+// nothing, and the lock beside its name says why.
+class WearHintFollowsTheLock final : public Component {
+ public:
+  void Update() override {
+    if (hint && locker) hint->SetActive(!locker->Locked);
+  }
+
+  Ref<game::PlayerLocker> locker;
+  Ref<Object> hint;
+};
+
 Object& AddLockerPanel(School& school, game::PlayerLocker& locker) {
   const bool phone = school.scene->Use<Application>().IsMobile();
   const Vec2 size = phone ? kPhonePanel : kPanel;
@@ -179,6 +191,9 @@ Object& AddLockerPanel(School& school, game::PlayerLocker& locker) {
     Object& wear = ui::AddRow(panel, At(anchor::kBottom, {0, 10}, {300, 36}), 10);
     ui::AddInputPicture(wear, "Interact", Sized(34, 34));
     ui::AddLabel(wear, Tr(kTable, "Wear"), Sized(220, 34), ui::Left(ui::kNote));
+    auto& follows = panel.Add<WearHintFollowsTheLock>();
+    follows.locker = locker;
+    follows.hint = wear;
   }
   const float sideRoom = phone ? kArrowSide + kArrowInset : 0;
   locker._lockedIcon = ui::AddImage(panel, ui::Icon("lock"),

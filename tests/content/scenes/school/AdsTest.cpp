@@ -6,6 +6,7 @@
 #include "engine/camera/OrbitRig.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Inspection.h"
 #include "game/frame/DayCycle.h"
@@ -22,8 +23,23 @@ using game::DayCycle;
 constexpr const char* kInterstitial = "Interstitial_Android";
 // A class and the walk back to her feet, with room to spare.
 constexpr double kClassSeconds = 6;
+// Pixels from the screen's top left.
+constexpr float kCorner = 12;
 
 bool Seated(playtest::Driver& driver) { return !driver.Player().Require<game::PkyController>().IsEnabled(); }
+
+// A click in the screen's corner, far from any control: whether the game behind saw the button held.
+bool ClickAside(playtest::Driver& driver) {
+  auto& input = driver.Use<Input>();
+  driver.MoveMouse(Vec2{kCorner} - input.MousePosition());
+  input.OnMouseButton(MouseButton::kLeft, true);
+  driver.Frame();
+  const bool heard = input.Direct(MouseButton::kLeft).held;
+  driver.Wait(0.1);
+  input.OnMouseButton(MouseButton::kLeft, false);
+  driver.Wait(0.1);
+  return heard;
+}
 
 void SitThroughClass(playtest::Driver& driver) {
   driver.Place("Player", content::spots::kPlayerDeskStand);
@@ -98,6 +114,13 @@ TEST(SchoolAds, WhileTheCardIsUpOnlyItsControlsAnswer) {
     };
     pressEverything();
     EXPECT_EQ(driver.Ad(), kInterstitial) << "a press behind the card closed it";
+    if (hands == playtest::Hands::kKeyboardAndMouse) {
+      EXPECT_FALSE(ClickAside(driver)) << "the game heard a click made off the card's controls";
+      const float zoom = rig.fieldOfView;
+      driver.Wheel(-3);
+      driver.Wait(0.2);
+      EXPECT_EQ(rig.fieldOfView, zoom) << "the wheel zoomed the camera behind the card";
+    }
     driver.CloseAd();
     driver.Wait(0.3);
     EXPECT_FALSE(Seated(driver)) << "the desk took a press made on the card";
@@ -107,6 +130,9 @@ TEST(SchoolAds, WhileTheCardIsUpOnlyItsControlsAnswer) {
     EXPECT_NEAR(rig.xAxis.value, look, 0.01f) << "the camera turned behind the card";
     press("Crouch");
     EXPECT_TRUE(player.isCrouch) << "the game stays deaf once the card has gone";
+    if (hands == playtest::Hands::kKeyboardAndMouse) {
+      EXPECT_TRUE(ClickAside(driver)) << "the game stays deaf to the mouse once the card has gone";
+    }
   }
 }
 

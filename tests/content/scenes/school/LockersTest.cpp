@@ -35,6 +35,7 @@ constexpr float kLockerFloor = 0.1f;
 // Where she stands to take something from a locker, in front of its door.
 constexpr Vec3 kBeforeTheDoor{0, 0, 0.7f};
 constexpr const char* kNotice = "New clothes available in your locker";
+constexpr const char* kWear = "Wear it";
 
 constexpr bool* kFlags[] = {&ObjectiveClothes::TreeKillAchievement, &ObjectiveClothes::DragBodyAchievement,
                             &ObjectiveClothes::WalkAroundSchool, &ObjectiveClothes::ThrowBodyInSea,
@@ -84,11 +85,13 @@ class Lockers : public testing::Test {
 TEST_F(Lockers, ALockedOutfitKeepsHerAtTheLockerUntilSheChoosesOneSheHas) {
   OpenLocker();
   EXPECT_TRUE(Frozen());
+  EXPECT_TRUE(driver.Shows(kWear));
   Step("Right", 2);
   EXPECT_EQ(Locker().ClothesInt, 2);
   EXPECT_TRUE(Locker().Locked);
   EXPECT_TRUE(Locker()._clothes.back()->IsActive()) << "no stand-in for the locked outfit";
   EXPECT_TRUE(Locker()._lockedIcon->IsActive());
+  EXPECT_FALSE(driver.Shows(kWear)) << "the panel offers to put on an outfit that she has not earned";
   driver.TapKey("E");
   driver.Wait(kPastLockOut);
   EXPECT_TRUE(Locker().isCustom) << "she left in an outfit that she has not earned";
@@ -98,6 +101,7 @@ TEST_F(Lockers, ALockedOutfitKeepsHerAtTheLockerUntilSheChoosesOneSheHas) {
   Step("Left", 1);
   EXPECT_EQ(Locker().ClothesInt, 6) << "previous from the first wraps to the last that can be chosen";
   Step("Right", 1);
+  EXPECT_TRUE(driver.Shows(kWear)) << "the key hint does not come back for an outfit that she has";
   // Two presses within the second count as one: the second would open it again.
   driver.TapKey("E");
   driver.Wait(kSettle);

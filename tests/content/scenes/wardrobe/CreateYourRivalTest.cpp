@@ -136,6 +136,28 @@ TEST_F(CustomMode, TheRivalAndTheSenpaiComeToSchoolAsTheyWereMade) {
   EXPECT_FALSE(girl.Require<game::SenpaiCModeSchool>()._hairs[0]->IsActive());
 }
 
+// On a controller the name is spelt on the on-screen keyboard: its second page has the accented letters,
+// the case key works on either page, and the name reaches the custom rival letter for letter.
+TEST(PadKeyboard, AControllerSpellsANameWithAccents) {
+  Driver driver({.scene = "CREATE YOUR RIVAL",
+                 .chapter = game::MainMenu::kCustomMode,
+                 .hands = playtest::Hands::kController});
+  driver.Wait(kSettle);
+  driver.Click("RivalTab");
+  driver.Click("RivalName");
+  driver.Wait(kSettle);
+  ASSERT_TRUE(driver.Shows("àé")) << "no key turns to the accented letters";
+  for (const char* key : {"Aa", "J",  "Aa",  "o", "s",  "àé", "é", "abc",   "Space", "Aa", "àé",
+                          "Ñ",  "Aa", "abc", "o", "àé", "ñ",  "ç", "Erase", "abc",   "o"}) {
+    SCOPED_TRACE(key);
+    driver.Click(key);
+  }
+  driver.Click("Done");
+  driver.Wait(kSettle);
+  EXPECT_FALSE(driver.Shows("àé")) << "the keyboard stayed up";
+  EXPECT_EQ(game::CustomMode::CustomRivalName, "José Ñoño");
+}
+
 // Either model of senpai comes to school as made: the one who is there by default, and the one swapped in.
 TEST(CustomSenpai, EachModelComesToSchoolWithItsNameHairAndFace) {
   struct Model {
