@@ -179,6 +179,38 @@ class WearHintFollowsTheLock final : public Component {
   Ref<Object> hint;
 };
 
+// On a phone, while the locker is open, the thumb buttons that do nothing there step aside: the weapon
+// slots that its panel would lie over, and the moves of a girl who stands still. Interact, which leaves in
+// the outfit, stays, as do the phone and pause. What was hidden already stays hidden afterwards.
+class ClearsTheIdleButtons final : public Component {
+ public:
+  void OnEnable() override {
+    if (!canvas) return;
+    const Object* touch = canvas->FindBelow("TouchControls");
+    for (const char* name : kIdleAtTheLocker) {
+      Object* button = std::string_view{name} == "WeaponSlots" ? canvas->FindBelow(name)
+                                                               : (touch ? touch->FindBelow(name) : nullptr);
+      if (!button || !button->IsActiveSelf()) continue;
+      button->SetActive(false);
+      _hidden.emplace_back(*button);
+    }
+  }
+
+  void OnDisable() override {
+    for (const Ref<Object>& button : _hidden) {
+      if (button) button->SetActive(true);
+    }
+    _hidden.clear();
+  }
+
+  Ref<Object> canvas;
+
+ private:
+  static constexpr const char* kIdleAtTheLocker[] = {"WeaponSlots", "Joystick", "Kill",   "Y",
+                                                     "A",           "Run",      "Crouch", "RB"};
+  std::vector<Ref<Object>> _hidden;
+};
+
 Object& AddLockerPanel(School& school, game::PlayerLocker& locker) {
   const bool phone = school.scene->Use<Application>().IsMobile();
   const Vec2 size = phone ? kPhonePanel : kPanel;
@@ -195,6 +227,7 @@ Object& AddLockerPanel(School& school, game::PlayerLocker& locker) {
     follows.locker = locker;
     follows.hint = wear;
   }
+  if (phone) panel.Add<ClearsTheIdleButtons>().canvas = *school.canvas;
   const float sideRoom = phone ? kArrowSide + kArrowInset : 0;
   locker._lockedIcon = ui::AddImage(panel, ui::Icon("lock"),
                                     At(anchor::kBottomLeft, {sideRoom + 22, bottom + 8}, Vec2{40}), ui::kRose)

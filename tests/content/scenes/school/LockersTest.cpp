@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "engine/locale/Localization.h"
 #include "engine/render/Box3.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/SavedValues.h"
+#include "engine/ui/Layout.h"
 #include "game/customisation/NoticePush.h"
 #include "game/customisation/ObjectiveClothes.h"
 #include "game/customisation/PlayerLocker.h"
@@ -109,6 +112,50 @@ TEST_F(Lockers, ALockedOutfitKeepsHerAtTheLockerUntilSheChoosesOneSheHas) {
   driver.Wait(kPastLockOut);
   EXPECT_FALSE(Locker().isCustom);
   EXPECT_FALSE(Frozen());
+}
+
+// On a phone the open locker's panel lies over no button: the ones that do nothing while she stands there
+// step aside, the one that leaves stays, and all come back as she walks off.
+TEST(PhoneLocker, ThePanelCoversNoButton) {
+  ClearsTheObjectives cleared;
+  Driver driver({.scene = "School", .hands = playtest::Hands::kTouch});
+  driver.Wait(kSettle);
+  // The controls on the screen, each checked to be pressable past the panel.
+  const auto shownControls = [&] {
+    const Object& panel = driver.Find("LockerPanel");
+    const Layout layout{driver.GetScene()};
+    std::set<std::string> names;
+    for (const UiNode& node : layout.Nodes()) {
+      if (!node.control || node.object->Name() == "LookArea") continue;
+      const UiNode* hit = layout.HitTest(node.frame.Centre());
+      if (!node.object->IsWithin(panel)) {
+        EXPECT_FALSE(hit && hit->object->IsWithin(panel)) << node.object->Name() << " lies under the panel";
+      }
+      names.insert(node.object->Name());
+    }
+    return names;
+  };
+  driver.GoTo("Locker");
+  const std::set<std::string> walking = shownControls();
+  ASSERT_TRUE(walking.contains("SlotHand"));
+  driver.Tap("Interact");
+  driver.Wait(kPastLockOut);
+  ASSERT_TRUE(LockerIn(driver).isCustom);
+  const std::set<std::string> atTheLocker = shownControls();
+  for (const char* name : {"Interact", "LockerPrevious", "LockerNext", "Escape"}) {
+    EXPECT_TRUE(atTheLocker.contains(name)) << name << " is gone at the locker";
+  }
+  for (const char* name : {"SlotHand", "Kill", "Crouch"}) {
+    EXPECT_FALSE(atTheLocker.contains(name)) << name << " stays at the locker, where it does nothing";
+  }
+
+  driver.Tap("Interact");
+  driver.Wait(kPastLockOut);
+  ASSERT_FALSE(LockerIn(driver).isCustom);
+  // Leaving the locker brings up an ad.
+  driver.CloseAd();
+  driver.Wait(kSettle);
+  EXPECT_EQ(shownControls(), walking) << "her buttons did not all come back";
 }
 
 // How each outfit is earned, played in the school, and then played once more, which must not tell her again.
