@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "engine/ui/Canvas.h"
-
 #include "game/chapters/ArisuScript.h"
 #include "game/chapters/DavScript.h"
 #include "game/frame/ChapterHelpText.h"
