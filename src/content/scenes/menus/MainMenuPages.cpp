@@ -18,7 +18,12 @@ using Menu = Ref<game::MainMenu>;
 
 constexpr float kColumnWidth = 380;
 constexpr Vec2 kModeTile{330, 150};
-constexpr Vec2 kEndingTile{200, 200};
+// The endings' tiles, their pictures and the gallery that holds two rows of them: short enough that its
+// title stays clear of the banner across the top of the front page.
+constexpr Vec2 kEndingTile{200, 172};
+constexpr float kEndingPicture = 100;
+constexpr float kEndingGap = 18;
+constexpr float kEndingsGalleryHeight = 540;
 constexpr float kSmallButtonWidth = 190;
 
 // A way to play, as its tile shows it.
@@ -173,9 +178,9 @@ void FillChapterBrowser(const Pages& pages, game::MainMenu& menu) {
 
 void AddEndingEntry(Object& grid, const Ending& ending) {
   Object& tile = AddPanel(grid, ending.achievement, Sized(kEndingTile.x, kEndingTile.y), kWell);
-  Object& disc =
-      AddShape(tile, At(anchor::kTop, {0, -14}, {120, 120}), {.fill = ending.ground, .radius = kRound})
-          .Owner();
+  Object& disc = AddShape(tile, At(anchor::kTop, {0, -12}, {kEndingPicture, kEndingPicture}),
+                          {.fill = ending.ground, .radius = kRound})
+                     .Owner();
   auto& entry = tile.Add<game::GetAchievement>();
   entry.AchievementName = ending.achievement;
   // Until the ending has been seen, the picture is a shadow under a lock.
@@ -184,14 +189,15 @@ void AddEndingEntry(Object& grid, const Ending& ending) {
                            {.fill = Faded(kNight, 0.8f), .radius = kRound})
                       .Owner();
   AddImage(cover, Icon("lock"), Fill(13));
-  AddLabel(tile, MenuText(ending.achievement), Inset(10, 140, 10, 8), kTileNote);
+  AddLabel(tile, MenuText(ending.achievement), Inset(10, kEndingPicture + 18, 10, 6), kTileNote);
 }
 
 void AddEndingsGallery(Object& canvas, game::MainMenu& menu) {
   const Menu main{menu};
-  const Dialog gallery = AddDialog(canvas, MenuText("Endings"), {4 * kEndingTile.x + 3 * 18 + 64, 640});
+  const Dialog gallery = AddDialog(canvas, MenuText("Endings"),
+                                   {4 * kEndingTile.x + 3 * kEndingGap + 64, kEndingsGalleryHeight});
   gallery.body.Require<Stack>().align = anchor::kTop;
-  Object& grid = AddGrid(gallery.body, Sized(0, 2 * kEndingTile.y + 18), 4, 18);
+  Object& grid = AddGrid(gallery.body, Sized(0, 2 * kEndingTile.y + kEndingGap), 4, kEndingGap);
   for (const Ending& ending : kEndings) AddEndingEntry(grid, ending);
   AddBackButton(
       gallery.body, [main] { main->EndingsScreen(false); }, Sized(300, kControlHeight));

@@ -104,8 +104,10 @@ Ref<Object> Point(School& school, std::string name, const Vec3& at) {
   return school.scene->Create(std::move(name), at);
 }
 
+// The line is part of her interface: it goes with it behind the phone's camera, and under the black screens
+// of classes and talks.
 void AddHintLine(School& school) {
-  Label& line = ui::AddHintLine(*school.canvas, Tr("Interface", "SchoolHint"));
+  Label& line = ui::AddHintLine(ui::HudRoot(*school.canvas), Tr("Interface", "SchoolHint"));
   if (school.gameOver) school.gameOver->_disable.emplace_back(line.Owner());
   auto& help = line.Owner().Add<game::ChapterHelpText>();
   help.Text = line;

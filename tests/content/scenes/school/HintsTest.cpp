@@ -2,13 +2,19 @@
 // language, the arrow toward it, and the arrows to the sea and to the taps while there is a mess to see to.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/ui/Canvas.h"
 #include "game/chapters/ArisuScript.h"
 #include "game/chapters/DavScript.h"
+#include "game/frame/ChapterHelpText.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/MainMenu.h"
+#include "game/frame/PlayerDesk.h"
 #include "game/murder/BloodManager.h"
 #include "playtest/Driver.h"
 #include "support/Bodies.h"
+#include "support/Phone.h"
 
 namespace {
 
@@ -41,6 +47,20 @@ struct Hinted {
 
   playtest::Driver driver;
 };
+
+// Where an object comes in the order the interface is drawn, later on top; -1 if it is not below `root`.
+int DrawnAt(const Object& root, const Object& wanted) {
+  int index = 0;
+  std::function<bool(const Object&)> walk = [&](const Object& object) {
+    if (&object == &wanted) return true;
+    ++index;
+    for (const Object* child : object.Children()) {
+      if (walk(*child)) return true;
+    }
+    return false;
+  };
+  return walk(root) ? index : -1;
+}
 
 // Off the train, the very first moment in the school already gives the chapter's own hint, never the
 // school's general one.
@@ -132,6 +152,32 @@ TEST(Hints, TheLineIsInThePlayersLanguageAndTheArrowOnlyWhenHintsAreOn) {
     EXPECT_EQ(hinted.Arrow("Objective Arrow").IsActive(), each.hints) << each.locale;
     EXPECT_FALSE(hinted.driver.Find("Broom").IsActive()) << "Dav's broom has no part in Arisu's day";
   }
+}
+
+// The line belongs to her interface: a class's black screen covers it as it covers the clock, and the
+// phone's camera, which clears the interface away, takes the line with it.
+TEST(Hints, TheLineGoesUnderAClassAndOutOfThePhonesCamera) {
+  Hinted hinted(MainMenu::kDavChapter);
+  auto& driver = hinted.driver;
+  ASSERT_TRUE(hinted.Says("Sit through the morning class. At lunch, Dav trains in the gym."));
+  const Object& canvas = driver.The<Canvas>().Owner();
+  const Object& hint = driver.The<game::ChapterHelpText>().Owner();
+
+  driver.GoTo("Desk");
+  driver.Hold("Interact", 0.2);
+  const Object& black = *driver.Find("Desk").Require<game::PlayerDesk>()._blackScreen;
+  ASSERT_TRUE(black.IsActive());
+  EXPECT_LT(DrawnAt(canvas, hint), DrawnAt(canvas, black)) << "the hint shows through the class";
+  driver.CloseAd();
+  driver.Wait(3);
+
+  const std::string lunch = hint.Require<Label>().Text();
+  ASSERT_TRUE(hinted.Says(lunch));
+  support::Pause(driver);
+  driver.Click("Camera");
+  driver.Wait(1);
+  ASSERT_TRUE(driver.Find("Shutter").IsActive());
+  EXPECT_FALSE(hinted.Says(lunch)) << "the hint hangs over the camera's view";
 }
 
 }  // namespace
