@@ -58,8 +58,12 @@ TEST_P(WholeDay, FromLaunchToSchoolAndHomeAgain) {
   driver.GoTo("Train");
   ASSERT_TRUE(driver.WaitForScene("School", 20));
 
-  // Both classes at her desk.
+  // The gate says nothing in the morning.
   ASSERT_TRUE(InPhase("Before Class"));
+  driver.GoTo("Exit");
+  EXPECT_FALSE(driver.Shows("Go home"));
+
+  // Both classes at her desk.
   driver.GoTo("Desk");
   // An ad comes up as she stands from each.
   ASSERT_TRUE(HoldInteractUntil([&] { return InPhase("Lunch Time"); }, 3));
@@ -69,8 +73,9 @@ TEST_P(WholeDay, FromLaunchToSchoolAndHomeAgain) {
   driver.CloseAd();
   driver.Wait(3.5);
 
-  // Home through the evening city.
+  // Home through the evening city: the gate now tells her how.
   driver.GoTo("Exit");
+  EXPECT_TRUE(driver.Shows("Go home"));
   ASSERT_TRUE(HoldInteractUntil([&] { return driver.SceneName() == "DEMO JAPAN"; }, 3));
   EXPECT_TRUE(game::GoToHome::GoHome);
   driver.GoTo("Home");

@@ -5,6 +5,7 @@
 #include "content/scenes/common/Volumes.h"
 #include "content/widgets/Hud.h"
 #include "content/widgets/NoConnectionWarning.h"
+#include "engine/locale/Localization.h"
 #include "engine/physics/Collider.h"
 #include "game/ADS/DiscordController.h"
 #include "game/ADS/InterstitialAds.h"
@@ -15,6 +16,7 @@
 #include "game/frame/GoToHome.h"
 #include "game/frame/PlayerDesk.h"
 #include "game/frame/TimeNow.h"
+#include "game/player/VolumePrompt.h"
 
 namespace content {
 namespace {
@@ -25,6 +27,8 @@ constexpr int kFirstMinutesTens = 0;
 constexpr float kSecondsInMinute = 2;
 // The gate's marker hovers over the way out, at head height and above.
 constexpr Vec3 kGateMarker{0, 2.4f, 0};
+// Its prompt stands just over her head as she waits in the gateway, below the hint line at the top.
+constexpr Vec3 kGatePrompt{0, 1.9f, 0};
 
 void AddClocks(School& school) {
   const ui::ClockDisplay clock = ui::AddClock(ui::HudRoot(*school.canvas));
@@ -58,11 +62,34 @@ void AddDesk(School& school) {
   school.desk = &desk;
 }
 
+// After school the gate says what it is for: a marker calls her over from a few metres, and inside its volume
+// a prompt tells her to hold the button that takes her home. All day before that it says nothing.
+class WayHomePrompt final : public game::VolumePrompt {
+ public:
+  void Start() override {
+    VolumePrompt::Start();
+    pos = Owner().Position() + kGatePrompt;
+  }
+  void Update() override {
+    if (game::DayCycle::Is(game::phase::kAfterSchool)) {
+      PlaceWidgets();
+    } else {
+      Trigger = false;
+      RemoveWidgets();
+    }
+  }
+  void OnTriggerStay(Collider& other) override {
+    if (IsPlayer(other) && game::DayCycle::Is(game::phase::kAfterSchool))
+      OfferPrompt(Use<Localization>().Get("Interface", "GoHome"));
+  }
+};
+
 void AddGate(School& school) {
   Object& gate = AddTriggerVolume(*school.scene, "Exit", spots::kExit, spots::kExitVolume);
   gate.Add<game::GoToHome>();
   // Its first child is the marker that shows the way home after school.
   AddGlimmer(gate, kGateMarker);
+  DressPrompt(gate.Add<WayHomePrompt>());
   if (school.campus.afterSchoolBarriers)
     school.campus.afterSchoolBarriers->Add<game::DoorColliderAfterSchool>();
 }
