@@ -124,7 +124,14 @@ void Object::Attach(Component* component, const ComponentType& type) {
   component->_owner = this;
   component->_scene = &_scene;
   component->_type = &type;
+  if (type.hearsTriggers) ++_triggerHearers;
   _scene.Register(*component);
+}
+
+void Object::DropDying() {
+  std::erase_if(_components, [](const auto& component) { return component->_dying; });
+  _triggerHearers = static_cast<std::size_t>(std::ranges::count_if(
+      _components, [](const auto& component) { return component->Type().hearsTriggers; }));
 }
 
 void Object::FailOnMissing(const std::type_info& type) const {

@@ -88,6 +88,8 @@ class Object final : public Tracked {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  // Whether any of its components answers the trigger calls: most of a crowd's bones have none.
+  bool HearsTriggers() const { return _triggerHearers > 0; }
 
   template <class T>
   T* Get() const {
@@ -155,6 +157,7 @@ class Object final : public Tracked {
   }
 
   void Attach(Component* component, const ComponentType& type);
+  void DropDying();
   [[noreturn]] void FailOnMissing(const std::type_info& type) const;
   void ComputeWorld() const;
   void MarkMoved();
@@ -172,6 +175,7 @@ class Object final : public Tracked {
   Object* _parent = nullptr;
   std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  std::size_t _triggerHearers = 0;
   Scene& _scene;
   std::uint64_t _serial;
   std::string _name;

@@ -79,11 +79,15 @@ void CollisionWorld::Gather(const btDbvt& tree, const btDbvtVolume& bounds) {
   tree.collideTVNoStackAlloc(tree.m_root, bounds, _stack, gatherer);
 }
 
-const std::vector<Proxy*>& CollisionWorld::Near(const Convex& shape, const Vec3& motion, float margin) {
+void CollisionWorld::GatherNear(const Convex& shape, const Vec3& motion, float margin) {
   _near.clear();
   const btDbvtVolume bounds = BoundsOf(shape, motion, margin);
   Gather(_scenery, bounds);
   Gather(_movers, bounds);
+}
+
+const std::vector<Proxy*>& CollisionWorld::Near(const Convex& shape, const Vec3& motion, float margin) {
+  GatherNear(shape, motion, margin);
   std::ranges::sort(_near, {}, &Proxy::serial);
   return _near;
 }
@@ -98,7 +102,6 @@ const std::vector<Proxy*>& CollisionWorld::NearScenery(const Convex& shape, cons
 const std::vector<Proxy*>& CollisionWorld::NearMovers(const Convex& shape) {
   _near.clear();
   Gather(_movers, BoundsOf(shape));
-  std::ranges::sort(_near, {}, &Proxy::serial);
   return _near;
 }
 

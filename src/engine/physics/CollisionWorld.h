@@ -3,6 +3,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -44,12 +45,22 @@ class CollisionWorld {
   // Whatever may come within `margin` of the shape as it moves, in a stable order. The list lasts until
   // the next call.
   const std::vector<Proxy*>& Near(const Convex& shape, const Vec3& motion = Vec3{0}, float margin = 0);
-  // The same, only among what was scenery when it went live, or only among the rest.
+  // The same, keeping only those that pass `keep`, which is cheaper than sorting a crowd to drop most of it.
+  template <class Keep>
+  const std::vector<Proxy*>& NearWhere(const Convex& shape, const Vec3& motion, Keep keep) {
+    GatherNear(shape, motion, 0);
+    std::erase_if(_near, [&](const Proxy* proxy) { return !keep(*proxy); });
+    std::ranges::sort(_near, {}, &Proxy::serial);
+    return _near;
+  }
+  // The same, only among what was scenery when it went live.
   const std::vector<Proxy*>& NearScenery(const Convex& shape, const Vec3& motion = Vec3{0});
+  // Only among the rest, and in no set order: the volumes sort what they find once, all together.
   const std::vector<Proxy*>& NearMovers(const Convex& shape);
 
  private:
   bool Sync(Proxy& proxy);
+  void GatherNear(const Convex& shape, const Vec3& motion, float margin);
   void Gather(const btDbvt& tree, const btDbvtVolume& bounds);
   btDbvt& TreeOf(const Proxy& proxy) { return proxy.isScenery ? _scenery : _movers; }
 

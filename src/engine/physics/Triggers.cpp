@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 void Tell(Object& object, void (Component::*call)(Collider&), Collider& other) {
+  if (!object.HearsTriggers()) return;
   // A call may add components or switch the object off.
   for (std::size_t index = 0; index < object.Components().size() && object.IsActive(); ++index) {
     Component& component = *object.Components()[index];
