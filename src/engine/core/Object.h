@@ -88,8 +88,9 @@ class Object final : public Tracked {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
-  // Whether any of its components answers the trigger calls: most of a crowd's bones have none.
-  bool HearsTriggers() const { return _triggerHearers > 0; }
+  // Those of its components that answer the trigger calls, in the same order: a crowd's volumes are busy, and
+  // most of a student's components, and all of her bones', have nothing to say to them.
+  const std::vector<Component*>& TriggerHearers() const { return _triggerHearers; }
 
   template <class T>
   T* Get() const {
@@ -175,7 +176,7 @@ class Object final : public Tracked {
   Object* _parent = nullptr;
   std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
-  std::size_t _triggerHearers = 0;
+  std::vector<Component*> _triggerHearers;
   Scene& _scene;
   std::uint64_t _serial;
   std::string _name;

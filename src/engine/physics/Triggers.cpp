@@ -9,11 +9,10 @@ namespace engine {
 namespace {
 
 void Tell(Object& object, void (Component::*call)(Collider&), Collider& other) {
-  if (!object.HearsTriggers()) return;
   // A call may add components or switch the object off.
-  for (std::size_t index = 0; index < object.Components().size() && object.IsActive(); ++index) {
-    Component& component = *object.Components()[index];
-    if (component.Type().hearsTriggers) (component.*call)(other);
+  const std::vector<Component*>& hearers = object.TriggerHearers();
+  for (std::size_t index = 0; index < hearers.size() && object.IsActive(); ++index) {
+    (hearers[index]->*call)(other);
   }
 }
 
@@ -21,14 +20,20 @@ void Tell(Object& object, void (Component::*call)(Collider&), Collider& other) {
 
 void Triggers::Report(CollisionWorld& world) {
   const std::vector<Visit> before = std::exchange(_visits, FindVisits(world));
-  const auto isAmong = [](const std::vector<Visit>& visits, const Visit& visit) {
-    return std::ranges::binary_search(visits, visit.key, {}, &Visit::key);
+  // Both lists are sorted, so each is walked alongside the other instead of being searched for every visit.
+  const auto walker = [](const std::vector<Visit>& visits) {
+    return [&visits, at = visits.begin()](const Visit& visit) mutable {
+      while (at != visits.end() && at->key < visit.key) ++at;
+      return at != visits.end() && at->key == visit.key;
+    };
   };
+  auto isStillIn = walker(_visits);
   for (const Visit& visit : before) {
-    if (!isAmong(_visits, visit)) TellBoth(visit, &Component::OnTriggerExit);
+    if (!isStillIn(visit)) TellBoth(visit, &Component::OnTriggerExit);
   }
+  auto wasIn = walker(before);
   for (const Visit& visit : _visits) {
-    if (!isAmong(before, visit)) TellBoth(visit, &Component::OnTriggerEnter);
+    if (!wasIn(visit)) TellBoth(visit, &Component::OnTriggerEnter);
     TellBoth(visit, &Component::OnTriggerStay);
   }
 }
