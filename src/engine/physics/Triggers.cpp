@@ -39,16 +39,20 @@ void Triggers::Report(CollisionWorld& world) {
 }
 
 std::vector<Triggers::Visit> Triggers::FindVisits(CollisionWorld& world) {
-  // Each volume looks for what is in it: there are far fewer volumes than bodies and bones. The visitors
-  // are whatever is neither scenery nor a volume itself, and scenery is never in the movers' tree.
+  // The visitors are whatever is neither scenery nor a volume itself, and scenery is never in the movers'
+  // tree. The volumes' tree meets the movers' in one walk, where a search for each volume would go down the
+  // whole crowd's tree once for every student.
   std::vector<Visit> visits;
+  const auto visit = [&](const Proxy& trigger, const Proxy& visitor) {
+    if (visitor.collider.isTrigger || &trigger.collider.Owner() == &visitor.collider.Owner()) return;
+    if (!Overlap(visitor.shape, trigger.shape)) return;
+    visits.push_back({{trigger.serial, visitor.serial}, trigger.collider, visitor.collider});
+  };
+  for (const auto& [trigger, visitor] : world.VolumesMeetingMovers()) visit(*trigger, *visitor);
+  // A piece of scenery made a volume during play keeps its place among the scenery, and looks for itself.
   for (const Proxy* trigger : world.All()) {
-    if (!trigger->collider.isTrigger) continue;
-    for (const Proxy* visitor : world.NearMovers(trigger->shape)) {
-      if (visitor->collider.isTrigger || &trigger->collider.Owner() == &visitor->collider.Owner()) continue;
-      if (!Overlap(visitor->shape, trigger->shape)) continue;
-      visits.push_back({{trigger->serial, visitor->serial}, trigger->collider, visitor->collider});
-    }
+    if (!trigger->collider.isTrigger || trigger->isVolume) continue;
+    for (const Proxy* visitor : world.NearMovers(trigger->shape)) visit(*trigger, *visitor);
   }
   std::ranges::sort(visits, {}, &Visit::key);
   return visits;
