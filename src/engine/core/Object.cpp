@@ -124,7 +124,14 @@ void Object::Attach(Component* component, const ComponentType& type) {
   component->_owner = this;
   component->_scene = &_scene;
   component->_type = &type;
+  if (type.hearsTriggers) _triggerHearers.push_back(component);
   _scene.Register(*component);
+}
+
+void Object::DropDying() {
+  const auto isDying = [](const auto& component) { return component->_dying; };
+  std::erase_if(_triggerHearers, isDying);
+  std::erase_if(_components, isDying);
 }
 
 void Object::FailOnMissing(const std::type_info& type) const {

@@ -88,6 +88,9 @@ class Object final : public Tracked {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  // Those of its components that answer the trigger calls, in the same order: a crowd's volumes are busy, and
+  // most of a student's components, and all of her bones', have nothing to say to them.
+  const std::vector<Component*>& TriggerHearers() const { return _triggerHearers; }
 
   template <class T>
   T* Get() const {
@@ -155,6 +158,7 @@ class Object final : public Tracked {
   }
 
   void Attach(Component* component, const ComponentType& type);
+  void DropDying();
   [[noreturn]] void FailOnMissing(const std::type_info& type) const;
   void ComputeWorld() const;
   void MarkMoved();
@@ -172,6 +176,7 @@ class Object final : public Tracked {
   Object* _parent = nullptr;
   std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  std::vector<Component*> _triggerHearers;
   Scene& _scene;
   std::uint64_t _serial;
   std::string _name;

@@ -204,7 +204,7 @@ void Scene::RemoveDestroyed() {
   }
   std::vector<Object*> owners;
   for (const Component* component : retired) owners.push_back(&component->Owner());
-  for (Object* owner : owners) std::erase_if(owner->_components, isDying);
+  for (Object* owner : owners) owner->DropDying();
 
   for (const auto& object : _objects) {
     if (!object->_doomed) continue;

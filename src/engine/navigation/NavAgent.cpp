@@ -31,6 +31,10 @@ float SwerveAround(const Vec3& offset, const Vec3& approach, const Vec3& right) 
                             ? glm::clamp(glm::dot(offset, approach) / speedSquared, 0.0f, kLookAheadSeconds)
                             : 0;
   const Vec3 atClosest = offset - approach * seconds;
+  // Most of a crowd passes wide of her, which the square of the distance tells without taking its root; the
+  // small allowance leaves every close call to the exact sum below.
+  constexpr float kClearlyWide = kElbowRoom * 1.001f;
+  if (glm::dot(atClosest, atClosest) > kClearlyWide * kClearlyWide) return 0;
   const float crowding = 1 - glm::length(atClosest) / kElbowRoom;
   if (crowding <= 0) return 0;
   // Two who meet head on both keep to their right.

@@ -1,10 +1,12 @@
 #include "engine/navigation/NavMesh.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -31,26 +33,37 @@ void AppendSolids(const Scene& scene, std::vector<Convex>& solids) {
 // one run of the list.
 class Neighbourhood {
  public:
-  explicit Neighbourhood(std::span<const Passerby> everyone) : _everyone(everyone) {
+  explicit Neighbourhood(std::span<const Passerby> everyone)
+      : _everyone(everyone), _found((everyone.size() + kBitsPerWord - 1) / kBitsPerWord, 0) {
     for (std::uint32_t index = 0; index < everyone.size(); ++index)
       _listed.push_back({CellOf(everyone[index].position), index});
     std::sort(_listed.begin(), _listed.end());
   }
 
-  // Everyone who may be noticed from `point`, in the order of the whole list.
+  // Everyone who may be noticed from `point`, in the order of the whole list. Those found are marked one
+  // bit each and read back word by word, which puts them in order without sorting a thick crowd.
   std::span<const Passerby> Around(const Vec3& point) {
-    _found.clear();
     const Cell centre = CellOf(point);
+    std::size_t firstWord = _found.size();
+    std::size_t lastWord = 0;
     for (int dx = -kReach; dx <= kReach; ++dx) {
       const auto first =
           std::lower_bound(_listed.begin(), _listed.end(), Entry{{centre.x + dx, centre.y - kReach}, 0});
       const auto last =
           std::lower_bound(_listed.begin(), _listed.end(), Entry{{centre.x + dx, centre.y + kReach + 1}, 0});
-      for (auto entry = first; entry != last; ++entry) _found.push_back(entry->index);
+      for (auto entry = first; entry != last; ++entry) {
+        const std::size_t word = entry->index / kBitsPerWord;
+        _found[word] |= std::uint64_t{1} << (entry->index % kBitsPerWord);
+        firstWord = std::min(firstWord, word);
+        lastWord = std::max(lastWord, word);
+      }
     }
-    std::ranges::sort(_found);
     _nearby.clear();
-    for (const std::uint32_t index : _found) _nearby.push_back(_everyone[index]);
+    for (std::size_t word = firstWord; word <= lastWord && word < _found.size(); ++word) {
+      for (std::uint64_t bits = std::exchange(_found[word], 0); bits != 0; bits &= bits - 1) {
+        _nearby.push_back(_everyone[word * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(bits))]);
+      }
+    }
     return _nearby;
   }
 
@@ -67,6 +80,7 @@ class Neighbourhood {
   // Cells looked at on each side of the agent's own. Together they reach farther than anyone notices, with
   // room for an agent to have slipped a little from where she was listed before she looks about her.
   static constexpr int kReach = 2;
+  static constexpr std::size_t kBitsPerWord = 64;
   static constexpr float kSize = (Passerby::kNoticeDistance + 0.5f) / kReach;
 
   static Cell CellOf(const Vec3& point) {
@@ -75,7 +89,7 @@ class Neighbourhood {
 
   std::span<const Passerby> _everyone;
   std::vector<Entry> _listed;
-  std::vector<std::uint32_t> _found;
+  std::vector<std::uint64_t> _found;
   std::vector<Passerby> _nearby;
 };
 

@@ -24,6 +24,22 @@ struct Gatherer final : btDbvt::ICollide {
   std::vector<Proxy*>& found;
 };
 
+struct PairGatherer final : btDbvt::ICollide {
+  explicit PairGatherer(std::vector<std::pair<Proxy*, Proxy*>>& list) : found(list) {}
+  // The volume's own place in its tree is larger than the volume, and a search from the volume itself would
+  // not have reached every mover that this one does.
+  void Process(const btDbvtNode* volume, const btDbvtNode* mover) override {
+    auto* owner = static_cast<Proxy*>(volume->data);
+    if (Intersect(mover->volume, owner->bounds)) {
+      found.emplace_back(owner, static_cast<Proxy*>(mover->data));
+    }
+  }
+
+  std::vector<std::pair<Proxy*, Proxy*>>& found;
+};
+
+bool BelongsWithVolumes(const Proxy& proxy) { return proxy.collider.isTrigger && !proxy.isScenery; }
+
 }  // namespace
 
 Proxy& Proxy::Of(Collider& collider) {
@@ -43,8 +59,10 @@ void CollisionWorld::Add(Proxy& proxy) {
   proxy.isScenery = proxy.collider.IsScenery();
   proxy.isRestless = !proxy.isScenery;
   proxy.version = proxy.collider.Owner().WorldVersion();
+  proxy.isVolume = BelongsWithVolumes(proxy);
   proxy.shape = proxy.collider.WorldShape();
-  proxy.leaf = TreeOf(proxy).insert(BoundsOf(proxy.shape), &proxy);
+  proxy.bounds = BoundsOf(proxy.shape);
+  proxy.leaf = TreeOf(proxy).insert(proxy.bounds, &proxy);
   _all.push_back(&proxy);
   if (proxy.isRestless) _restless.push_back(&proxy);
 }
@@ -59,7 +77,9 @@ bool CollisionWorld::Sync(Proxy& proxy) {
   const std::uint32_t version = proxy.collider.Owner().WorldVersion();
   if (std::exchange(proxy.version, version) == version) return false;
   proxy.shape = proxy.collider.WorldShape();
-  btDbvtVolume bounds = BoundsOf(proxy.shape);
+  proxy.bounds = BoundsOf(proxy.shape);
+  // The tree widens what it is given by the slack.
+  btDbvtVolume bounds = proxy.bounds;
   TreeOf(proxy).update(proxy.leaf, bounds, kSlack);
   return true;
 }
@@ -74,16 +94,31 @@ void CollisionWorld::SyncAll() {
   }
 }
 
+void CollisionWorld::SettleVolumes() {
+  for (Proxy* proxy : _all) {
+    if (BelongsWithVolumes(*proxy) == proxy->isVolume) continue;
+    const btDbvtVolume bounds = proxy->leaf->volume;
+    TreeOf(*proxy).remove(proxy->leaf);
+    proxy->isVolume = !proxy->isVolume;
+    proxy->leaf = TreeOf(*proxy).insert(bounds, proxy);
+  }
+}
+
 void CollisionWorld::Gather(const btDbvt& tree, const btDbvtVolume& bounds) {
   Gatherer gatherer{_near};
   tree.collideTVNoStackAlloc(tree.m_root, bounds, _stack, gatherer);
 }
 
-const std::vector<Proxy*>& CollisionWorld::Near(const Convex& shape, const Vec3& motion, float margin) {
+void CollisionWorld::GatherNear(const Convex& shape, const Vec3& motion, float margin) {
   _near.clear();
   const btDbvtVolume bounds = BoundsOf(shape, motion, margin);
   Gather(_scenery, bounds);
   Gather(_movers, bounds);
+  Gather(_volumes, bounds);
+}
+
+const std::vector<Proxy*>& CollisionWorld::Near(const Convex& shape, const Vec3& motion, float margin) {
+  GatherNear(shape, motion, margin);
   std::ranges::sort(_near, {}, &Proxy::serial);
   return _near;
 }
@@ -95,10 +130,17 @@ const std::vector<Proxy*>& CollisionWorld::NearScenery(const Convex& shape, cons
   return _near;
 }
 
+const std::vector<std::pair<Proxy*, Proxy*>>& CollisionWorld::VolumesMeetingMovers() {
+  SettleVolumes();
+  _meetings.clear();
+  PairGatherer gatherer{_meetings};
+  _volumes.collideTT(_volumes.m_root, _movers.m_root, gatherer);
+  return _meetings;
+}
+
 const std::vector<Proxy*>& CollisionWorld::NearMovers(const Convex& shape) {
   _near.clear();
   Gather(_movers, BoundsOf(shape));
-  std::ranges::sort(_near, {}, &Proxy::serial);
   return _near;
 }
 

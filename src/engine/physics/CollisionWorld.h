@@ -3,7 +3,9 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Convex.h"
@@ -19,12 +21,16 @@ struct Proxy {
 
   Collider& collider;
   Convex shape;
+  // The box around the shape, without the slack that its place in the tree has.
+  btDbvtVolume bounds;
   // Rises in the order in which colliders first went live, and settles every order that play depends on.
   std::uint64_t serial = 0;
   std::uint32_t version = 0;
   bool isScenery = false;
   // Known to move, so it is looked at before every query and not only once a step.
   bool isRestless = false;
+  // A volume that is no scenery waits in a tree of its own, for the visitors to be found all at once.
+  bool isVolume = false;
   btDbvtNode* leaf = nullptr;
   std::vector<Ref<Collider>> ignored;
 };
@@ -44,17 +50,36 @@ class CollisionWorld {
   // Whatever may come within `margin` of the shape as it moves, in a stable order. The list lasts until
   // the next call.
   const std::vector<Proxy*>& Near(const Convex& shape, const Vec3& motion = Vec3{0}, float margin = 0);
-  // The same, only among what was scenery when it went live, or only among the rest.
+  // The same, keeping only those that pass `keep`, which is cheaper than sorting a crowd to drop most of it.
+  template <class Keep>
+  const std::vector<Proxy*>& NearWhere(const Convex& shape, const Vec3& motion, Keep keep) {
+    GatherNear(shape, motion, 0);
+    std::erase_if(_near, [&](const Proxy* proxy) { return !keep(*proxy); });
+    std::ranges::sort(_near, {}, &Proxy::serial);
+    return _near;
+  }
+  // The same, only among what was scenery when it went live.
   const std::vector<Proxy*>& NearScenery(const Convex& shape, const Vec3& motion = Vec3{0});
+  // Only among the rest but volumes, and in no set order: the volumes sort what they find once, all together.
   const std::vector<Proxy*>& NearMovers(const Convex& shape);
+  // Each pair of a volume that is no scenery and a mover near it, as NearMovers would find it from the
+  // volume, in no set order. The volume comes first.
+  const std::vector<std::pair<Proxy*, Proxy*>>& VolumesMeetingMovers();
 
  private:
   bool Sync(Proxy& proxy);
+  void GatherNear(const Convex& shape, const Vec3& motion, float margin);
   void Gather(const btDbvt& tree, const btDbvtVolume& bounds);
-  btDbvt& TreeOf(const Proxy& proxy) { return proxy.isScenery ? _scenery : _movers; }
+  btDbvt& TreeOf(const Proxy& proxy) {
+    return proxy.isVolume ? _volumes : proxy.isScenery ? _scenery : _movers;
+  }
+  // Moves those that have become volumes, or stopped being one, to the tree where they now belong.
+  void SettleVolumes();
 
   btDbvt _scenery;
   btDbvt _movers;
+  btDbvt _volumes;
+  std::vector<std::pair<Proxy*, Proxy*>> _meetings;
   btNodeStack _stack;
   std::vector<Proxy*> _all;
   std::vector<Proxy*> _restless;

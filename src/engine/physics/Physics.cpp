@@ -35,8 +35,8 @@ std::optional<Hit> Physics::SphereCast(const Vec3& origin, float radius, const V
   const Convex sphere = Convex::Sphere(origin, radius);
   const Vec3 unit = Normalized(direction);
   std::optional<Hit> nearest;
-  for (const Proxy* proxy : _world->Near(sphere, unit * distance)) {
-    if (!IsSeen(*proxy, mask)) continue;
+  const auto isSeen = [mask](const Proxy& proxy) { return IsSeen(proxy, mask); };
+  for (const Proxy* proxy : _world->NearWhere(sphere, unit * distance, isSeen)) {
     const auto impact = Sweep(sphere, unit, nearest ? nearest->distance : distance, proxy->shape);
     const bool startsInside = impact && impact->gap.distance < -radius;
     if (!impact || startsInside) continue;
@@ -51,8 +51,8 @@ std::vector<Hit> Physics::SphereCastAll(const Vec3& origin, float radius, const 
   const Convex sphere = Convex::Sphere(origin, radius);
   const Vec3 unit = Normalized(direction);
   std::vector<Hit> hits;
-  for (const Proxy* proxy : _world->Near(sphere, unit * distance)) {
-    if (!IsSeen(*proxy, mask)) continue;
+  const auto isSeen = [mask](const Proxy& proxy) { return IsSeen(proxy, mask); };
+  for (const Proxy* proxy : _world->NearWhere(sphere, unit * distance, isSeen)) {
     const Gap atStart = GapBetween(sphere, proxy->shape);
     const auto impact =
         atStart.distance <= 0 ? Impact{0, atStart} : Sweep(sphere, unit, distance, proxy->shape);

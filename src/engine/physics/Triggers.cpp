@@ -10,9 +10,9 @@ namespace {
 
 void Tell(Object& object, void (Component::*call)(Collider&), Collider& other) {
   // A call may add components or switch the object off.
-  for (std::size_t index = 0; index < object.Components().size() && object.IsActive(); ++index) {
-    Component& component = *object.Components()[index];
-    if (component.Type().hearsTriggers) (component.*call)(other);
+  const std::vector<Component*>& hearers = object.TriggerHearers();
+  for (std::size_t index = 0; index < hearers.size() && object.IsActive(); ++index) {
+    (hearers[index]->*call)(other);
   }
 }
 
@@ -20,29 +20,39 @@ void Tell(Object& object, void (Component::*call)(Collider&), Collider& other) {
 
 void Triggers::Report(CollisionWorld& world) {
   const std::vector<Visit> before = std::exchange(_visits, FindVisits(world));
-  const auto isAmong = [](const std::vector<Visit>& visits, const Visit& visit) {
-    return std::ranges::binary_search(visits, visit.key, {}, &Visit::key);
+  // Both lists are sorted, so each is walked alongside the other instead of being searched for every visit.
+  const auto walker = [](const std::vector<Visit>& visits) {
+    return [&visits, at = visits.begin()](const Visit& visit) mutable {
+      while (at != visits.end() && at->key < visit.key) ++at;
+      return at != visits.end() && at->key == visit.key;
+    };
   };
+  auto isStillIn = walker(_visits);
   for (const Visit& visit : before) {
-    if (!isAmong(_visits, visit)) TellBoth(visit, &Component::OnTriggerExit);
+    if (!isStillIn(visit)) TellBoth(visit, &Component::OnTriggerExit);
   }
+  auto wasIn = walker(before);
   for (const Visit& visit : _visits) {
-    if (!isAmong(before, visit)) TellBoth(visit, &Component::OnTriggerEnter);
+    if (!wasIn(visit)) TellBoth(visit, &Component::OnTriggerEnter);
     TellBoth(visit, &Component::OnTriggerStay);
   }
 }
 
 std::vector<Triggers::Visit> Triggers::FindVisits(CollisionWorld& world) {
-  // Each volume looks for what is in it: there are far fewer volumes than bodies and bones. The visitors
-  // are whatever is neither scenery nor a volume itself, and scenery is never in the movers' tree.
+  // The visitors are whatever is neither scenery nor a volume itself, and scenery is never in the movers'
+  // tree. The volumes' tree meets the movers' in one walk, where a search for each volume would go down the
+  // whole crowd's tree once for every student.
   std::vector<Visit> visits;
+  const auto visit = [&](const Proxy& trigger, const Proxy& visitor) {
+    if (visitor.collider.isTrigger || &trigger.collider.Owner() == &visitor.collider.Owner()) return;
+    if (!Overlap(visitor.shape, trigger.shape)) return;
+    visits.push_back({{trigger.serial, visitor.serial}, trigger.collider, visitor.collider});
+  };
+  for (const auto& [trigger, visitor] : world.VolumesMeetingMovers()) visit(*trigger, *visitor);
+  // A piece of scenery made a volume during play keeps its place among the scenery, and looks for itself.
   for (const Proxy* trigger : world.All()) {
-    if (!trigger->collider.isTrigger) continue;
-    for (const Proxy* visitor : world.NearMovers(trigger->shape)) {
-      if (visitor->collider.isTrigger || &trigger->collider.Owner() == &visitor->collider.Owner()) continue;
-      if (!Overlap(visitor->shape, trigger->shape)) continue;
-      visits.push_back({{trigger->serial, visitor->serial}, trigger->collider, visitor->collider});
-    }
+    if (!trigger->collider.isTrigger || trigger->isVolume) continue;
+    for (const Proxy* visitor : world.NearMovers(trigger->shape)) visit(*trigger, *visitor);
   }
   std::ranges::sort(visits, {}, &Visit::key);
   return visits;
