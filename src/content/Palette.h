@@ -52,6 +52,11 @@ inline constexpr Color kSea = Rgb(0x3C9FD6);
 inline constexpr Color kShallows = Rgb(0x7FDDD8);
 inline constexpr Color kFoam = Rgb(0xF2FCFF);
 
+// The school uniforms, worn and hung in the lockers alike
+inline constexpr Color kUniformBlue = Rgb(0x4660A8);
+inline constexpr Color kCharcoal = Rgb(0x35344A);
+inline constexpr Color kBowRed = Rgb(0xE8435F);
+
 // Buildings and furniture
 inline constexpr Color kPlaster = Rgb(0xF7F0E4);
 inline constexpr Color kConcrete = Rgb(0xCFCCCB);

@@ -11,7 +11,7 @@ using namespace palette;
 constexpr float kFront = Tailor::kFront, kBack = Tailor::kBack;
 constexpr float kTuckedIn = Tailor::kWaistY, kShortHem = 0.89f, kLongHem = 0.82f;
 constexpr float kKneeSocks = 0.36f, kAnkleSocks = 0.17f, kTights = 0.5f;
-constexpr Color kLeather = Rgb(0x6A4438), kCharcoal = Rgb(0x35344A), kUniformBlue = Rgb(0x4660A8);
+constexpr Color kLeather = Rgb(0x6A4438);
 constexpr Color kBlazerCloth = Rgb(0x8C3F55), kKnit = Rgb(0xF3DDAA), kForest = Rgb(0x4C8276);
 
 // A skirt with a line above its hem.
@@ -42,7 +42,7 @@ void SailorSuit(Tailor& tailor, const Color& blouse, const Color& cloth, const C
   tailor.Top(blouse, cloth, kShortHem);
   tailor.LongSleeves(blouse, cloth);
   tailor.SailorCollar(cloth, line);
-  tailor.Bow(kFront, 1.122f, 0.058f, Rgb(0xE8435F));
+  tailor.Bow(kFront, 1.122f, 0.058f, kBowRed);
   tailor.Skirt(Piped(cloth, line), true);
   tailor.Stockings(socks, kKneeSocks);
   tailor.Shoes(kLeather, kInk);
