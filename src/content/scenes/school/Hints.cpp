@@ -10,7 +10,6 @@
 #include "game/frame/ArrowThrow.h"
 #include "game/frame/ChapterArrowHint.h"
 #include "game/frame/ChapterHelpText.h"
-#include "game/frame/GameOver.h"
 
 namespace content {
 namespace {
@@ -104,11 +103,10 @@ Ref<Object> Point(School& school, std::string name, const Vec3& at) {
   return school.scene->Create(std::move(name), at);
 }
 
-// The line is part of her interface: it goes with it behind the phone's camera, and under the black screens
-// of classes and talks.
+// The line is part of her interface: it goes with it behind the phone's camera, under the black screens of
+// classes and talks, and out of the game over.
 void AddHintLine(School& school) {
   Label& line = ui::AddHintLine(ui::HudRoot(*school.canvas), Tr("Interface", "SchoolHint"));
-  if (school.gameOver) school.gameOver->_disable.emplace_back(line.Owner());
   auto& help = line.Owner().Add<game::ChapterHelpText>();
   help.Text = line;
   help.SakuraTextsToShow = kSakura;
