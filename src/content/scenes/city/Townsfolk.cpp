@@ -60,15 +60,21 @@ constexpr Wanderer kWanderers[] = {
 // Metres: they are there when they are within this of a spot they walked to.
 constexpr float kArrivedWithin = 0.3f;
 
-// A person in their own clothes, at rest until their one motion is set, and solid enough to be walked round.
-Object& AddPerson(Object& root, const Person& person, std::string_view doing, FaceShape face) {
+// A person in their own clothes, moved by the given controller, with the given face, and solid enough to be
+// walked round.
+void DressPerson(Object& root, const Person& person, ControllerPtr controller, FaceShape face) {
   const Character body = BuildCharacter(root, person.look);
-  body.animator->SetController(ActorController());
+  body.animator->SetController(std::move(controller));
   body.face->SetBlendShapeWeight(face, 100);
-  root.Add<game::CityNpc>().AnimationState = doing;
   Object& solid = root.AddChild("Solid");
   solid.SetLayer(game::layer::kCharacter);
   solid.Add<CapsuleCollider>(0.3f, 1.6f, Vec3{0, 0.8f, 0});
+}
+
+// Someone at rest until their one motion is set.
+Object& AddPerson(Object& root, const Person& person, std::string_view doing, FaceShape face) {
+  DressPerson(root, person, ActorController(), face);
+  root.Add<game::CityNpc>().AnimationState = doing;
   return root;
 }
 
@@ -76,12 +82,7 @@ Object& AddPerson(Object& root, const Person& person, std::string_view doing, Fa
 void AddWanderer(Scene& scene, const Wanderer& wanderer, const Person& person) {
   Object& area = scene.Create(std::string{person.name} + " Area", wanderer.centre);
   Object& root = scene.Create(std::string{person.name}, wanderer.centre);
-  const Character body = BuildCharacter(root, person.look);
-  body.animator->SetController(StudentController(person.IsBoy()));
-  body.face->SetBlendShapeWeight(kGentleSmile, 100);
-  Object& solid = root.AddChild("Solid");
-  solid.SetLayer(game::layer::kCharacter);
-  solid.Add<CapsuleCollider>(0.3f, 1.6f, Vec3{0, 0.8f, 0});
+  DressPerson(root, person, StudentController(person.IsBoy()), kGentleSmile);
   auto& agent = root.Add<NavAgent>();
   agent.speed = wanderer.pace;
   agent.stoppingDistance = kArrivedWithin;
