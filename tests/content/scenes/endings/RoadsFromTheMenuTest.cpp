@@ -371,6 +371,8 @@ TEST(FinaleFromTheMenu, EveryClassmateKilledByHerHandBringsTheFinale) {
     ASSERT_TRUE(victim.IsDead()) << victim._name;
   }
   EXPECT_TRUE(driver.WaitForScene("KillThemAllFinal", 3));
+  // The same kills earned her the outfit of the one who left only one classmate standing.
+  EXPECT_EQ(driver.GetEngine().Use<SavedValues>().GetInt("KillAllStudents"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRivalsEnding, RoadFromTheMenu, testing::ValuesIn(kRoads),
