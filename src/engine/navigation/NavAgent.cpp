@@ -1,7 +1,9 @@
 #include "engine/navigation/NavAgent.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavMesh.h"
@@ -24,6 +26,19 @@ Vec3 MoveToward(const Vec3& from, const Vec3& to, float step) {
   return distance <= step ? to : from + (to - from) * (step / distance);
 }
 
+// Most of a crowd passes wide of her, which the squares of the distances tell without a division or a root;
+// the small allowance leaves every close call to the exact sums.
+constexpr float kClearlyWide = kElbowRoom * 1.001f;
+
+// Whether someone at `offset` on the ground, closing at `approach`, may come within elbow room in the time
+// looked ahead: beyond her reach plus the way closed in that time she cannot, and (a + b) squared is at most
+// 2a² + 2b², which needs no root.
+bool MayCrowd(const Vec3& offset, const Vec3& approach) {
+  constexpr float kLookAheadSquared = kLookAheadSeconds * kLookAheadSeconds;
+  return glm::dot(offset, offset) <=
+         2 * (kClearlyWide * kClearlyWide + glm::dot(approach, approach) * kLookAheadSquared);
+}
+
 // How hard to step to the right, or if negative to the left, of someone.
 float SwerveAround(const Vec3& offset, const Vec3& approach, const Vec3& right) {
   const float speedSquared = glm::dot(approach, approach);
@@ -31,9 +46,6 @@ float SwerveAround(const Vec3& offset, const Vec3& approach, const Vec3& right) 
                             ? glm::clamp(glm::dot(offset, approach) / speedSquared, 0.0f, kLookAheadSeconds)
                             : 0;
   const Vec3 atClosest = offset - approach * seconds;
-  // Most of a crowd passes wide of her, which the square of the distance tells without taking its root; the
-  // small allowance leaves every close call to the exact sum below.
-  constexpr float kClearlyWide = kElbowRoom * 1.001f;
   if (glm::dot(atClosest, atClosest) > kClearlyWide * kClearlyWide) return 0;
   const float crowding = 1 - glm::length(atClosest) / kElbowRoom;
   if (crowding <= 0) return 0;
@@ -101,13 +113,27 @@ Vec3 NavAgent::WantedVelocity(std::span<const Passerby> others) const {
   // Braking at half strength, it comes to rest just inside its stopping distance.
   const float pace = std::min(speed, std::sqrt(acceleration * (remaining + kArrived)));
 
+  // Most of a crowd is out of notice or passes wide. Those are told apart a block at a time, with no branch
+  // for the processor to guess wrong half the time, and only the few left are worked out in full, in order.
+  constexpr std::size_t kBlock = 64;
+  std::array<std::uint8_t, kBlock> close;
   float swerve = 0;
-  for (const Passerby& other : others) {
-    const Vec3 offset = other.position - _position;
-    const bool isNear =
-        glm::dot(offset, offset) < kNoticeDistance * kNoticeDistance && std::abs(offset.y) < 1;
-    if (!isNear || other.object == &Owner()) continue;
-    swerve += SwerveAround(Flat(offset), ahead * pace - other.velocity, right);
+  for (std::size_t first = 0; first < others.size(); first += kBlock) {
+    const std::span<const Passerby> block = others.subspan(first, std::min(kBlock, others.size() - first));
+    std::size_t found = 0;
+    for (std::size_t index = 0; index < block.size(); ++index) {
+      const Passerby& other = block[index];
+      const Vec3 offset = other.position - _position;
+      const bool isNear = (glm::dot(offset, offset) < kNoticeDistance * kNoticeDistance) &
+                          (std::abs(offset.y) < 1) & (other.object != &Owner()) &
+                          MayCrowd(Flat(offset), ahead * pace - other.velocity);
+      close[found] = static_cast<std::uint8_t>(index);
+      found += isNear;
+    }
+    for (std::size_t index = 0; index < found; ++index) {
+      const Passerby& other = block[close[index]];
+      swerve += SwerveAround(Flat(other.position - _position), ahead * pace - other.velocity, right);
+    }
   }
   // It holds its line near the goal, or it would circle someone who stands there.
   swerve = glm::clamp(swerve, -kLargestSwerve, kLargestSwerve) * Clamp01(remaining - kElbowRoom / 2);

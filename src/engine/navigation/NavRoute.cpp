@@ -1,6 +1,8 @@
 #include "engine/navigation/NavRoute.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace engine {
 namespace {
@@ -69,8 +71,10 @@ void NavRoute::MoveToward(NavQuery& query, const Vec3& point) {
   if (_corners.size() > 1 && Distance(Position(), _lastShortcut) > kShortcutEvery) {
     _corridor.optimizePathVisibility(&_corners[1].x, kShortcutRange, &query.detour, &query.filter);
     _lastShortcut = Position();
+    FindCorners(query);
+    return;
   }
-  FindCorners(query);
+  if (!FindNearCorners(query)) FindCorners(query);
 }
 
 Vec3 NavRoute::Position() const { return ToVec3(_corridor.getPos()); }
@@ -92,7 +96,48 @@ void NavRoute::FindCorners(NavQuery& query) {
   const int count = _corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kMostCorners,
                                           &query.detour, &query.filter);
   _corners.assign(corners.begin(), corners.begin() + count);
-  if (count == 0) _corners.push_back(ToVec3(_corridor.getTarget()));
+  _cornerPolygons.assign(polygons.begin(), polygons.begin() + count);
+  _searched.assign(_corridor.getPath(), _corridor.getPath() + _corridor.getPathCount());
+  if (count == 0) {
+    _corners.push_back(ToVec3(_corridor.getTarget()));
+    _cornerPolygons.push_back(0);
+  }
+}
+
+bool NavRoute::FindNearCorners(NavQuery& query) {
+  // A step forward only drops polygons from the front of the corridor, or trades the first few for those
+  // walked over; anything else changed the way ahead.
+  const std::span<const dtPolyRef> corridor{_corridor.getPath(),
+                                            static_cast<std::size_t>(_corridor.getPathCount())};
+  if (corridor.empty() || corridor.size() > _searched.size() ||
+      !std::ranges::equal(corridor, std::span{_searched}.last(corridor.size()))) {
+    return false;
+  }
+  // With the start, which is dropped: two corners.
+  constexpr int kNear = 3;
+  std::array<Vec3, kNear> corners;
+  std::array<unsigned char, kNear> flags;
+  std::array<dtPolyRef, kNear> polygons;
+  const int count = _corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kNear, &query.detour,
+                                          &query.filter);
+  if (count == 0) return false;
+  const auto near = static_cast<std::size_t>(count);
+  std::size_t kept = _corners.size();
+  if ((flags[near - 1] & DT_STRAIGHTPATH_END) == 0) {
+    // The last one found afresh must be one of those found before, leading on over the same polygon.
+    kept = 0;
+    while (kept < _corners.size() &&
+           (_corners[kept] != corners[near - 1] || _cornerPolygons[kept] != polygons[near - 1])) {
+      ++kept;
+    }
+    if (kept == _corners.size()) return false;
+    ++kept;
+  }
+  _corners.erase(_corners.begin(), _corners.begin() + static_cast<std::ptrdiff_t>(kept));
+  _corners.insert(_corners.begin(), corners.begin(), corners.begin() + count);
+  _cornerPolygons.erase(_cornerPolygons.begin(), _cornerPolygons.begin() + static_cast<std::ptrdiff_t>(kept));
+  _cornerPolygons.insert(_cornerPolygons.begin(), polygons.begin(), polygons.begin() + count);
+  return true;
 }
 
 }  // namespace engine

@@ -41,7 +41,10 @@ class NavRoute {
   void Plan(NavQuery& query, const Vec3& from, const Vec3& to);
   // Shifts the end to a point close by without a new search. False when that can't be done.
   bool Retarget(NavQuery& query, const Vec3& to);
-  void Clear() { _corners.clear(); }
+  void Clear() {
+    _corners.clear();
+    _cornerPolygons.clear();
+  }
   // Goes as far toward the point as the mesh allows.
   void MoveToward(NavQuery& query, const Vec3& point);
 
@@ -54,9 +57,15 @@ class NavRoute {
 
  private:
   void FindCorners(NavQuery& query);
+  // After a step forward only the nearest corners are found afresh: the way on from a corner depends on
+  // nothing behind it, so the rest is kept from the last full search. False when that can't be done.
+  bool FindNearCorners(NavQuery& query);
 
   dtPathCorridor _corridor;
   std::vector<Vec3> _corners;
+  // The polygon on which each corner leads on, and the polygons that the last full search went along.
+  std::vector<dtPolyRef> _cornerPolygons;
+  std::vector<dtPolyRef> _searched;
   bool _complete = false;
   Vec3 _lastShortcut{0};
 };
