@@ -7,6 +7,8 @@ namespace engine {
 
 using LayerMask = std::uint32_t;
 
+inline constexpr int kLayerCount = 32;
+
 inline constexpr int kDefaultLayer = 0;
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 

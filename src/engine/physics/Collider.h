@@ -37,6 +37,8 @@ class Collider : public Component {
   Vec3 center{0};
   // A trigger blocks nothing. Both objects get trigger calls while a solid that isn't scenery overlaps it.
   bool isTrigger = false;
+  // The layers whose solids a trigger notices; neither side hears of a solid from any other layer.
+  LayerMask visitorLayers = kAllLayers;
   // Clear it for scenery that agents walk through, such as the leaf of a door.
   bool shapesNavMesh = true;
 

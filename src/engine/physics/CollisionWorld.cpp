@@ -11,12 +11,6 @@ namespace {
 // A mover's place in the tree is this much too large, so that most of its steps need no new one.
 constexpr float kSlack = 0.15f;
 
-btDbvtVolume BoundsOf(const Convex& shape, const Vec3& motion = Vec3{0}, float margin = 0) {
-  const Vec3 half = motion / 2.0f;
-  return btDbvtVolume::FromCE(ToBullet(shape.center + half),
-                              ToBullet(shape.Extent() + glm::abs(half) + margin));
-}
-
 struct Gatherer final : btDbvt::ICollide {
   explicit Gatherer(std::vector<Proxy*>& list) : found(list) {}
   void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Proxy*>(leaf->data)); }
@@ -42,6 +36,12 @@ bool BelongsWithVolumes(const Proxy& proxy) { return proxy.collider.isTrigger &&
 
 }  // namespace
 
+btDbvtVolume CollisionWorld::BoundsOf(const Convex& shape, const Vec3& motion, float margin) {
+  const Vec3 half = motion / 2.0f;
+  return btDbvtVolume::FromCE(ToBullet(shape.center + half),
+                              ToBullet(shape.Extent() + glm::abs(half) + margin));
+}
+
 Proxy& Proxy::Of(Collider& collider) {
   if (!collider._proxy) collider._proxy.reset(new Proxy{collider});
   return *collider._proxy;
@@ -60,8 +60,10 @@ void CollisionWorld::Add(Proxy& proxy) {
   proxy.isRestless = !proxy.isScenery;
   proxy.version = proxy.collider.Owner().WorldVersion();
   proxy.isVolume = BelongsWithVolumes(proxy);
+  proxy.layer = proxy.collider.Owner().Layer();
+  proxy.visitors = proxy.collider.visitorLayers;
   proxy.shape = proxy.collider.WorldShape();
-  proxy.bounds = BoundsOf(proxy.shape);
+  proxy.bounds = BoundsOf(proxy.shape, Vec3{0}, 0);
   proxy.leaf = TreeOf(proxy).insert(proxy.bounds, &proxy);
   _all.push_back(&proxy);
   if (proxy.isRestless) _restless.push_back(&proxy);
@@ -73,11 +75,38 @@ void CollisionWorld::Remove(Proxy& proxy) {
   if (proxy.isRestless) std::erase(_restless, &proxy);
 }
 
+btDbvt& CollisionWorld::TreeOf(const Proxy& proxy) {
+  if (proxy.isVolume) return VolumesNoticing(proxy.visitors);
+  return proxy.isScenery ? _scenery : _movers[static_cast<std::size_t>(proxy.layer)];
+}
+
+btDbvt& CollisionWorld::VolumesNoticing(LayerMask visitors) {
+  const auto found = std::ranges::find(_volumes, visitors, &Volumes::visitors);
+  if (found != _volumes.end()) return *found->tree;
+  return *_volumes.emplace_back(visitors, std::make_unique<btDbvt>()).tree;
+}
+
+void CollisionWorld::Settle(Proxy& proxy) {
+  // Scenery keeps its one tree whatever becomes of it.
+  if (proxy.isScenery) return;
+  const bool isVolume = BelongsWithVolumes(proxy);
+  const int layer = proxy.collider.Owner().Layer();
+  const LayerMask visitors = proxy.collider.visitorLayers;
+  if (isVolume == proxy.isVolume && (isVolume ? visitors == proxy.visitors : layer == proxy.layer)) return;
+  const btDbvtVolume bounds = proxy.leaf->volume;
+  TreeOf(proxy).remove(proxy.leaf);
+  proxy.isVolume = isVolume;
+  proxy.layer = layer;
+  proxy.visitors = visitors;
+  proxy.leaf = TreeOf(proxy).insert(bounds, &proxy);
+}
+
 bool CollisionWorld::Sync(Proxy& proxy) {
+  Settle(proxy);
   const std::uint32_t version = proxy.collider.Owner().WorldVersion();
   if (std::exchange(proxy.version, version) == version) return false;
   proxy.shape = proxy.collider.WorldShape();
-  proxy.bounds = BoundsOf(proxy.shape);
+  proxy.bounds = BoundsOf(proxy.shape, Vec3{0}, 0);
   // The tree widens what it is given by the slack.
   btDbvtVolume bounds = proxy.bounds;
   TreeOf(proxy).update(proxy.leaf, bounds, kSlack);
@@ -94,27 +123,23 @@ void CollisionWorld::SyncAll() {
   }
 }
 
-void CollisionWorld::SettleVolumes() {
-  for (Proxy* proxy : _all) {
-    if (BelongsWithVolumes(*proxy) == proxy->isVolume) continue;
-    const btDbvtVolume bounds = proxy->leaf->volume;
-    TreeOf(*proxy).remove(proxy->leaf);
-    proxy->isVolume = !proxy->isVolume;
-    proxy->leaf = TreeOf(*proxy).insert(bounds, proxy);
-  }
-}
-
 void CollisionWorld::Gather(const btDbvt& tree, const btDbvtVolume& bounds) {
   Gatherer gatherer{_near};
   tree.collideTVNoStackAlloc(tree.m_root, bounds, _stack, gatherer);
+}
+
+void CollisionWorld::GatherMovers(const btDbvtVolume& bounds, LayerMask layers) {
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    if (Contains(layers, layer)) Gather(_movers[static_cast<std::size_t>(layer)], bounds);
+  }
 }
 
 void CollisionWorld::GatherNear(const Convex& shape, const Vec3& motion, float margin) {
   _near.clear();
   const btDbvtVolume bounds = BoundsOf(shape, motion, margin);
   Gather(_scenery, bounds);
-  Gather(_movers, bounds);
-  Gather(_volumes, bounds);
+  GatherMovers(bounds, kAllLayers);
+  for (const Volumes& volumes : _volumes) Gather(*volumes.tree, bounds);
 }
 
 const std::vector<Proxy*>& CollisionWorld::Near(const Convex& shape, const Vec3& motion, float margin) {
@@ -125,22 +150,29 @@ const std::vector<Proxy*>& CollisionWorld::Near(const Convex& shape, const Vec3&
 
 const std::vector<Proxy*>& CollisionWorld::NearScenery(const Convex& shape, const Vec3& motion) {
   _near.clear();
-  Gather(_scenery, BoundsOf(shape, motion));
+  Gather(_scenery, BoundsOf(shape, motion, 0));
   std::ranges::sort(_near, {}, &Proxy::serial);
   return _near;
 }
 
 const std::vector<std::pair<Proxy*, Proxy*>>& CollisionWorld::VolumesMeetingMovers() {
-  SettleVolumes();
+  for (Proxy* proxy : _restless) Settle(*proxy);
   _meetings.clear();
   PairGatherer gatherer{_meetings};
-  _volumes.collideTT(_volumes.m_root, _movers.m_root, gatherer);
+  // Volumes that notice a few layers never go down the trees of the others, however crowded.
+  for (const Volumes& volumes : _volumes) {
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+      if (!Contains(volumes.visitors, layer)) continue;
+      volumes.tree->collideTT(volumes.tree->m_root, _movers[static_cast<std::size_t>(layer)].m_root,
+                              gatherer);
+    }
+  }
   return _meetings;
 }
 
 const std::vector<Proxy*>& CollisionWorld::NearMovers(const Convex& shape) {
   _near.clear();
-  Gather(_movers, BoundsOf(shape));
+  GatherMovers(BoundsOf(shape, Vec3{0}, 0), kAllLayers);
   return _near;
 }
 

@@ -4,7 +4,9 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,9 @@ struct Proxy {
   bool isRestless = false;
   // A volume that is no scenery waits in a tree of its own, for the visitors to be found all at once.
   bool isVolume = false;
+  // The tree that holds it: a mover's is that of its layer, a volume's that of the layers it notices.
+  int layer = kDefaultLayer;
+  LayerMask visitors = kAllLayers;
   btDbvtNode* leaf = nullptr;
   std::vector<Ref<Collider>> ignored;
 };
@@ -50,10 +55,16 @@ class CollisionWorld {
   // Whatever may come within `margin` of the shape as it moves, in a stable order. The list lasts until
   // the next call.
   const std::vector<Proxy*>& Near(const Convex& shape, const Vec3& motion = Vec3{0}, float margin = 0);
-  // The same, keeping only those that pass `keep`, which is cheaper than sorting a crowd to drop most of it.
+  // The scenery and the movers on the given layers that may come near, keeping only those that pass `keep`,
+  // which is cheaper than sorting a crowd to drop most of it. Volumes are left out, as they are no solids.
   template <class Keep>
-  const std::vector<Proxy*>& NearWhere(const Convex& shape, const Vec3& motion, Keep keep) {
-    GatherNear(shape, motion, 0);
+  const std::vector<Proxy*>& NearSolids(const Convex& shape, const Vec3& motion, LayerMask layers,
+                                        Keep keep) {
+    SyncRestless();
+    _near.clear();
+    const btDbvtVolume bounds = BoundsOf(shape, motion, 0);
+    Gather(_scenery, bounds);
+    GatherMovers(bounds, layers);
     std::erase_if(_near, [&](const Proxy* proxy) { return !keep(*proxy); });
     std::ranges::sort(_near, {}, &Proxy::serial);
     return _near;
@@ -62,23 +73,31 @@ class CollisionWorld {
   const std::vector<Proxy*>& NearScenery(const Convex& shape, const Vec3& motion = Vec3{0});
   // Only among the rest but volumes, and in no set order: the volumes sort what they find once, all together.
   const std::vector<Proxy*>& NearMovers(const Convex& shape);
-  // Each pair of a volume that is no scenery and a mover near it, as NearMovers would find it from the
-  // volume, in no set order. The volume comes first.
+  // Each pair of a volume that is no scenery and a mover on a layer that it notices near it, as NearMovers
+  // would find it from the volume, in no set order. The volume comes first.
   const std::vector<std::pair<Proxy*, Proxy*>>& VolumesMeetingMovers();
 
  private:
+  // The volumes that notice the same layers.
+  struct Volumes {
+    LayerMask visitors;
+    std::unique_ptr<btDbvt> tree;
+  };
+
+  static btDbvtVolume BoundsOf(const Convex& shape, const Vec3& motion, float margin);
   bool Sync(Proxy& proxy);
+  // Moves one that has become a volume or stopped being one, changed layer or what it notices, to the tree
+  // where it now belongs.
+  void Settle(Proxy& proxy);
   void GatherNear(const Convex& shape, const Vec3& motion, float margin);
   void Gather(const btDbvt& tree, const btDbvtVolume& bounds);
-  btDbvt& TreeOf(const Proxy& proxy) {
-    return proxy.isVolume ? _volumes : proxy.isScenery ? _scenery : _movers;
-  }
-  // Moves those that have become volumes, or stopped being one, to the tree where they now belong.
-  void SettleVolumes();
+  void GatherMovers(const btDbvtVolume& bounds, LayerMask layers);
+  btDbvt& TreeOf(const Proxy& proxy);
+  btDbvt& VolumesNoticing(LayerMask visitors);
 
   btDbvt _scenery;
-  btDbvt _movers;
-  btDbvt _volumes;
+  std::array<btDbvt, kLayerCount> _movers;
+  std::vector<Volumes> _volumes;
   std::vector<std::pair<Proxy*, Proxy*>> _meetings;
   btNodeStack _stack;
   std::vector<Proxy*> _all;

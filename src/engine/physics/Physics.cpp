@@ -31,12 +31,11 @@ std::optional<Hit> Physics::Raycast(const Vec3& origin, const Vec3& direction, f
 
 std::optional<Hit> Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
                                        float distance, LayerMask mask) {
-  _world->SyncRestless();
   const Convex sphere = Convex::Sphere(origin, radius);
   const Vec3 unit = Normalized(direction);
   std::optional<Hit> nearest;
   const auto isSeen = [mask](const Proxy& proxy) { return IsSeen(proxy, mask); };
-  for (const Proxy* proxy : _world->NearWhere(sphere, unit * distance, isSeen)) {
+  for (const Proxy* proxy : _world->NearSolids(sphere, unit * distance, mask, isSeen)) {
     const auto impact = Sweep(sphere, unit, nearest ? nearest->distance : distance, proxy->shape);
     const bool startsInside = impact && impact->gap.distance < -radius;
     if (!impact || startsInside) continue;
@@ -47,12 +46,11 @@ std::optional<Hit> Physics::SphereCast(const Vec3& origin, float radius, const V
 
 std::vector<Hit> Physics::SphereCastAll(const Vec3& origin, float radius, const Vec3& direction,
                                         float distance, LayerMask mask) {
-  _world->SyncRestless();
   const Convex sphere = Convex::Sphere(origin, radius);
   const Vec3 unit = Normalized(direction);
   std::vector<Hit> hits;
   const auto isSeen = [mask](const Proxy& proxy) { return IsSeen(proxy, mask); };
-  for (const Proxy* proxy : _world->NearWhere(sphere, unit * distance, isSeen)) {
+  for (const Proxy* proxy : _world->NearSolids(sphere, unit * distance, mask, isSeen)) {
     const Gap atStart = GapBetween(sphere, proxy->shape);
     const auto impact =
         atStart.distance <= 0 ? Impact{0, atStart} : Sweep(sphere, unit, distance, proxy->shape);

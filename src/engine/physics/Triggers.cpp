@@ -45,6 +45,7 @@ std::vector<Triggers::Visit> Triggers::FindVisits(CollisionWorld& world) {
   std::vector<Visit> visits;
   const auto visit = [&](const Proxy& trigger, const Proxy& visitor) {
     if (visitor.collider.isTrigger || &trigger.collider.Owner() == &visitor.collider.Owner()) return;
+    if (!Contains(trigger.collider.visitorLayers, visitor.collider.Owner().Layer())) return;
     if (!Overlap(visitor.shape, trigger.shape)) return;
     visits.push_back({{trigger.serial, visitor.serial}, trigger.collider, visitor.collider});
   };

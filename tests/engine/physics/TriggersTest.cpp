@@ -8,6 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "support/Stage.h"
 
 namespace {
@@ -162,5 +163,39 @@ INSTANTIATE_TEST_SUITE_P(
       std::erase(name, ' ');
       return name;
     });
+
+// A volume that notices one layer only, as a classmate's back notices only her: it holds the walkers on that
+// layer, takes in one that moves to it without taking a step, and lets go of one that moves off it. Queries
+// on that layer find the same walkers.
+TEST(Triggers, AVolumeThatNoticesOneLayerHoldsOnlyTheWalkersOnIt) {
+  constexpr int kPlayer = 3;
+  Stage stage{[&](Scene& scene) {
+    AddVolume(scene, "back", Vec3{0, 1, 0}, 1).Require<SphereCollider>().visitorLayers = MaskOf(kPlayer);
+    AddWalker(scene, "classmate", Vec3{0.3f, 1, 0}, 0.3f);
+    AddWalker(scene, "her", Vec3{-0.3f, 1, 0}, 0.3f).SetLayer(kPlayer);
+  }};
+  const auto& inside = stage.Find("back").Require<Guests>().inside;
+  const auto seen = [&] {
+    std::set<std::string> found;
+    for (Collider* collider :
+         stage.GetScene().Use<Physics>().OverlapSphere(Vec3{0, 1, 0}, 1, MaskOf(kPlayer))) {
+      found.insert(collider->Owner().Name());
+    }
+    return found;
+  };
+  stage.Wait(kStepSeconds);
+  EXPECT_EQ(inside, (std::set<std::string>{"her"}));
+  EXPECT_EQ(seen(), (std::set<std::string>{"her"}));
+
+  stage.Find("classmate").SetLayer(kPlayer);
+  stage.Find("her").SetLayer(kWalkers);
+  EXPECT_EQ(seen(), (std::set<std::string>{"classmate"}));
+  stage.Wait(kStepSeconds);
+  EXPECT_EQ(inside, (std::set<std::string>{"classmate"}));
+
+  stage.Find("back").Require<SphereCollider>().visitorLayers = kAllLayers;
+  stage.Wait(kStepSeconds);
+  EXPECT_EQ(inside, (std::set<std::string>{"classmate", "her"}));
+}
 
 }  // namespace

@@ -161,6 +161,8 @@ Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& 
   root.Add<CapsuleCollider>(kBodyRadius, kBodyHeight, kUp * (kBodyHeight / 2));
   auto& rear = root.Add<BoxCollider>(kRearSize, kRearCentre);
   rear.isTrigger = true;
+  // Only she can be behind a classmate for a kill; the crowd around need not be watched for it.
+  rear.visitorLayers = MaskOf(game::layer::kPlayer);
   root.Add<LodGroup>().anchor = body.hips;
 
   auto& agent = root.Add<NavAgent>();
