@@ -14,8 +14,12 @@ void Object::SetTag(std::string_view tag) {
   if (tag != _tag) _scene.Retag(*this, tag);
 }
 
+void Object::SetLayer(int layer) {
+  if (std::exchange(_layer, layer) != layer) ++_scene._changes;
+}
+
 void Object::SetLayerWithChildren(int layer) {
-  _layer = layer;
+  SetLayer(layer);
   for (Object* child : _children) child->SetLayerWithChildren(layer);
 }
 
@@ -116,6 +120,7 @@ void Object::ComputeWorld() const {
 // Everything below a stale object is stale already, so posing a whole skeleton visits each bone once.
 void Object::MarkMoved() {
   if (std::exchange(_worldStale, true)) return;
+  ++_scene._changes;
   for (Object* child : _children) child->MarkMoved();
 }
 

@@ -29,7 +29,7 @@ class Object final : public Tracked {
   bool HasTag(std::string_view tag) const { return _tag == tag; }
   void SetTag(std::string_view tag);
   int Layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  void SetLayer(int layer);
   void SetLayerWithChildren(int layer);
 
   // The object's own switch, and whether it and all its ancestors are switched on.

@@ -71,6 +71,9 @@ class Scene {
   // A slow search, for tools. Prefers an active object to an inactive one of the same name.
   Object* FindNamed(std::string_view name) const;
   const std::vector<std::unique_ptr<Object>>& Objects() const { return _objects; }
+  // Rises whenever an object moves or changes layer, so that whoever keeps copies of places and layers can
+  // tell at a glance that none of them is out of date.
+  std::uint64_t Changes() const { return _changes; }
 
   // The stages of a scene's life and of its frames, for the main loop.
   void Begin();
@@ -114,6 +117,7 @@ class Scene {
   std::vector<Ref<Object>> _doomedObjects;
   std::vector<Ref<Component>> _doomedComponents;
   std::uint64_t _nextSerial = 1;
+  std::uint64_t _changes = 0;
   int _buildDepth = 1;
   bool _unloading = false;
 };

@@ -1,24 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
+class Crowd;
 class NavRoute;
-
-// Someone whom agents step around.
-struct Passerby {
-  // Metres: anyone farther away than this makes an agent no difference.
-  static constexpr float kNoticeDistance = 4;
-
-  const Object* object;
-  Vec3 position;
-  Vec3 velocity;
-};
 
 // Walks its object to a destination over the navigation mesh, facing the way it goes. It steps around other
 // agents and character controllers, but squeezes past rather than wait, so a crowd never jams a door. While
@@ -49,9 +39,9 @@ class NavAgent final : public Component {
  private:
   friend class NavMesh;
 
-  void Walk(float seconds, std::span<const Passerby> others);
+  void Walk(float seconds, Crowd& crowd);
   void Replan();
-  Vec3 WantedVelocity(std::span<const Passerby> others) const;
+  Vec3 WantedVelocity(Crowd& crowd) const;
   void Advance(float seconds);
   void Turn(float seconds);
 

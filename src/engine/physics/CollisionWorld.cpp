@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Bullet.h"
 
 namespace engine {
@@ -114,10 +115,12 @@ bool CollisionWorld::Sync(Proxy& proxy) {
 }
 
 void CollisionWorld::SyncRestless() {
+  if (std::exchange(_syncedAt, _scene.Changes()) == _scene.Changes()) return;
   for (Proxy* proxy : _restless) Sync(*proxy);
 }
 
 void CollisionWorld::SyncAll() {
+  _syncedAt = _scene.Changes();
   for (Proxy* proxy : _all) {
     if (Sync(*proxy) && !std::exchange(proxy->isRestless, true)) _restless.push_back(proxy);
   }

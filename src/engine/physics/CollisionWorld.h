@@ -42,10 +42,14 @@ struct Proxy {
 
 class CollisionWorld {
  public:
+  explicit CollisionWorld(const Scene& scene) : _scene(scene) {}
+
   void Add(Proxy& proxy);
   void Remove(Proxy& proxy);
 
-  // Catch up with objects that have moved: those known to, or all.
+  // Catch up with objects that have moved: those known to, or all. The first does nothing while nothing in
+  // the scene has moved or changed layer since it last ran, which saves a crowd's searches a walk over all
+  // of it each.
   void SyncRestless();
   void SyncAll();
 
@@ -95,6 +99,9 @@ class CollisionWorld {
   btDbvt& TreeOf(const Proxy& proxy);
   btDbvt& VolumesNoticing(LayerMask visitors);
 
+  const Scene& _scene;
+  // The scene's count of changes when the restless were last caught up with.
+  std::uint64_t _syncedAt = 0;
   btDbvt _scenery;
   std::array<btDbvt, kLayerCount> _movers;
   std::vector<Volumes> _volumes;

@@ -18,7 +18,7 @@ bool IsSeen(const Proxy& proxy, LayerMask mask) {
 
 Physics::Physics(Scene& scene)
     : SceneSystem(scene),
-      _world(std::make_unique<CollisionWorld>()),
+      _world(std::make_unique<CollisionWorld>(scene)),
       _dynamics(std::make_unique<Dynamics>(*_world)),
       _triggers(std::make_unique<Triggers>()) {}
 

@@ -1,0 +1,140 @@
+#include "engine/navigation/Crowd.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr float kLookAheadSeconds = 1.5f;
+constexpr float kElbowRoom = Crowd::kElbowRoom;
+// Cells looked at on each side of the agent's own. Together they reach farther than anyone notices, with room
+// for an agent to have slipped a little from where she was filed before she looks about her.
+constexpr int kReach = 2;
+constexpr float kSmallestCell = (Crowd::kNoticeDistance + 0.5f) / kReach;
+// A crowd spread wider than this many cells across is filed in larger ones, which only makes each look wider.
+constexpr int kMostCellsAcross = 512;
+constexpr std::size_t kBitsPerWord = 64;
+
+// Most of a crowd passes wide of her, which the squares of the distances tell without a division or a root;
+// the small allowance leaves every close call to the exact sums.
+constexpr float kClearlyWide = kElbowRoom * 1.001f;
+
+// Whether someone at `offset` on the ground, closing at `approach`, comes within elbow room in the time
+// looked ahead. The nearest she comes is at the start, at the end, or where the line of her approach passes
+// closest in between; each is tested without a division or a branch, so that the whole crowd is sifted
+// quickly.
+bool MayCrowd(const Vec3& offset, const Vec3& approach) {
+  constexpr float kWideSquared = kClearlyWide * kClearlyWide;
+  constexpr float kSeconds = kLookAheadSeconds;
+  const float apart = glm::dot(offset, offset);
+  const float closing = glm::dot(offset, approach);
+  const float speedSquared = glm::dot(approach, approach);
+  const bool atStart = apart <= kWideSquared;
+  const bool atEnd = apart - 2 * closing * kSeconds + speedSquared * kSeconds * kSeconds <= kWideSquared;
+  const bool between = (closing > 0) & (closing < speedSquared * kSeconds) &
+                       (apart * speedSquared - closing * closing <= kWideSquared * speedSquared);
+  return atStart | atEnd | between;
+}
+
+// How hard to step to the right, or if negative to the left, of someone.
+float SwerveAround(const Vec3& offset, const Vec3& approach, const Vec3& right) {
+  const float speedSquared = glm::dot(approach, approach);
+  const float seconds = speedSquared > 0.01f
+                            ? glm::clamp(glm::dot(offset, approach) / speedSquared, 0.0f, kLookAheadSeconds)
+                            : 0;
+  const Vec3 atClosest = offset - approach * seconds;
+  if (glm::dot(atClosest, atClosest) > kClearlyWide * kClearlyWide) return 0;
+  const float crowding = 1 - glm::length(atClosest) / kElbowRoom;
+  if (crowding <= 0) return 0;
+  // Two who meet head on both keep to their right.
+  constexpr float kKeepRight = 0.05f;
+  constexpr float kSharpness = 12;
+  const float side = glm::clamp((kKeepRight - glm::dot(atClosest, right)) * kSharpness, -1.0f, 1.0f);
+  return 2 * side * crowding * (1 - seconds / kLookAheadSeconds);
+}
+
+// The cell along one axis, kept within the grid; one lost in no place at all files in the first.
+int CellAlong(float metres, float size, int cells) {
+  const float cell = std::floor(metres / size);
+  return cell >= 0 ? static_cast<int>(std::min(cell, static_cast<float>(cells - 1))) : 0;
+}
+
+}  // namespace
+
+Crowd::Crowd(std::span<const Passerby> everyone)
+    : _everyone(everyone), _close((everyone.size() + kBitsPerWord - 1) / kBitsPerWord, 0) {
+  if (everyone.empty()) return;
+  Vec3 low{INFINITY};
+  Vec3 high{-INFINITY};
+  for (const Passerby& passerby : everyone) {
+    if (!std::isfinite(passerby.position.x) || !std::isfinite(passerby.position.z)) continue;
+    low = glm::min(low, passerby.position);
+    high = glm::max(high, passerby.position);
+  }
+  if (!(low.x <= high.x)) low = high = Vec3{0};
+  const float across = std::max(high.x - low.x, high.z - low.z);
+  _size = std::max(kSmallestCell, across / kMostCellsAcross);
+  _origin = low;
+  _columns = static_cast<int>(std::floor((high.x - low.x) / _size)) + 1;
+  _rows = static_cast<int>(std::floor((high.z - low.z) / _size)) + 1;
+
+  // Counted into their cells, then filed in the order of the list within each.
+  _starts.assign(static_cast<std::size_t>(_columns * _rows) + 1, 0);
+  std::vector<std::uint32_t> cells(everyone.size());
+  for (std::size_t index = 0; index < everyone.size(); ++index) {
+    const Cell cell = CellOf(everyone[index].position);
+    cells[index] = static_cast<std::uint32_t>(cell.y * _columns + cell.x);
+    ++_starts[cells[index] + 1];
+  }
+  for (std::size_t cell = 1; cell < _starts.size(); ++cell) _starts[cell] += _starts[cell - 1];
+  std::vector<std::uint32_t> next(_starts.begin(), _starts.end() - 1);
+  _filed.resize(everyone.size());
+  for (std::size_t index = 0; index < everyone.size(); ++index) {
+    _filed[next[cells[index]]++] = static_cast<std::uint32_t>(index);
+  }
+}
+
+Crowd::Cell Crowd::CellOf(const Vec3& point) const {
+  return {CellAlong(point.x - _origin.x, _size, _columns), CellAlong(point.z - _origin.z, _size, _rows)};
+}
+
+float Crowd::Swerve(const Object& self, const Vec3& position, const Vec3& stride, const Vec3& right) {
+  if (_everyone.empty()) return 0;
+  // Those out of notice or passing wide are told apart without a branch for the processor to guess wrong
+  // half the time; only the few left are worked out in full.
+  const Cell centre = CellOf(position);
+  const int left = std::max(centre.x - kReach, 0);
+  const int rightmost = std::min(centre.x + kReach, _columns - 1);
+  std::size_t firstWord = _close.size();
+  std::size_t lastWord = 0;
+  for (int row = std::max(centre.y - kReach, 0); row <= std::min(centre.y + kReach, _rows - 1); ++row) {
+    const std::uint32_t first = _starts[static_cast<std::size_t>(row * _columns + left)];
+    const std::uint32_t last = _starts[static_cast<std::size_t>(row * _columns + rightmost) + 1];
+    for (std::uint32_t at = first; at < last; ++at) {
+      const std::uint32_t index = _filed[at];
+      const Passerby& other = _everyone[index];
+      const Vec3 offset = other.position - position;
+      const bool isClose = (glm::dot(offset, offset) < kNoticeDistance * kNoticeDistance) &
+                           (std::abs(offset.y) < 1) & (other.object != &self) &
+                           MayCrowd(Flat(offset), stride - other.velocity);
+      const std::size_t word = index / kBitsPerWord;
+      _close[word] |= std::uint64_t{isClose} << (index % kBitsPerWord);
+      firstWord = std::min(firstWord, word);
+      lastWord = std::max(lastWord, word);
+    }
+  }
+  float swerve = 0;
+  for (std::size_t word = firstWord; word <= lastWord && word < _close.size(); ++word) {
+    for (std::uint64_t bits = std::exchange(_close[word], 0); bits != 0; bits &= bits - 1) {
+      const Passerby& other =
+          _everyone[word * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(bits))];
+      swerve += SwerveAround(Flat(other.position - position), stride - other.velocity, right);
+    }
+  }
+  return swerve;
+}
+
+}  // namespace engine
