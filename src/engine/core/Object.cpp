@@ -126,6 +126,7 @@ void Object::MarkMoved() {
 
 void Object::Attach(Component* component, const ComponentType& type) {
   _components.emplace_back(component);
+  _types.push_back(&type);
   component->_owner = this;
   component->_scene = &_scene;
   component->_type = &type;
@@ -136,7 +137,14 @@ void Object::Attach(Component* component, const ComponentType& type) {
 void Object::DropDying() {
   const auto isDying = [](const auto& component) { return component->_dying; };
   std::erase_if(_triggerHearers, isDying);
-  std::erase_if(_components, isDying);
+  std::size_t kept = 0;
+  for (std::size_t index = 0; index < _components.size(); ++index) {
+    if (isDying(_components[index])) continue;
+    _types[kept] = _types[index];
+    _components[kept++] = std::move(_components[index]);
+  }
+  _components.resize(kept);
+  _types.resize(kept);
 }
 
 void Object::FailOnMissing(const std::type_info& type) const {

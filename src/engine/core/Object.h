@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,10 +95,17 @@ class Object final : public Tracked {
 
   template <class T>
   T* Get() const {
-    for (const auto& component : _components) {
-      if (T* found = As<T>(*component)) return found;
+    if constexpr (std::is_final_v<T>) {
+      // Only the list of types is read, which a crowd's hundreds of lookups a frame find close at hand.
+      const auto found = std::ranges::find(_types, &TypeOf<T>());
+      if (found == _types.end()) return nullptr;
+      return static_cast<T*>(_components[static_cast<std::size_t>(found - _types.begin())].get());
+    } else {
+      for (const auto& component : _components) {
+        if (T* found = As<T>(*component)) return found;
+      }
+      return nullptr;
     }
-    return nullptr;
   }
 
   template <class T>
@@ -176,6 +184,8 @@ class Object final : public Tracked {
   Object* _parent = nullptr;
   std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  // The type of each component, in the same order.
+  std::vector<const ComponentType*> _types;
   std::vector<Component*> _triggerHearers;
   Scene& _scene;
   std::uint64_t _serial;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -11,9 +12,9 @@ namespace {
 constexpr float kLookAheadSeconds = 1.5f;
 constexpr float kElbowRoom = Crowd::kElbowRoom;
 // Cells looked at on each side of the agent's own. Together they reach farther than anyone notices, with room
-// for an agent to have slipped a little from where she was filed before she looks about her.
+// for an agent to have slipped a millimetre from where she was filed before she looks about her.
 constexpr int kReach = 2;
-constexpr float kSmallestCell = (Crowd::kNoticeDistance + 0.5f) / kReach;
+constexpr float kSmallestCell = (Crowd::kNoticeDistance + 0.01f) / kReach;
 // A crowd spread wider than this many cells across is filed in larger ones, which only makes each look wider.
 constexpr int kMostCellsAcross = 512;
 constexpr std::size_t kBitsPerWord = 64;
@@ -22,20 +23,33 @@ constexpr std::size_t kBitsPerWord = 64;
 // the small allowance leaves every close call to the exact sums.
 constexpr float kClearlyWide = kElbowRoom * 1.001f;
 
-// Whether someone at `offset` on the ground, closing at `approach`, comes within elbow room in the time
-// looked ahead. The nearest she comes is at the start, at the end, or where the line of her approach passes
-// closest in between; each is tested without a division or a branch, so that the whole crowd is sifted
-// quickly.
-bool MayCrowd(const Vec3& offset, const Vec3& approach) {
+// Four people at a time: the processor works out the same sums for four of them in each of its steps.
+using Floats = float __attribute__((vector_size(16)));
+using Ints = std::int32_t __attribute__((vector_size(16)));
+constexpr std::uint32_t kLanes = 4;
+
+constexpr Floats All(float value) { return Floats{value, value, value, value}; }
+
+Floats Four(const std::vector<float>& values, std::uint32_t at) {
+  Floats four;
+  std::memcpy(&four, &values[at], sizeof four);
+  return four;
+}
+
+// Whether each of four at `offset` on the ground, closing at `approach`, comes within elbow room in the time
+// looked ahead. The nearest one comes is at the start, at the end, or where the line of her approach passes
+// closest in between; each is tested without a division or a branch.
+Ints MayCrowd(Floats x, Floats z, Floats approachX, Floats approachY, Floats approachZ) {
   constexpr float kWideSquared = kClearlyWide * kClearlyWide;
   constexpr float kSeconds = kLookAheadSeconds;
-  const float apart = glm::dot(offset, offset);
-  const float closing = glm::dot(offset, approach);
-  const float speedSquared = glm::dot(approach, approach);
-  const bool atStart = apart <= kWideSquared;
-  const bool atEnd = apart - 2 * closing * kSeconds + speedSquared * kSeconds * kSeconds <= kWideSquared;
-  const bool between = (closing > 0) & (closing < speedSquared * kSeconds) &
-                       (apart * speedSquared - closing * closing <= kWideSquared * speedSquared);
+  const Floats apart = x * x + z * z;
+  const Floats closing = x * approachX + z * approachZ;
+  const Floats speedSquared = (approachX * approachX + approachY * approachY) + approachZ * approachZ;
+  const Ints atStart = apart <= All(kWideSquared);
+  const Ints atEnd =
+      apart - closing * All(2 * kSeconds) + speedSquared * All(kSeconds * kSeconds) <= All(kWideSquared);
+  const Ints between = (closing > All(0)) & (closing < speedSquared * All(kSeconds)) &
+                       (apart * speedSquared - closing * closing <= speedSquared * All(kWideSquared));
   return atStart | atEnd | between;
 }
 
@@ -95,6 +109,22 @@ Crowd::Crowd(std::span<const Passerby> everyone)
   for (std::size_t index = 0; index < everyone.size(); ++index) {
     _filed[next[cells[index]]++] = static_cast<std::uint32_t>(index);
   }
+  // Their places and ways in the same order, with room after the last for a whole step of four.
+  for (std::vector<float>* values : {&_x, &_y, &_z, &_velocityX, &_velocityY, &_velocityZ}) {
+    values->reserve(everyone.size() + kLanes);
+  }
+  for (const std::uint32_t index : _filed) {
+    const Passerby& passerby = everyone[index];
+    _x.push_back(passerby.position.x);
+    _y.push_back(passerby.position.y);
+    _z.push_back(passerby.position.z);
+    _velocityX.push_back(passerby.velocity.x);
+    _velocityY.push_back(passerby.velocity.y);
+    _velocityZ.push_back(passerby.velocity.z);
+  }
+  for (std::vector<float>* values : {&_x, &_y, &_z, &_velocityX, &_velocityY, &_velocityZ}) {
+    values->resize(everyone.size() + kLanes, 0);
+  }
 }
 
 Crowd::Cell Crowd::CellOf(const Vec3& point) const {
@@ -113,17 +143,25 @@ float Crowd::Swerve(const Object& self, const Vec3& position, const Vec3& stride
   for (int row = std::max(centre.y - kReach, 0); row <= std::min(centre.y + kReach, _rows - 1); ++row) {
     const std::uint32_t first = _starts[static_cast<std::size_t>(row * _columns + left)];
     const std::uint32_t last = _starts[static_cast<std::size_t>(row * _columns + rightmost) + 1];
-    for (std::uint32_t at = first; at < last; ++at) {
-      const std::uint32_t index = _filed[at];
-      const Passerby& other = _everyone[index];
-      const Vec3 offset = other.position - position;
-      const bool isClose = (glm::dot(offset, offset) < kNoticeDistance * kNoticeDistance) &
-                           (std::abs(offset.y) < 1) & (other.object != &self) &
-                           MayCrowd(Flat(offset), stride - other.velocity);
-      const std::size_t word = index / kBitsPerWord;
-      _close[word] |= std::uint64_t{isClose} << (index % kBitsPerWord);
-      firstWord = std::min(firstWord, word);
-      lastWord = std::max(lastWord, word);
+    for (std::uint32_t at = first; at < last; at += kLanes) {
+      const Floats x = Four(_x, at) - All(position.x);
+      const Floats y = Four(_y, at) - All(position.y);
+      const Floats z = Four(_z, at) - All(position.z);
+      const Ints inRow = Ints{0, 1, 2, 3} + static_cast<std::int32_t>(at) < static_cast<std::int32_t>(last);
+      const Ints isClose =
+          inRow & ((x * x + y * y) + z * z < All(kNoticeDistance * kNoticeDistance)) & (y < All(1)) &
+          (y > All(-1)) &
+          MayCrowd(x, z, All(stride.x) - Four(_velocityX, at), All(stride.y) - Four(_velocityY, at),
+                   All(stride.z) - Four(_velocityZ, at));
+      if ((isClose[0] | isClose[1] | isClose[2] | isClose[3]) == 0) continue;
+      for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
+        if (isClose[lane] == 0) continue;
+        const std::uint32_t index = _filed[at + lane];
+        const std::size_t word = index / kBitsPerWord;
+        _close[word] |= std::uint64_t{1} << (index % kBitsPerWord);
+        firstWord = std::min(firstWord, word);
+        lastWord = std::max(lastWord, word);
+      }
     }
   }
   float swerve = 0;
@@ -131,6 +169,7 @@ float Crowd::Swerve(const Object& self, const Vec3& position, const Vec3& stride
     for (std::uint64_t bits = std::exchange(_close[word], 0); bits != 0; bits &= bits - 1) {
       const Passerby& other =
           _everyone[word * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(bits))];
+      if (other.object == &self) continue;
       swerve += SwerveAround(Flat(other.position - position), stride - other.velocity, right);
     }
   }

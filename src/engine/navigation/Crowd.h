@@ -51,6 +51,13 @@ class Crowd {
   int _rows = 0;
   std::vector<std::uint32_t> _starts;
   std::vector<std::uint32_t> _filed;
+  // Where each filed person is and how she goes, one list a number, which lets several be looked at at once.
+  std::vector<float> _x;
+  std::vector<float> _y;
+  std::vector<float> _z;
+  std::vector<float> _velocityX;
+  std::vector<float> _velocityY;
+  std::vector<float> _velocityZ;
   // One bit for each person in the list: whoever is close enough to swerve around.
   std::vector<std::uint64_t> _close;
 };
