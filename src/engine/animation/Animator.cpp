@@ -177,8 +177,10 @@ void Animator::Step(float seconds) {
 
 void Animator::Look() {
   _lookWeight = 0;
-  for (const auto& component : Owner().Components()) {
-    if (component->IsLive()) component->OnAnimatorIK();
+  // A call may add components to her.
+  const std::vector<Component*>& posers = Owner().BonePosers();
+  for (std::size_t index = 0; index < posers.size(); ++index) {
+    if (posers[index]->IsLive()) posers[index]->OnAnimatorIK();
   }
   if (_lookWeight > kFaintestLook) TurnHead(*_neck, *_head, _lookPoint, _lookWeight);
 }

@@ -23,13 +23,14 @@ std::size_t typeCount = 0;
 }  // namespace
 
 ComponentType::ComponentType(const std::type_info& info, bool fixedUpdates, bool updates, bool lateUpdates,
-                             bool hearsTriggers)
+                             bool hearsTriggers, bool posesBones)
     : name(ClassName(info)),
       index(typeCount++),
       fixedUpdates(fixedUpdates),
       updates(updates),
       lateUpdates(lateUpdates),
-      hearsTriggers(hearsTriggers) {}
+      hearsTriggers(hearsTriggers),
+      posesBones(posesBones) {}
 
 float Component::DeltaTime() const { return Use<Time>().Delta(); }
 

@@ -19,7 +19,7 @@ class Scene;
 // What the scene knows about one class of component: its name, and which calls it answers.
 struct ComponentType {
   ComponentType(const std::type_info& info, bool fixedUpdates, bool updates, bool lateUpdates,
-                bool hearsTriggers = true);
+                bool hearsTriggers = true, bool posesBones = true);
 
   // The class name without its namespace.
   std::string name;
@@ -29,6 +29,8 @@ struct ComponentType {
   bool lateUpdates;
   // Whether it answers any of the trigger calls, which a crowd in its volumes makes by the thousand.
   bool hearsTriggers;
+  // Whether it answers the animator's call to pose bones, which every animated character makes each frame.
+  bool posesBones;
 };
 
 // A piece of behaviour on an object. Subclasses are `final` where they can be, which makes finding them
@@ -115,12 +117,14 @@ template <class T>
 const ComponentType& TypeOf() {
   using Inherited = void (Component::*)();
   using InheritedTrigger = void (Component::*)(Collider&);
-  static const ComponentType type{typeid(T), !std::is_same_v<decltype(&T::FixedUpdate), Inherited>,
+  static const ComponentType type{typeid(T),
+                                  !std::is_same_v<decltype(&T::FixedUpdate), Inherited>,
                                   !std::is_same_v<decltype(&T::Update), Inherited>,
                                   !std::is_same_v<decltype(&T::LateUpdate), Inherited>,
                                   !std::is_same_v<decltype(&T::OnTriggerEnter), InheritedTrigger> ||
                                       !std::is_same_v<decltype(&T::OnTriggerStay), InheritedTrigger> ||
-                                      !std::is_same_v<decltype(&T::OnTriggerExit), InheritedTrigger>};
+                                      !std::is_same_v<decltype(&T::OnTriggerExit), InheritedTrigger>,
+                                  !std::is_same_v<decltype(&T::OnAnimatorIK), Inherited>};
   return type;
 }
 

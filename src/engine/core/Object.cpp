@@ -131,12 +131,14 @@ void Object::Attach(Component* component, const ComponentType& type) {
   component->_scene = &_scene;
   component->_type = &type;
   if (type.hearsTriggers) _triggerHearers.push_back(component);
+  if (type.posesBones) _bonePosers.push_back(component);
   _scene.Register(*component);
 }
 
 void Object::DropDying() {
   const auto isDying = [](const auto& component) { return component->_dying; };
   std::erase_if(_triggerHearers, isDying);
+  std::erase_if(_bonePosers, isDying);
   std::size_t kept = 0;
   for (std::size_t index = 0; index < _components.size(); ++index) {
     if (isDying(_components[index])) continue;

@@ -92,6 +92,8 @@ class Object final : public Tracked {
   // Those of its components that answer the trigger calls, in the same order: a crowd's volumes are busy, and
   // most of a student's components, and all of her bones', have nothing to say to them.
   const std::vector<Component*>& TriggerHearers() const { return _triggerHearers; }
+  // Likewise those that answer the animator's call to pose bones.
+  const std::vector<Component*>& BonePosers() const { return _bonePosers; }
 
   template <class T>
   T* Get() const {
@@ -187,6 +189,7 @@ class Object final : public Tracked {
   // The type of each component, in the same order.
   std::vector<const ComponentType*> _types;
   std::vector<Component*> _triggerHearers;
+  std::vector<Component*> _bonePosers;
   Scene& _scene;
   std::uint64_t _serial;
   std::string _name;
