@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <numeric>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ constexpr std::size_t kStudents = 20;
 constexpr std::size_t kCrowd = 200;
 constexpr double kCrowdCostBudget = 12;
 constexpr int kCrowdFramesPerPhase = 20 * 60;
+constexpr int kCrowdRounds = 3;
 
 // Each phase of the day is played for this long, at 60 frames a second.
 constexpr int kFramesPerPhase = 40 * 60;
@@ -87,29 +89,37 @@ void SchoolFrame(benchmark::State& state) {
 BENCHMARK(SchoolFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The same day with ten times the students on the real campus: how much dearer a frame gets with the crowd,
-// against the school's own twenty played the same way in the same run.
+// against the school's own twenty played the same way in the same run. A shared machine is sometimes busy
+// with something else for seconds at a time, which would tilt the comparison either way: each school is
+// played several times, in turn, and the quietest run of each is compared.
 void SchoolCrowdFrame(benchmark::State& state) {
   double ratio = 0;
   for (auto _ : state) {
-    std::vector<double> few;
-    {
+    double few = INFINITY;
+    double many = INFINITY;
+    double manySeconds = 0;
+    for (int round = 0; round < kCrowdRounds; ++round) {
+      {
+        playtest::Driver driver{{.scene = ""}};
+        LoadSchool(driver, content::BuildSchool);
+        few = std::min(few, Percentile(PlayTheDay(driver, kCrowdFramesPerPhase), 0.5));
+      }
       playtest::Driver driver{{.scene = ""}};
-      LoadSchool(driver, content::BuildSchool);
-      few = PlayTheDay(driver, kCrowdFramesPerPhase);
+      LoadSchool(driver,
+                 [](engine::Scene& scene) { return bench::BuildBusySchool(scene, kCrowd - kStudents); });
+      const std::size_t students = driver.GetScene().FindAll<game::NpcMain>().size();
+      if (students != kCrowd) {
+        state.SkipWithError("the busy school has not got its crowd");
+        return;
+      }
+      const std::vector<double> frames = PlayTheDay(driver, kCrowdFramesPerPhase);
+      manySeconds += std::accumulate(frames.begin(), frames.end(), 0.0);
+      many = std::min(many, Percentile(frames, 0.5));
     }
-    playtest::Driver driver{{.scene = ""}};
-    LoadSchool(driver,
-               [](engine::Scene& scene) { return bench::BuildBusySchool(scene, kCrowd - kStudents); });
-    const std::size_t students = driver.GetScene().FindAll<game::NpcMain>().size();
-    if (students != kCrowd) {
-      state.SkipWithError("the busy school has not got its crowd");
-      return;
-    }
-    const std::vector<double> many = PlayTheDay(driver, kCrowdFramesPerPhase);
-    state.SetIterationTime(std::accumulate(many.begin(), many.end(), 0.0));
-    state.counters["crowd_frame_median_ms"] = Percentile(many, 0.5) * 1e3;
-    state.counters["few_frame_median_ms"] = Percentile(few, 0.5) * 1e3;
-    ratio = Percentile(many, 0.5) / Percentile(few, 0.5);
+    state.SetIterationTime(manySeconds);
+    state.counters["crowd_frame_median_ms"] = many * 1e3;
+    state.counters["few_frame_median_ms"] = few * 1e3;
+    ratio = many / few;
   }
   bench::Report(state, "crowd_cost", ratio, kCrowdCostBudget, "times");
 }
