@@ -125,6 +125,7 @@ Crowd::Crowd(std::span<const Passerby> everyone)
   for (std::vector<float>* values : {&_x, &_y, &_z, &_velocityX, &_velocityY, &_velocityZ}) {
     values->resize(everyone.size() + kLanes, 0);
   }
+  _filed.resize(everyone.size() + kLanes, 0);
 }
 
 Crowd::Cell Crowd::CellOf(const Vec3& point) const {
@@ -133,13 +134,11 @@ Crowd::Cell Crowd::CellOf(const Vec3& point) const {
 
 float Crowd::Swerve(const Object& self, const Vec3& position, const Vec3& stride, const Vec3& right) {
   if (_everyone.empty()) return 0;
-  // Those out of notice or passing wide are told apart without a branch for the processor to guess wrong
-  // half the time; only the few left are worked out in full.
+  // Those out of notice or passing wide are told apart four at a time, without a branch for the processor to
+  // guess wrong; only the few left are worked out in full, in the order of the list.
   const Cell centre = CellOf(position);
   const int left = std::max(centre.x - kReach, 0);
   const int rightmost = std::min(centre.x + kReach, _columns - 1);
-  std::size_t firstWord = _close.size();
-  std::size_t lastWord = 0;
   for (int row = std::max(centre.y - kReach, 0); row <= std::min(centre.y + kReach, _rows - 1); ++row) {
     const std::uint32_t first = _starts[static_cast<std::size_t>(row * _columns + left)];
     const std::uint32_t last = _starts[static_cast<std::size_t>(row * _columns + rightmost) + 1];
@@ -153,19 +152,16 @@ float Crowd::Swerve(const Object& self, const Vec3& position, const Vec3& stride
           (y > All(-1)) &
           MayCrowd(x, z, All(stride.x) - Four(_velocityX, at), All(stride.y) - Four(_velocityY, at),
                    All(stride.z) - Four(_velocityZ, at));
-      if ((isClose[0] | isClose[1] | isClose[2] | isClose[3]) == 0) continue;
+      // Each lane's bit is written whether or not it is set: few are, and a test would be guessed wrong.
       for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
-        if (isClose[lane] == 0) continue;
         const std::uint32_t index = _filed[at + lane];
-        const std::size_t word = index / kBitsPerWord;
-        _close[word] |= std::uint64_t{1} << (index % kBitsPerWord);
-        firstWord = std::min(firstWord, word);
-        lastWord = std::max(lastWord, word);
+        _close[index / kBitsPerWord] |= static_cast<std::uint64_t>(isClose[lane] & 1)
+                                        << (index % kBitsPerWord);
       }
     }
   }
   float swerve = 0;
-  for (std::size_t word = firstWord; word <= lastWord && word < _close.size(); ++word) {
+  for (std::size_t word = 0; word < _close.size(); ++word) {
     for (std::uint64_t bits = std::exchange(_close[word], 0); bits != 0; bits &= bits - 1) {
       const Passerby& other =
           _everyone[word * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(bits))];
