@@ -43,7 +43,7 @@ PairedClips Stealth() {
   const Stance close = kLunge.Hips({-0.05f, -0.04f, 0.19f}, {2, 8, 0}).Head({0, -14, 8});
   const Stance holding =
       close.Left(muffling.Anchored({0.1f, 1.27f, 0.55f})).Right(kKnifeDrawn).Chest({0, 14, 0});
-  const Stance striking = holding.Right(kKnifeThrust.Anchored({0.12f, 0.96f, 0.27f})).Chest({3, 2, 0});
+  const Stance striking = holding.Right(kKnifeThrust.Anchored({0.12f, 0.96f, 0.16f})).Chest({3, 2, 0});
   const Stance lowering = kLunge.Hips({0, -0.13f, 0.1f}, {14, 0, 0})
                               .Chest({14, 0, 0})
                               .Right(kKnifeLow)
@@ -156,7 +156,7 @@ PairedClips LowSanity() {
   const Stance pinning =
       kLunge.Hips({0, -0.08f, 0.06f}, {8, 0, 0}).Left(kSeizing.Anchored({0.14f, 0.88f, 0.45f}));
   const Stance raised = pinning.Right(kKnifeHigh).Chest({6, 20, 0}).Head({12, -16, 8});
-  const Stance fallen = pinning.Right(kKnifeThrust.Anchored({0.08f, 0.86f, 0.42f}).Wrist({65, 0, 0}))
+  const Stance fallen = pinning.Right(kKnifeThrust.Anchored({0.08f, 0.86f, 0.39f}).Wrist({65, 0, 0}))
                             .Chest({22, -10, 0})
                             .Head({4, 8, 8});
   StanceKeys roviz{{0, kReady}, {0.35f, kGripping}};
@@ -205,6 +205,8 @@ constexpr float kSawSwing = 0.8f;
 constexpr float kSawShudder = 0.085f;
 // Held well out, for a bar that reaches a victim a step away.
 const Stance kSawLevel = Sawing(kLunge.Chest({6, 4, 0}), {0.08f, 0.95f, 0.34f}, 50, kSawStraight);
+// Driven in up to the bar's root, and no farther, so that it never shows beyond the victim's back.
+const Stance kSawDriven = Sawing(kLunge.Chest({6, 4, 0}), {0.08f, 0.95f, 0.2f}, 50, kSawStraight);
 const Stance kSawHigh = Sawing(kBraced.Chest({-12, 10, 0}).Head({6, -8, 0}), {0.12f, 1.38f, 0.2f}, 45);
 const Stance kSawRested = Sawing(kOnLeft.Head({18, 0, 8}), {0.14f, 0.84f, 0.12f}, 35);
 const Stance kBackKneeling = kKneeling.Hips({0, -0.4f, -0.3f}).Legs({{0.07f, 0, -0.74f}, 85, 0});
@@ -226,7 +228,7 @@ void SawAway(StanceKeys& keys, float from, float until, const Stance& stance) {
 // She drives it forward and holds it there.
 PairedClips SawThrust() {
   StanceKeys roviz{{0, kSawLow}, {0.45f, kSawHigh}, {0.78f, kSawLow}};
-  SawAway(roviz, 1, 3.3f, kSawLevel);
+  SawAway(roviz, 1, 3.3f, kSawDriven);
   roviz.insert(roviz.end(), {{3.7f, kSawLow}, {4.5f, kSawRested}});
   const Stance caught = kBackedOff.Chest({14, 0, 0}).Head({-22, 0, 0}).Arms(kFlung);
   StanceKeys victim{{0, kAlarmed}, {0.3f, kHalfBack}, {0.6f, kBackedOff}, {0.92f, kBackedOff}};
@@ -268,7 +270,7 @@ PairedClips SawSweep() {
 // She brandishes it over a kneeling victim, then brings it down.
 PairedClips SawOverhead() {
   const Stance down = Sawing(kLunge.Hips({0, -0.12f, 0.1f}, {10, 0, 0}).Chest({14, 0, 0}),
-                             {0.08f, 0.98f, 0.36f}, 40, kSawStraight);
+                             {0.08f, 0.98f, 0.17f}, 40, kSawStraight);
   StanceKeys roviz{{0, kSawLow}};
   Alternate(roviz, 0.7f, 2, 0.085f, kSawHigh, Shaken(kSawHigh));
   SawAway(roviz, 2.3f, 3.3f, down);

@@ -66,8 +66,8 @@ constexpr double kTakingHold = 0.4;
 constexpr std::uint64_t kSeeds = 40;
 // Metres: an edge this near the body meets it, as far as anyone watching can tell.
 constexpr float kMeets = 0.03f;
-// The share of a blade that may come out of the victim's far side: a thrust may just show its tip.
-constexpr float kOutOfHisSide = 0.5f;
+// Metres of blade that may show beyond the victim's far side: none that anyone watching would see.
+constexpr float kOutOfHisSide = 0.01f;
 
 // The struggle that came up, by the name of the victim's clip: from behind always the same one, face to face
 // one of three, told apart by their lengths.
@@ -135,7 +135,7 @@ Watched Struggle(KillStage& stage, WeaponKind kind, bool behind) {
 
 // The victim is held before her at a spot that turns with the way that she faces, so each struggle is played
 // facing each of the four ways: the edge must reach his body, and must not pass through it and out of his
-// side, as it does when he is held too close.
+// side, as it does when he is held too close or the blow is driven too far.
 TEST(KillStrikes, EveryStruggleBringsTheEdgeToTheVictimButNotThroughHimWhicheverWayTheyStand) {
   const std::size_t struggles = content::clips::KnifeKills().size() + content::clips::ChainsawKills().size();
   for (const Vec3 facing : {Vec3{0, 0, 5}, Vec3{0, 0, -5}, Vec3{5, 0, 0}, Vec3{-5, 0, 0}}) {
@@ -156,8 +156,7 @@ TEST(KillStrikes, EveryStruggleBringsTheEdgeToTheVictimButNotThroughHimWhichever
     EXPECT_EQ(worst.size(), struggles);
     for (const auto& [struggle, watched] : worst) {
       EXPECT_LE(watched.nearest, kMeets) << struggle;
-      const Blade blade = watched.struggle.rfind("Chainsaw", 0) == 0 ? kChainsawBar : kKnifeBlade;
-      EXPECT_LE(watched.through, kOutOfHisSide * (blade.tip - blade.root)) << struggle;
+      EXPECT_LE(watched.through, kOutOfHisSide) << struggle;
     }
   }
 }
