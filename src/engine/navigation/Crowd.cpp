@@ -111,19 +111,16 @@ Crowd::Crowd(std::span<const Passerby> everyone)
   }
   // Their places and ways in the same order, with room after the last for a whole step of four.
   for (std::vector<float>* values : {&_x, &_y, &_z, &_velocityX, &_velocityY, &_velocityZ}) {
-    values->reserve(everyone.size() + kLanes);
-  }
-  for (const std::uint32_t index : _filed) {
-    const Passerby& passerby = everyone[index];
-    _x.push_back(passerby.position.x);
-    _y.push_back(passerby.position.y);
-    _z.push_back(passerby.position.z);
-    _velocityX.push_back(passerby.velocity.x);
-    _velocityY.push_back(passerby.velocity.y);
-    _velocityZ.push_back(passerby.velocity.z);
-  }
-  for (std::vector<float>* values : {&_x, &_y, &_z, &_velocityX, &_velocityY, &_velocityZ}) {
     values->resize(everyone.size() + kLanes, 0);
+  }
+  for (std::size_t at = 0; at < everyone.size(); ++at) {
+    const Passerby& passerby = everyone[_filed[at]];
+    _x[at] = passerby.position.x;
+    _y[at] = passerby.position.y;
+    _z[at] = passerby.position.z;
+    _velocityX[at] = passerby.velocity.x;
+    _velocityY[at] = passerby.velocity.y;
+    _velocityZ[at] = passerby.velocity.z;
   }
   _filed.resize(everyone.size() + kLanes, 0);
 }

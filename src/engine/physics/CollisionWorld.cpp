@@ -64,7 +64,7 @@ void CollisionWorld::Add(Proxy& proxy) {
   proxy.layer = proxy.collider.Owner().Layer();
   proxy.visitors = proxy.collider.visitorLayers;
   proxy.shape = proxy.collider.WorldShape();
-  proxy.bounds = BoundsOf(proxy.shape, Vec3{0}, 0);
+  proxy.bounds = BoundsOf(proxy.shape);
   proxy.leaf = TreeOf(proxy).insert(proxy.bounds, &proxy);
   _all.push_back(&proxy);
   if (proxy.isRestless) _restless.push_back(&proxy);
@@ -107,7 +107,7 @@ bool CollisionWorld::Sync(Proxy& proxy) {
   const std::uint32_t version = proxy.collider.Owner().WorldVersion();
   if (std::exchange(proxy.version, version) == version) return false;
   proxy.shape = proxy.collider.WorldShape();
-  proxy.bounds = BoundsOf(proxy.shape, Vec3{0}, 0);
+  proxy.bounds = BoundsOf(proxy.shape);
   // The tree widens what it is given by the slack.
   btDbvtVolume bounds = proxy.bounds;
   TreeOf(proxy).update(proxy.leaf, bounds, kSlack);
@@ -153,13 +153,12 @@ const std::vector<Proxy*>& CollisionWorld::Near(const Convex& shape, const Vec3&
 
 const std::vector<Proxy*>& CollisionWorld::NearScenery(const Convex& shape, const Vec3& motion) {
   _near.clear();
-  Gather(_scenery, BoundsOf(shape, motion, 0));
+  Gather(_scenery, BoundsOf(shape, motion));
   std::ranges::sort(_near, {}, &Proxy::serial);
   return _near;
 }
 
 const std::vector<std::pair<Proxy*, Proxy*>>& CollisionWorld::VolumesMeetingMovers() {
-  for (Proxy* proxy : _restless) Settle(*proxy);
   _meetings.clear();
   PairGatherer gatherer{_meetings};
   // Volumes that notice a few layers never go down the trees of the others, however crowded.
@@ -175,7 +174,7 @@ const std::vector<std::pair<Proxy*, Proxy*>>& CollisionWorld::VolumesMeetingMove
 
 const std::vector<Proxy*>& CollisionWorld::NearMovers(const Convex& shape) {
   _near.clear();
-  GatherMovers(BoundsOf(shape, Vec3{0}, 0), kAllLayers);
+  GatherMovers(BoundsOf(shape), kAllLayers);
   return _near;
 }
 

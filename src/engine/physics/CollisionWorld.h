@@ -66,7 +66,7 @@ class CollisionWorld {
                                         Keep keep) {
     SyncRestless();
     _near.clear();
-    const btDbvtVolume bounds = BoundsOf(shape, motion, 0);
+    const btDbvtVolume bounds = BoundsOf(shape, motion);
     Gather(_scenery, bounds);
     GatherMovers(bounds, layers);
     std::erase_if(_near, [&](const Proxy* proxy) { return !keep(*proxy); });
@@ -78,7 +78,8 @@ class CollisionWorld {
   // Only among the rest but volumes, and in no set order: the volumes sort what they find once, all together.
   const std::vector<Proxy*>& NearMovers(const Convex& shape);
   // Each pair of a volume that is no scenery and a mover on a layer that it notices near it, as NearMovers
-  // would find it from the volume, in no set order. The volume comes first.
+  // would find it from the volume, in no set order. The volume comes first. Call it after SyncAll, which
+  // puts every collider in the tree where it now belongs.
   const std::vector<std::pair<Proxy*, Proxy*>>& VolumesMeetingMovers();
 
  private:
@@ -88,7 +89,7 @@ class CollisionWorld {
     std::unique_ptr<btDbvt> tree;
   };
 
-  static btDbvtVolume BoundsOf(const Convex& shape, const Vec3& motion, float margin);
+  static btDbvtVolume BoundsOf(const Convex& shape, const Vec3& motion = Vec3{0}, float margin = 0);
   bool Sync(Proxy& proxy);
   // Moves one that has become a volume or stopped being one, changed layer or what it notices, to the tree
   // where it now belongs.
