@@ -73,6 +73,7 @@ void CollisionWorld::Add(Proxy& proxy) {
 void CollisionWorld::Remove(Proxy& proxy) {
   TreeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
   std::erase(_all, &proxy);
+  std::erase(_sceneryVolumes, &proxy);
   if (proxy.isRestless) std::erase(_restless, &proxy);
 }
 
@@ -121,8 +122,10 @@ void CollisionWorld::SyncRestless() {
 
 void CollisionWorld::SyncAll() {
   _syncedAt = _scene.Changes();
+  _sceneryVolumes.clear();
   for (Proxy* proxy : _all) {
     if (Sync(*proxy) && !std::exchange(proxy->isRestless, true)) _restless.push_back(proxy);
+    if (proxy->isScenery && proxy->collider.isTrigger) _sceneryVolumes.push_back(proxy);
   }
 }
 

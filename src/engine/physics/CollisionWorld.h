@@ -53,7 +53,9 @@ class CollisionWorld {
   void SyncRestless();
   void SyncAll();
 
-  const std::vector<Proxy*>& All() const { return _all; }
+  // Pieces of scenery made volumes during play, which keep their places among the scenery, as the last
+  // SyncAll found them.
+  const std::vector<Proxy*>& SceneryVolumes() const { return _sceneryVolumes; }
   // Everything but scenery, and scenery that has moved.
   const std::vector<Proxy*>& Restless() const { return _restless; }
   // Whatever may come within `margin` of the shape as it moves, in a stable order. The list lasts until
@@ -109,6 +111,7 @@ class CollisionWorld {
   std::vector<std::pair<Proxy*, Proxy*>> _meetings;
   btNodeStack _stack;
   std::vector<Proxy*> _all;
+  std::vector<Proxy*> _sceneryVolumes;
   std::vector<Proxy*> _restless;
   std::vector<Proxy*> _near;
   std::uint64_t _nextSerial = 1;

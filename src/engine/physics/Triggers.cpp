@@ -51,8 +51,7 @@ std::vector<Triggers::Visit> Triggers::FindVisits(CollisionWorld& world) {
   };
   for (const auto& [trigger, visitor] : world.VolumesMeetingMovers()) visit(*trigger, *visitor);
   // A piece of scenery made a volume during play keeps its place among the scenery, and looks for itself.
-  for (const Proxy* trigger : world.All()) {
-    if (!trigger->collider.isTrigger || trigger->isVolume) continue;
+  for (const Proxy* trigger : world.SceneryVolumes()) {
     for (const Proxy* visitor : world.NearMovers(trigger->shape)) visit(*trigger, *visitor);
   }
   std::ranges::sort(visits, {}, &Visit::key);
