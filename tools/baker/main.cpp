@@ -1,6 +1,9 @@
-// Renders each score to a WAV file of the same name.
+// Renders each score to an Ogg Vorbis file of the same name, which the game streams as it plays: a tenth of
+// the size of plain samples, and the scores' peaks stay far enough under full scale that coding them clips
+// none.
 #include <sndfile.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,14 +12,25 @@
 
 namespace {
 
-void WriteWav(const std::filesystem::path& path, const std::vector<float>& samples) {
+// From 0 (smallest) to 1 (best): about 160 kbit/s of stereo, which keeps a string section's shimmer.
+constexpr double kVorbisQuality = 0.5;
+// Samples (both channels) handed to the encoder at once.
+constexpr std::size_t kSliceSamples = 8192;
+
+void WriteOgg(const std::filesystem::path& path, const std::vector<float>& samples) {
   SF_INFO format{};
   format.samplerate = baker::kSampleRate;
   format.channels = 2;
-  format.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  format.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &format);
-  const auto count = static_cast<sf_count_t>(samples.size());
-  const bool written = file && sf_write_float(file, samples.data(), count) == count;
+  double quality = kVorbisQuality;
+  if (file) sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+  // The encoder takes the track a slice at a time: one call with minutes of samples overruns its stack.
+  bool written = file != nullptr;
+  for (std::size_t at = 0; written && at < samples.size(); at += kSliceSamples) {
+    const auto count = static_cast<sf_count_t>(std::min(kSliceSamples, samples.size() - at));
+    written = sf_write_float(file, samples.data() + at, count) == count;
+  }
   if (file) sf_close(file);
   if (!written) throw std::runtime_error("cannot write " + path.string());
 }
@@ -36,7 +50,7 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
       input = argv[i];
       std::ifstream text{input};
-      WriteWav(folder / input.filename().replace_extension(".wav"),
+      WriteOgg(folder / input.filename().replace_extension(".ogg"),
                orchestra.Perform(baker::ReadScore(text)));
     }
   } catch (const std::exception& error) {

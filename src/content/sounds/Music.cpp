@@ -13,7 +13,7 @@ AudioClipPtr Music(Track track) {
   static std::array<AudioClipPtr, kNames.size()> clips;
   const auto index = static_cast<std::size_t>(track);
   const std::string name = kNames[index];
-  if (!clips[index]) clips[index] = AudioClip::Streamed(name, BakedPath("music/" + name + ".wav"));
+  if (!clips[index]) clips[index] = AudioClip::Streamed(name, BakedPath("music/" + name + ".ogg"));
   return clips[index];
 }
 

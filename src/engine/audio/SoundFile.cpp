@@ -8,6 +8,8 @@ SoundFile::SoundFile(const std::string& path) {
   SF_INFO info{};
   _file = sf_open(path.c_str(), SFM_READ, &info);
   if (!_file || info.channels > 2) return;
+  // A compressed file's decoded samples may overshoot full scale a little: clip them rather than wrap around.
+  sf_command(_file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
   _frames = info.frames;
   _channels = info.channels;
   _rate = info.samplerate;
