@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <sstream>
 
 #include "app/App.h"
 #include "engine/core/SceneLoader.h"
@@ -26,6 +29,8 @@ using Clock = std::chrono::steady_clock;
 // Seconds of real time: long enough for the morning to get going and for lunch to be served.
 constexpr double kMorningSeconds = 15;
 constexpr double kLunchSeconds = 15;
+constexpr double kSettleSeconds = 2;
+constexpr double kPacedSeconds = 8;
 
 // Everything that the child writes to its standard output.
 std::string ReadAll(int from) {
@@ -63,6 +68,28 @@ int PlayTheSchool(const std::string& dataDir) {
   return 0;
 }
 
+int PaceTheSchool(const std::string& dataDir) {
+  app::App game{{.dataDir = dataDir, .scene = "School"}};
+  game.GetEngine().Use<engine::Quality>().SetLevel(0);
+  game.OpenWindow();
+  // The first seconds load the scene and let the pacer see how the display behaves.
+  Play(game, kSettleSeconds);
+  std::vector<Clock::time_point> starts;
+  const auto end = Clock::now() + std::chrono::duration<double>(kPacedSeconds);
+  while (Clock::now() < end) {
+    starts.push_back(Clock::now());
+    game.PlayFrame();
+  }
+  std::vector<long long> gaps;
+  for (std::size_t at = 1; at < starts.size(); ++at)
+    gaps.push_back((Ticks(starts[at]) - Ticks(starts[at - 1])) / 1000);
+  std::ranges::sort(gaps);
+  const double seconds = static_cast<double>(Ticks(starts.back()) - Ticks(starts.front())) * 1e-9;
+  std::cout << std::lround(static_cast<double>(gaps.size()) / seconds * 1000) << ' ' << gaps[gaps.size() / 2]
+            << ' ' << gaps[gaps.size() * 99 / 100] << std::endl;
+  return 0;
+}
+
 int LoadTheSchool(const std::string& dataDir) {
   playtest::Driver driver{{.dataDir = dataDir, .scene = ""}};
   auto& loader = driver.GetEngine().Use<engine::SceneLoader>();
@@ -94,6 +121,7 @@ std::optional<int> RunFreshPart(const std::string& argument, const std::string& 
   if (argument == kLaunchArgument) return LaunchTheGame(dataDir);
   if (argument == kSchoolPeakArgument) return PlayTheSchool(dataDir);
   if (argument == kSchoolLoadArgument) return LoadTheSchool(dataDir);
+  if (argument == kSchoolPacedArgument) return PaceTheSchool(dataDir);
   return std::nullopt;
 }
 
@@ -120,7 +148,10 @@ std::optional<Answer> StartAfresh(const std::string& argument, const std::string
   int status = 0;
   if (started) waitpid(child, &status, 0);
   if (!started || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.empty()) return std::nullopt;
-  answer.value = std::stoll(said);
+  std::istringstream numbers{said};
+  for (long long number = 0; numbers >> number;) answer.values.push_back(number);
+  if (answer.values.empty()) return std::nullopt;
+  answer.value = answer.values.front();
   return answer;
 }
 

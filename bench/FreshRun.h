@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -14,6 +15,10 @@ inline constexpr const char* kLaunchArgument = "--launch-the-game";
 // Plays the school, drawing every frame at the screen's usual size, and answers with the most memory that
 // the process ever held, in KiB.
 inline constexpr const char* kSchoolPeakArgument = "--school-peak";
+
+// Plays the school in the game's own window, paced as the game paces it, and answers with the frames shown a
+// second, then the middle and the 99th-percentile time between frames, in microseconds.
+inline constexpr const char* kSchoolPacedArgument = "--school-paced";
 
 // Loads the school from no scene, through the engine's loader as the game's own load goes, the first time
 // in the run, when its navigation mesh is baked too; answers with the nanoseconds from the request to the
@@ -26,7 +31,9 @@ std::optional<int> RunFreshPart(const std::string& argument, const std::string& 
 
 struct Answer {
   std::chrono::steady_clock::time_point started;
+  // The first number of the answer, and all of them.
   long long value = 0;
+  std::vector<long long> values;
 };
 
 // Starts this program afresh with `argument` and `dataDir`, and waits for its answer; empty if it failed.

@@ -21,6 +21,9 @@ constexpr double kLaunchBudgetSeconds = 0.5;
 constexpr double kLoadBudgetSeconds = 1;
 constexpr double kPeakBudgetMib = 300;
 constexpr double kKibPerMib = 1024;
+// A frame or so over the usual screen's 60 a second, for the clock's grain.
+constexpr double kShownBudgetFps = 61;
+constexpr double kEvenBudget = 1.5;
 
 // A data folder of this run's own, gone again at the end.
 struct Folder {
@@ -69,6 +72,28 @@ void SchoolLoad(benchmark::State& state) {
   bench::Report(state, "load_worst", *std::ranges::max_element(loads), kLoadBudgetSeconds, "s");
 }
 BENCHMARK(SchoolLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Frames shown a second in the game's own window, in thousandths, which must not outrun the screen (60 Hz
+// where the display reports nothing else), and how even they are: the 99th-percentile time between frames
+// against the middle one.
+void SchoolPaced(benchmark::State& state) {
+  const Folder folder;
+  std::vector<long long> figures;
+  for (auto _ : state) {
+    const auto answer = bench::StartAfresh(bench::kSchoolPacedArgument, folder.path.string());
+    if (!answer || answer->values.size() != 3) {
+      state.SkipWithError("the paced run failed");
+      return;
+    }
+    figures = answer->values;
+  }
+  state.counters["frame_middle_ms"] = static_cast<double>(figures[1]) / 1000;
+  state.counters["frame_99th_ms"] = static_cast<double>(figures[2]) / 1000;
+  bench::Report(state, "frames_shown", static_cast<double>(figures[0]) / 1000, kShownBudgetFps, "fps");
+  bench::Report(state, "frame_99th_vs_middle",
+                static_cast<double>(figures[2]) / static_cast<double>(figures[1]), kEvenBudget, "times");
+}
+BENCHMARK(SchoolPaced)->Unit(benchmark::kSecond)->Iterations(1);
 
 void SchoolPeakMemory(benchmark::State& state) {
   const auto mib = [](const bench::Answer& answer) { return static_cast<double>(answer.value) / kKibPerMib; };

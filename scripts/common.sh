@@ -8,7 +8,7 @@ GAME_PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-TEST_PACKAGES=(clang-format xvfb xauth xdotool)
+TEST_PACKAGES=(clang-format xvfb xauth xdotool glslang-tools)
 
 # Prints, one a line, the packages of the list that are not fully installed. dpkg knows a package in many states
 # (never heard of, removed with its configuration kept, half unpacked, half configured); only "installed" and the

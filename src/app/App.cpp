@@ -23,9 +23,6 @@ namespace {
 using namespace engine;
 using Duration = std::chrono::duration<double>;
 
-// Where a display doesn't pace the frames, this keeps an uncapped screen from spinning.
-constexpr int kFastestFrameRate = 240;
-
 std::unique_ptr<Window> MakeWindow(const Screen& screen, bool offscreen) {
   return std::make_unique<Window>(Window::Options{"Vantrel", screen.Width(), screen.Height(), offscreen});
 }
@@ -82,8 +79,8 @@ bool App::PlayFrame() {
   const auto& application = _engine.Use<Application>();
   if (application.IsQuitting()) return false;
   auto& loader = _engine.Use<SceneLoader>();
-  const int frameRate = application.frameRateCap > 0 ? application.frameRateCap : kFastestFrameRate;
-  std::this_thread::sleep_until(_previousFrame + Duration(1.0 / frameRate));
+  _pacer.SetRates(_engine.Use<Screen>().Current().refreshRate, application.frameRateCap);
+  std::this_thread::sleep_until(_pacer.NextStart(_previousFrame));
   const auto now = std::chrono::steady_clock::now();
   const int loadCount = loader.LoadCount();
 

@@ -6,6 +6,7 @@
 
 #include "app/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/MainLoop.h"
 
 namespace app {
@@ -35,6 +36,7 @@ class App {
 
   engine::Engine& GetEngine() { return _engine; }
   engine::MainLoop& Loop() { return _loop; }
+  const engine::FramePacer& Pacer() const { return _pacer; }
 
   // Opens a window, shows the first scene and plays in real time until the player quits.
   void Play();
@@ -52,6 +54,7 @@ class App {
   std::unique_ptr<engine::Window> _window;
   engine::Engine _engine;
   engine::MainLoop _loop;
+  engine::FramePacer _pacer;
   std::chrono::steady_clock::time_point _previousFrame;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -71,6 +72,8 @@ Window::Window(const Options& options) {
                              options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (_window) _context = SDL_GL_CreateContext(_window);
   require(_context != nullptr, std::string("cannot draw with OpenGL ES 3.0: ") + SDL_GetError());
+  if (const auto* renderer = glGetString(GL_RENDERER))
+    Log(std::string{"Drawing with "} + reinterpret_cast<const char*>(renderer));
   if (options.offscreen) return;
 
   SDL_SetWindowMinimumSize(_window, kSmallestWidth, kSmallestHeight);

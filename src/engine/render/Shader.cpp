@@ -2,31 +2,20 @@
 
 #include <GLES3/gl3.h>
 
-#include <sstream>
-
-#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
-constexpr std::string_view kInclude = "#include \"";
 constexpr GLsizei kLongestComplaint = 2048;
 
-std::string ReadSource(const std::string& file) {
-  std::istringstream lines{ReadAsset("shaders/" + file)};
-  std::string source;
-  for (std::string line; std::getline(lines, line);) {
-    const bool includes = line.starts_with(kInclude);
-    source +=
-        includes ? ReadSource(line.substr(kInclude.size(), line.rfind('"') - kInclude.size())) : line + '\n';
-  }
-  return source;
+std::set<ShaderVariant>& BuiltVariants() {
+  static std::set<ShaderVariant> built;
+  return built;
 }
 
 void AddStage(GLuint program, GLenum kind, const std::string& file, std::string_view defines) {
-  const std::string source = std::string{kPreamble}.append(defines).append(ReadSource(file));
+  const std::string source = AssembleShader(file, defines);
   const char* text = source.c_str();
   const GLuint stage = glCreateShader(kind);
   glShaderSource(stage, 1, &text, nullptr);
@@ -48,6 +37,7 @@ Shader::Shader(std::string_view name, std::string_view defines) : Shader(name, n
 
 Shader::Shader(std::string_view vertexName, std::string_view fragmentName, std::string_view defines)
     : _program(glCreateProgram()) {
+  BuiltVariants().insert({std::string{vertexName}, std::string{fragmentName}, std::string{defines}});
   AddStage(_program, GL_VERTEX_SHADER, std::string{vertexName} + ".vert", defines);
   AddStage(_program, GL_FRAGMENT_SHADER, std::string{fragmentName} + ".frag", defines);
   glLinkProgram(_program);
@@ -58,6 +48,8 @@ Shader::Shader(std::string_view vertexName, std::string_view fragmentName, std::
   glGetProgramInfoLog(_program, kLongestComplaint, nullptr, complaint);
   Fail(std::string{fragmentName} + ": " + complaint);
 }
+
+std::set<ShaderVariant> Shader::Built() { return BuiltVariants(); }
 
 void Shader::Use() const { glUseProgram(_program); }
 

@@ -41,19 +41,6 @@ Vec4 KeyLightFor(const FrameView& frame, const DrawItem& item) {
   return {glm::normalize(frame.daylight.key + towardCamera * kPortraitLight), kPortraitThreshold};
 }
 
-const char* MappingDefine(Material::Mapping mapping) {
-  switch (mapping) {
-    case Material::Mapping::kDecal:
-      return "#define OVERLAY\n";
-    case Material::Mapping::kProjected:
-      return "#define OVERLAY\n#define PROJECTED\n";
-    case Material::Mapping::kWorld:
-      return "#define TILED\n";
-    default:
-      return "";
-  }
-}
-
 }  // namespace
 
 void SurfacePass::DrawSolid(const FrameView& frame, std::span<const DrawItem> items) {
@@ -97,12 +84,12 @@ Shader& SurfacePass::UseShader(const FrameView& frame, std::string_view name, co
 
 std::string SurfacePass::DefinesFor(const DrawItem& item) const {
   const Material& material = *item.material;
-  std::string defines = item.shade ? "#define GROUND\n" : "";
-  if (material.mainTexture) defines.append("#define TEXTURED\n").append(MappingDefine(material.mapping));
-  if (material.blend == Blend::kCutout) defines += "#define CUTOUT\n";
-  if (IsSeeThrough(material)) defines += "#define BLENDED\n";
-  if (_shadows.IsOn() && material.lighting == Lighting::kToon) defines += "#define SHADOWED\n";
-  return defines;
+  return SurfaceDefines({.ground = item.shade != nullptr,
+                         .textured = material.mainTexture != nullptr,
+                         .mapping = material.mapping,
+                         .cutout = material.blend == Blend::kCutout,
+                         .blended = IsSeeThrough(material),
+                         .shadowed = _shadows.IsOn() && material.lighting == Lighting::kToon});
 }
 
 void SurfacePass::DrawSurface(const FrameView& frame, const DrawItem& item) {
