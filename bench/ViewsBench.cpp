@@ -1,18 +1,18 @@
-// What the school asks of the graphics card at the lowest quality, seen through the game's own camera from
-// everywhere that she can stand, each way she can face. Software drawing is bound by triangles, and every
-// batch costs a call, so the worst view is the one that counts.
+// What each place asks of the graphics card at each quality, seen through the game's own camera. Where the
+// player walks, she is put everywhere that she can reach from where the scene starts her, facing each way;
+// the staged scenes (the endings, the police) are drawn as they play. Software drawing is bound by triangles,
+// and every batch costs a call, so the worst view is the one that counts.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <vector>
 
 #include "Budget.h"
-#include "content/campus/Plan.h"
-#include "content/campus/Spots.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Quality.h"
@@ -24,38 +24,75 @@ namespace {
 
 using namespace engine;
 
+// At the lowest quality: what a slow machine can draw.
 constexpr int kTriangleBudget = 100'000;
 constexpr int kBatchBudget = 200;
-// Milliseconds to draw a whole frame at the screen's usual size, interface included, in the costliest view.
-constexpr double kDrawnFrameBudgetMs = 28;
-constexpr int kTimedDraws = 30;
+// Milliseconds to draw a whole frame at the screen's usual size, interface included, in the costliest view,
+// at each quality from the lowest.
+constexpr double kDrawnFrameBudgetMs[] = {28, 28, 40};
+constexpr const char* kLevelNames[] = {"low", "default", "high"};
+constexpr int kTimedDraws = 15;
 
-// Metres between the points tried, and how far from one the floor may be found.
-constexpr float kGridMetres = 4;
+// About this many points are tried in a place, at least this far apart, in metres; and how far from one the
+// floor may be found, with floors looked for this far apart in height.
+constexpr float kPointsTried = 600;
+constexpr float kSmallestGridMetres = 1.5f;
 constexpr float kFloorSearch = 1.5f;
+constexpr float kStoreyMetres = 2.5f;
 constexpr float kFacings[] = {0, 90, 180, 270};
 // Frames for the camera to come to rest behind her.
 constexpr int kSettleFrames = 3;
-// The views are looked at twice: through the morning, as the students walk in and gather to chat, and
-// through the lunch break, once they have sat down to eat, after this many seconds.
+// The school is looked at twice: through the morning, as the students walk in and gather to chat, and once
+// they have sat down to eat, this many seconds into lunch.
 constexpr double kLunchSeconds = 30;
+// A staged scene is drawn this often, for this long, from its start.
+constexpr double kStagedSampleSeconds = 0.5;
+constexpr double kStagedSeconds = 40;
+
+struct Place {
+  const char* name;
+  const char* scene;
+  int chapter = 0;
+  // A Killer Rush map, chosen and started before she walks it.
+  const char* map = nullptr;
+  bool walked = true;
+};
+
+constexpr Place kPlaces[] = {
+    {"School", "School", 5},
+    {"City", "DEMO JAPAN", 5},
+    {"Apartment", "Apartment", 4},
+    {"RushRooftop", "KillerRush", 0, "Rooftop"},
+    {"RushGym", "KillerRush", 0, "Gym"},
+    {"RushEntrance", "KillerRush", 0, "Entrance"},
+    {"SakuraEnding", "SakuraEnding", 1, nullptr, false},
+    {"SakuraAltEnding", "SakuraAlternativeEnding", 1, nullptr, false},
+    {"DavEnding", "DavEnding", 2, nullptr, false},
+    {"ArisuEnding", "ArisuEnding", 3, nullptr, false},
+    {"Finale", "KillThemAllFinal", 5, nullptr, false},
+    {"Police", "PoliceScene", 5, nullptr, false},
+};
 
 struct View {
   Vec3 at;
   float yaw;
 };
 
-// Points on the grounds and on the rooftop that she can walk to from the gate.
-std::vector<Vec3> PlacesToStand(NavMesh& mesh) {
-  const content::Area grounds{content::plan::kGrounds.west, content::plan::kGrounds.south,
-                              content::plan::kBoardwalk.east, content::plan::kGrounds.north};
+// Points that she can walk to from where she stands, on every floor of the place.
+std::vector<Vec3> PlacesToStand(playtest::Driver& driver) {
+  NavMesh& mesh = driver.Use<NavMesh>();
+  const Vec3 start = driver.Player().Position();
+  const auto [low, high] = mesh.Extent();
+  const float area = (high.x - low.x) * (high.z - low.z);
+  const float grid = std::max(kSmallestGridMetres, std::sqrt(area / kPointsTried));
   std::vector<Vec3> places;
-  for (const float level : {0.0f, content::plan::kRoofLevel}) {
-    for (float x = grounds.west + kGridMetres / 2; x < grounds.east; x += kGridMetres) {
-      for (float z = grounds.south + kGridMetres / 2; z < grounds.north; z += kGridMetres) {
-        const auto floor = mesh.SamplePosition({x, level, z}, kFloorSearch);
-        if (!floor) continue;
-        const NavPath path = mesh.FindPath(content::spots::kPlayerStart.position, *floor);
+  for (float y = low.y; y <= high.y; y += kStoreyMetres) {
+    for (float x = low.x + grid / 2; x < high.x; x += grid) {
+      for (float z = low.z + grid / 2; z < high.z; z += grid) {
+        const auto floor = mesh.SamplePosition({x, y, z}, kFloorSearch);
+        if (!floor || std::ranges::any_of(places, [&](const Vec3& p) { return Distance(p, *floor) < 1; }))
+          continue;
+        const NavPath path = mesh.FindPath(start, *floor);
         if (path.complete && Distance(path.corners.back(), *floor) < kFloorSearch) places.push_back(*floor);
       }
     }
@@ -63,7 +100,8 @@ std::vector<Vec3> PlacesToStand(NavMesh& mesh) {
   return places;
 }
 
-DrawStats Look(playtest::Driver& driver, OrbitRig& rig, const View& view) {
+DrawStats Look(playtest::Driver& driver, const View& view) {
+  OrbitRig& rig = driver.The<OrbitRig>();
   driver.Place("Player", view.at, view.yaw);
   rig.xAxis.value = view.yaw;
   rig.SnapBehind();
@@ -72,38 +110,8 @@ DrawStats Look(playtest::Driver& driver, OrbitRig& rig, const View& view) {
   return driver.GetEngine().Use<Renderer>().Stats();
 }
 
-std::string Where(const View& view) {
-  return fmt::format("({:.1f}, {:.1f}, {:.1f}) facing {:.0f}", view.at.x, view.at.y, view.at.z, view.yaw);
-}
-
-// The costliest views so far.
-struct Worst {
-  void Note(const View& view, const DrawStats& stats) {
-    if (stats.triangles > most.triangles)
-      std::tie(most.triangles, mostTriangles) = std::pair{stats.triangles, view};
-    if (stats.batches > most.batches) std::tie(most.batches, mostBatches) = std::pair{stats.batches, view};
-    ++views;
-  }
-
-  DrawStats most;
-  View mostTriangles{};
-  View mostBatches{};
-  int views = 0;
-};
-
-void LookEverywhere(playtest::Driver& driver, const std::vector<Vec3>& places, Worst& worst) {
-  OrbitRig& rig = driver.The<OrbitRig>();
-  for (const Vec3& place : places) {
-    for (const float yaw : kFacings) {
-      const View view{place, yaw};
-      worst.Note(view, Look(driver, rig, view));
-    }
-  }
-}
-
-// The middle time of drawing the frame in that view, until the graphics card has finished it.
-double DrawnFrameMs(playtest::Driver& driver, const View& view) {
-  Look(driver, driver.The<OrbitRig>(), view);
+// The middle time of drawing the frame as it stands, until the graphics card has finished it.
+double DrawnFrameMs(playtest::Driver& driver) {
   std::vector<double> draws;
   for (int draw = 0; draw < kTimedDraws; ++draw) {
     const auto start = std::chrono::steady_clock::now();
@@ -116,34 +124,97 @@ double DrawnFrameMs(playtest::Driver& driver, const View& view) {
   return draws[kTimedDraws / 2];
 }
 
-void SchoolViews(benchmark::State& state) {
-  playtest::Driver driver{{.scene = "School", .width = 1280, .height = 720}};
-  driver.GetEngine().Use<Quality>().SetLevel(0);
-  // The first picture also merges the scenery, makes every mesh and texture that it shows, and has a software
-  // renderer compile its shaders, which the menus will have done before a player reaches the school.
-  const auto start = std::chrono::steady_clock::now();
-  driver.Loop().Draw();
-  state.counters["first_picture_s"] =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const std::vector<Vec3> places = PlacesToStand(driver.Use<NavMesh>());
-  Worst worst;
+// The costliest views of one place at one quality.
+struct Worst {
+  void Note(const DrawStats& stats, const View& view) {
+    if (stats.triangles > most.triangles)
+      std::tie(most.triangles, mostTriangles) = std::pair{stats.triangles, view};
+    if (stats.batches > most.batches) std::tie(most.batches, mostBatches) = std::pair{stats.batches, view};
+    ++views;
+  }
+
+  DrawStats most;
+  View mostTriangles{};
+  View mostBatches{};
+  int views = 0;
   double drawnMs = 0;
-  for (auto _ : state) {
-    LookEverywhere(driver, places, worst);
+};
+
+void LookEverywhere(playtest::Driver& driver, const std::vector<Vec3>& places, Worst& worst) {
+  for (const Vec3& place : places) {
+    for (const float yaw : kFacings) worst.Note(Look(driver, {place, yaw}), {place, yaw});
+  }
+  // Timed where the most triangles and the most batches were seen, with the people as they are now.
+  for (const View& view : {worst.mostTriangles, worst.mostBatches}) {
+    Look(driver, view);
+    worst.drawnMs = std::max(worst.drawnMs, DrawnFrameMs(driver));
+  }
+}
+
+Worst Walk(playtest::Driver& driver, const Place& place, const std::vector<Vec3>& places) {
+  Worst worst;
+  LookEverywhere(driver, places, worst);
+  if (std::string_view{place.scene} == "School") {
     driver.The<game::DayCycle>().ChangeTime(game::phase::kLunchTime);
     driver.Wait(kLunchSeconds);
     LookEverywhere(driver, places, worst);
-    // Timed where the most triangles and the most batches were seen, with the students as they are now.
-    drawnMs = std::max(DrawnFrameMs(driver, worst.mostTriangles), DrawnFrameMs(driver, worst.mostBatches));
   }
-  std::cerr << fmt::format("{} views from {} places: most triangles {} at {}, most batches {} at {}\n",
-                           worst.views, places.size(), worst.most.triangles, Where(worst.mostTriangles),
-                           worst.most.batches, Where(worst.mostBatches));
-  state.counters["views"] = worst.views;
-  bench::Report(state, "view_triangles", worst.most.triangles, kTriangleBudget, "tris");
-  bench::Report(state, "view_batches", worst.most.batches, kBatchBudget, "calls");
-  bench::Report(state, "drawn_frame", drawnMs, kDrawnFrameBudgetMs, "ms");
+  return worst;
 }
-BENCHMARK(SchoolViews)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The staged scene as it plays, timed wherever it showed more than ever before.
+Worst Watch(playtest::Driver& driver, const Place& place) {
+  Worst worst;
+  for (double seconds = 0; seconds < kStagedSeconds && driver.SceneName() == place.scene;
+       seconds += kStagedSampleSeconds) {
+    driver.Wait(kStagedSampleSeconds);
+    driver.Loop().Draw();
+    const DrawStats stats = driver.GetEngine().Use<Renderer>().Stats();
+    const bool busiest = stats.triangles > worst.most.triangles || stats.batches > worst.most.batches;
+    worst.Note(stats, {});
+    if (busiest) worst.drawnMs = std::max(worst.drawnMs, DrawnFrameMs(driver));
+  }
+  return worst;
+}
+
+std::string Where(const View& view) {
+  return fmt::format("({:.1f}, {:.1f}, {:.1f}) facing {:.0f}", view.at.x, view.at.y, view.at.z, view.yaw);
+}
+
+void PlaceViews(benchmark::State& state, const Place& place) {
+  for (auto _ : state) {
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+      playtest::Driver driver{{.scene = place.scene, .chapter = place.chapter, .width = 1280, .height = 720}};
+      driver.GetEngine().Use<Quality>().SetLevel(level);
+      driver.Frame();
+      if (place.map) {
+        driver.Click(place.map);
+        driver.Click("StartMatch");
+        driver.Frame();
+      }
+      const std::vector<Vec3> places = place.walked ? PlacesToStand(driver) : std::vector<Vec3>{};
+      const Worst worst = place.walked ? Walk(driver, place, places) : Watch(driver, place);
+      const std::string row = fmt::format("{}_{}", place.name, kLevelNames[level]);
+      std::cerr << fmt::format(
+          "{}: {} views from {} places: most triangles {} at {}, most batches {} at {}\n", row, worst.views,
+          places.size(), worst.most.triangles, Where(worst.mostTriangles), worst.most.batches,
+          Where(worst.mostBatches));
+      if (level == 0) {
+        bench::Report(state, row + "_triangles", worst.most.triangles, kTriangleBudget, "tris");
+        bench::Report(state, row + "_batches", worst.most.batches, kBatchBudget, "calls");
+      }
+      bench::Report(state, row + "_drawn_frame", worst.drawnMs, kDrawnFrameBudgetMs[level], "ms");
+    }
+  }
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const Place& place : kPlaces) {
+    benchmark::RegisterBenchmark(fmt::format("Views/{}", place.name).c_str(), PlaceViews, place)
+        ->Unit(benchmark::kSecond)
+        ->Iterations(1);
+  }
+  return true;
+}();
 
 }  // namespace

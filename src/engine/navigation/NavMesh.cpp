@@ -46,8 +46,14 @@ void NavMesh::Bake(const Vec3& low, const Vec3& high) {
     solidsLow = glm::min(solidsLow, solid.center - solid.Extent());
     solidsHigh = glm::max(solidsHigh, solid.center + solid.Extent() + kUp);
   }
-  _query =
-      std::make_unique<NavQuery>(BakeNavMesh(solids, glm::max(low, solidsLow), glm::min(high, solidsHigh)));
+  _low = glm::max(low, solidsLow);
+  _high = glm::min(high, solidsHigh);
+  _query = std::make_unique<NavQuery>(BakeNavMesh(solids, _low, _high));
+}
+
+std::pair<Vec3, Vec3> NavMesh::Extent() {
+  Query();
+  return {_low, _high};
 }
 
 NavQuery& NavMesh::Query() {

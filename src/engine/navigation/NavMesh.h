@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,6 +36,9 @@ class NavMesh final : public SceneSystem {
   std::optional<Vec3> SamplePosition(const Vec3& point, float maxDistance);
   NavPath FindPath(const Vec3& from, const Vec3& to);
 
+  // The lowest and highest corners of the box that the mesh covers: everywhere that anyone could walk.
+  std::pair<Vec3, Vec3> Extent();
+
   // For the main loop: walks every agent through this frame.
   void MoveAgents(float seconds);
 
@@ -45,6 +49,8 @@ class NavMesh final : public SceneSystem {
 
  private:
   std::unique_ptr<NavQuery> _query;
+  Vec3 _low{0};
+  Vec3 _high{0};
 };
 
 }  // namespace engine
