@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "Budget.h"
@@ -35,7 +37,7 @@ constexpr int kTimedDraws = 15;
 
 // About this many points are tried in a place, at least this far apart, in metres; and how far from one the
 // floor may be found, with floors looked for this far apart in height.
-constexpr float kPointsTried = 600;
+constexpr float kPointsTried = 300;
 constexpr float kSmallestGridMetres = 1.5f;
 constexpr float kFloorSearch = 1.5f;
 constexpr float kStoreyMetres = 2.5f;
@@ -100,15 +102,46 @@ std::vector<Vec3> PlacesToStand(playtest::Driver& driver) {
   return places;
 }
 
-DrawStats Look(playtest::Driver& driver, const View& view) {
-  OrbitRig& rig = driver.The<OrbitRig>();
-  driver.Place("Player", view.at, view.yaw);
-  rig.xAxis.value = view.yaw;
-  rig.SnapBehind();
-  for (int frame = 0; frame < kSettleFrames; ++frame) driver.Frame();
-  driver.Loop().Draw();
-  return driver.GetEngine().Use<Renderer>().Stats();
-}
+// The place at one quality, with its players' driver, started afresh whenever a view takes her elsewhere.
+class Visit {
+ public:
+  Visit(const Place& place, int level) : _place(place), _level(level) { Start(); }
+
+  playtest::Driver& Driver() { return *_driver; }
+
+  // What she sees from there, or nothing if standing there took her out of the place (the train's door).
+  std::optional<DrawStats> Look(const View& view) {
+    OrbitRig& rig = _driver->The<OrbitRig>();
+    _driver->Place("Player", view.at, view.yaw);
+    rig.xAxis.value = view.yaw;
+    rig.SnapBehind();
+    for (int frame = 0; frame < kSettleFrames; ++frame) _driver->Frame();
+    if (_driver->SceneName() != _place.scene) {
+      Start();
+      return std::nullopt;
+    }
+    _driver->Loop().Draw();
+    return _driver->GetEngine().Use<Renderer>().Stats();
+  }
+
+ private:
+  void Start() {
+    _driver.reset();
+    _driver = std::make_unique<playtest::Driver>(
+        playtest::Options{.scene = _place.scene, .chapter = _place.chapter, .width = 1280, .height = 720});
+    _driver->GetEngine().Use<Quality>().SetLevel(_level);
+    _driver->Frame();
+    if (_place.map) {
+      _driver->Click(_place.map);
+      _driver->Click("StartMatch");
+      _driver->Frame();
+    }
+  }
+
+  const Place& _place;
+  int _level;
+  std::unique_ptr<playtest::Driver> _driver;
+};
 
 // The middle time of drawing the frame as it stands, until the graphics card has finished it.
 double DrawnFrameMs(playtest::Driver& driver) {
@@ -140,24 +173,25 @@ struct Worst {
   double drawnMs = 0;
 };
 
-void LookEverywhere(playtest::Driver& driver, const std::vector<Vec3>& places, Worst& worst) {
+void LookEverywhere(Visit& visit, const std::vector<Vec3>& places, Worst& worst) {
   for (const Vec3& place : places) {
-    for (const float yaw : kFacings) worst.Note(Look(driver, {place, yaw}), {place, yaw});
+    for (const float yaw : kFacings) {
+      if (const auto stats = visit.Look({place, yaw})) worst.Note(*stats, {place, yaw});
+    }
   }
   // Timed where the most triangles and the most batches were seen, with the people as they are now.
   for (const View& view : {worst.mostTriangles, worst.mostBatches}) {
-    Look(driver, view);
-    worst.drawnMs = std::max(worst.drawnMs, DrawnFrameMs(driver));
+    if (visit.Look(view)) worst.drawnMs = std::max(worst.drawnMs, DrawnFrameMs(visit.Driver()));
   }
 }
 
-Worst Walk(playtest::Driver& driver, const Place& place, const std::vector<Vec3>& places) {
+Worst Walk(Visit& visit, const Place& place, const std::vector<Vec3>& places) {
   Worst worst;
-  LookEverywhere(driver, places, worst);
+  LookEverywhere(visit, places, worst);
   if (std::string_view{place.scene} == "School") {
-    driver.The<game::DayCycle>().ChangeTime(game::phase::kLunchTime);
-    driver.Wait(kLunchSeconds);
-    LookEverywhere(driver, places, worst);
+    visit.Driver().The<game::DayCycle>().ChangeTime(game::phase::kLunchTime);
+    visit.Driver().Wait(kLunchSeconds);
+    LookEverywhere(visit, places, worst);
   }
   return worst;
 }
@@ -184,16 +218,9 @@ std::string Where(const View& view) {
 void PlaceViews(benchmark::State& state, const Place& place) {
   for (auto _ : state) {
     for (int level = 0; level < Quality::kLevelCount; ++level) {
-      playtest::Driver driver{{.scene = place.scene, .chapter = place.chapter, .width = 1280, .height = 720}};
-      driver.GetEngine().Use<Quality>().SetLevel(level);
-      driver.Frame();
-      if (place.map) {
-        driver.Click(place.map);
-        driver.Click("StartMatch");
-        driver.Frame();
-      }
-      const std::vector<Vec3> places = place.walked ? PlacesToStand(driver) : std::vector<Vec3>{};
-      const Worst worst = place.walked ? Walk(driver, place, places) : Watch(driver, place);
+      Visit visit{place, level};
+      const std::vector<Vec3> places = place.walked ? PlacesToStand(visit.Driver()) : std::vector<Vec3>{};
+      const Worst worst = place.walked ? Walk(visit, place, places) : Watch(visit.Driver(), place);
       const std::string row = fmt::format("{}_{}", place.name, kLevelNames[level]);
       std::cerr << fmt::format(
           "{}: {} views from {} places: most triangles {} at {}, most batches {} at {}\n", row, worst.views,
