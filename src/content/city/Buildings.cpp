@@ -39,13 +39,6 @@ void DrawGables(MeshBuilder& mesh, const HouseStyle& style, float eaves) {
   }
 }
 
-// A window in a side wall, which faces -x on the left and +x on the right.
-void DrawSideWindow(MeshBuilder& mesh, const HouseStyle& style, bool right, float y, bool lit) {
-  const float x = right ? style.width / 2 : -style.width / 2;
-  const auto side = mesh.At({x, 0, style.depth * 0.35f}, Euler(0, right ? -90.f : 90.f, 0));
-  DrawWindow(mesh, {0, y, 0}, {kWindowWidth * 0.8f, kWindowHeight}, lit);
-}
-
 void DrawDoor(MeshBuilder& mesh, const HouseStyle& style) {
   const float x = style.doorAt;
   mesh.Paint(palette::kConcrete).Box({x, 0.08f, -0.45f}, {kDoorWidth + 0.8f, 0.16f, 0.9f});
@@ -138,13 +131,21 @@ HouseMeshes DrawHouse(const HouseStyle& style, bool lit, std::uint64_t seed) {
   roof.Paint(style.roof);
   DrawRoof(roof, style.roofKind, w, d, eaves, kOverhang);
 
+  // The details near, and the same with simple windows and no small fittings for afar.
   MeshBuilder details;
-  details.Paint(palette::kConcrete)
-      .Box({0, kPlinth / 2, d / 2}, {w + 0.06f, kPlinth, d + 0.06f}, side::kWalls);
-  for (int storey = 1; storey < style.storeys; ++storey) {
-    details.Paint(palette::Shaded(style.wall, 0.88f))
-        .Box({0, kPlinth + storey * kStoreyHeight, d / 2}, {w + 0.08f, 0.12f, d + 0.08f}, side::kWalls);
+  MeshBuilder far;
+  for (MeshBuilder* mesh : {&details, &far}) {
+    mesh->Paint(palette::kConcrete)
+        .Box({0, kPlinth / 2, d / 2}, {w + 0.06f, kPlinth, d + 0.06f}, side::kWalls);
+    for (int storey = 1; storey < style.storeys; ++storey) {
+      mesh->Paint(palette::Shaded(style.wall, 0.88f))
+          .Box({0, kPlinth + storey * kStoreyHeight, d / 2}, {w + 0.08f, 0.12f, d + 0.08f}, side::kWalls);
+    }
   }
+  const auto window = [&](const Vec3& centre, const Vec2& size, bool windowLit) {
+    DrawWindow(details, centre, size, windowLit);
+    DrawFarWindow(far, centre, size, windowLit);
+  };
   const int perStorey = std::max(1, static_cast<int>((w - 0.8f) / kWindowSpacing));
   for (int storey = 0; storey < style.storeys; ++storey) {
     const float y = kPlinth + storey * kStoreyHeight + 1.45f;
@@ -153,21 +154,34 @@ HouseMeshes DrawHouse(const HouseStyle& style, bool lit, std::uint64_t seed) {
       const bool doorHere =
           storey == 0 && std::abs(x - style.doorAt) < (kWindowWidth + kDoorWidth) / 2 + 0.3f;
       if (doorHere) continue;
-      const bool windowLit = lit && art.Value() < 0.7f;
-      DrawWindow(details, {x, y, 0}, {kWindowWidth, kWindowHeight}, windowLit);
+      window({x, y, 0}, {kWindowWidth, kWindowHeight}, lit && art.Value() < 0.7f);
       details.Paint(art.Pick(kCurtains))
           .Panel({x - kWindowWidth * 0.36f, y + 0.05f, -0.015f},
                  {kWindowWidth * 0.22f, kWindowHeight * 0.9f});
     }
-    for (const bool right : {false, true})
-      DrawSideWindow(details, style, right, y, lit && art.Value() < 0.5f);
+    for (const bool right : {false, true}) {
+      const float x = right ? style.width / 2 : -style.width / 2;
+      const bool windowLit = lit && art.Value() < 0.5f;
+      for (MeshBuilder* mesh : {&details, &far}) {
+        const auto side = mesh->At({x, 0, style.depth * 0.35f}, Euler(0, right ? -90.f : 90.f, 0));
+        (mesh == &far ? DrawFarWindow : DrawWindow)(*mesh, {0, y, 0}, {kWindowWidth * 0.8f, kWindowHeight},
+                                                    windowLit);
+      }
+    }
   }
-  if (std::abs(style.doorAt) < w / 2) DrawDoor(details, style);
+  if (std::abs(style.doorAt) < w / 2) {
+    DrawDoor(details, style);
+    far.Paint(style.door).Panel({style.doorAt, kPlinth + kDoorHeight / 2, -0.07f}, {kDoorWidth, kDoorHeight});
+  }
   if (style.balcony && style.storeys > 1) DrawBalcony(details, style, 1);
   DrawAirConditioner(details, style);
 
-  return {walls.Build(), roof.Build(), details.Build()};
+  return {walls.Build(), roof.Build(), details.Build(), far.Build()};
 }
+
+// Metres, at the lowest quality, beyond which a house's windows are drawn flat, without frames, sills,
+// balconies or fittings: at that distance they read the same, for a tenth of the triangles.
+constexpr float kDetailDistance = 40;
 
 void AddHouse(Scene& scene, std::string name, const HouseStyle& style, const Spot& front, bool lit) {
   const HouseMeshes meshes = DrawHouse(style, lit, std::hash<std::string>{}(name));
@@ -175,12 +189,21 @@ void AddHouse(Scene& scene, std::string name, const HouseStyle& style, const Spo
   house.SetRotation(Euler(0, front.yaw, 0));
   const float height = WallHeight(style);
   house.Add<BoxCollider>(Vec3{style.width, height, style.depth}, Vec3{0, height / 2, style.depth / 2});
-  const auto add = [&house](std::string part, MeshPtr mesh, MaterialPtr material) {
-    AddMesh(house, std::move(part), std::move(mesh), std::move(material)).isStatic = true;
+  const auto add = [&house](std::string part, MeshPtr mesh, MaterialPtr material) -> MeshRenderer& {
+    MeshRenderer& renderer = AddMesh(house, std::move(part), std::move(mesh), std::move(material));
+    renderer.isStatic = true;
+    return renderer;
   };
   add("Walls", meshes.walls, style.siding ? SidingMaterial() : nullptr);
   add("Roof", meshes.roof, style.roofKind == Roof::kFlat ? nullptr : TileMaterial());
-  add("Details", meshes.details, nullptr);
+  // Window frames, sills and the like lie flat on the walls: their shadows would be too small to see, and
+  // a street of them would cost the sun's map more than the houses themselves.
+  MeshRenderer& details = add("Details", meshes.details, nullptr);
+  details.castsShadow = false;
+  details.drawDistance = kDetailDistance;
+  MeshRenderer& far = add("FarDetails", meshes.farDetails, nullptr);
+  far.castsShadow = false;
+  far.standInDistance = kDetailDistance;
 }
 
 }  // namespace content::city

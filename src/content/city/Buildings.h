@@ -26,11 +26,13 @@ struct HouseStyle {
 
 inline constexpr float kStoreyHeight = 2.9f;
 
-// The three meshes of a house: walls, roof and the painted details. Lit windows glow for the evening.
+// The meshes of a house: walls, roof, the painted details, and those details as seen from afar. Lit windows
+// glow for the evening.
 struct HouseMeshes {
   MeshPtr walls;
   MeshPtr roof;
   MeshPtr details;
+  MeshPtr farDetails;
 };
 HouseMeshes DrawHouse(const HouseStyle& style, bool lit, std::uint64_t seed);
 

@@ -296,7 +296,8 @@ void AddWoods(Scene& scene) {
     plant(art.Range(kHillFoot, kSeawall + 24), kShrineWall - art.Range(7, 70));
   for (int tree = 0; tree < 40; ++tree)
     plant(art.Range(kHillFoot, kSeawall + 20), kNorthHillFoot + art.Range(5, 70));
-  AddScenery(scene, "FarWoods", far.Build());
+  // Their shadows would fall on the hillside far from the street, beyond where the sun's map ever reaches.
+  AddScenery(scene, "FarWoods", far.Build()).castsShadow = false;
 }
 
 // Soft blue ridges far inland, paler with distance.
@@ -311,7 +312,7 @@ void AddMountains(Scene& scene) {
     ridges.Paint(Lerp(palette::kLavender, palette::kSkyBlue, art.Value()))
         .Cone(at + Vec3{0, -10, 0}, height * 1.6f, height * 0.15f, height, 9);
   }
-  AddScenery(scene, "Mountains", ridges.Build());
+  AddScenery(scene, "Mountains", ridges.Build()).castsShadow = false;
 }
 
 }  // namespace

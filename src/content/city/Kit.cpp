@@ -204,9 +204,11 @@ void AddSign(Scene& scene, std::string name, MaterialPtr picture, const Vec3& ce
   AddScenery(scene, std::move(name), board.Build(), {centre, yaw}, std::move(picture));
 }
 
-void DrawWindow(MeshBuilder& mesh, const Vec3& centre, const Vec2& size, bool lit) {
-  constexpr float kFrameWidth = 0.07f, kDepth = 0.08f;
-  const float front = centre.z - kDepth / 2;
+namespace {
+
+constexpr float kFrameWidth = 0.07f, kWindowDepth = 0.08f;
+
+void DrawGlass(MeshBuilder& mesh, const Vec3& centre, const Vec2& size, bool lit, float front) {
   mesh.Paint(lit ? kLitWindow : palette::kGlass)
       .Glow(lit ? 0.85f : 0.2f)
       .Panel({centre.x, centre.y, front + 0.03f}, size);
@@ -218,6 +220,20 @@ void DrawWindow(MeshBuilder& mesh, const Vec3& centre, const Vec2& size, bool li
         .Panel({centre.x, centre.y + size.y / 4, front + 0.025f}, {size.x, size.y / 2})
         .Glow(0);
   }
+}
+
+}  // namespace
+
+void DrawFarWindow(MeshBuilder& mesh, const Vec3& centre, const Vec2& size, bool lit) {
+  const float front = centre.z - kWindowDepth / 2;
+  DrawGlass(mesh, centre, size, lit, front);
+  mesh.Paint(kFrame).Panel({centre.x, centre.y, front + 0.035f}, size + Vec2{2 * kFrameWidth});
+}
+
+void DrawWindow(MeshBuilder& mesh, const Vec3& centre, const Vec2& size, bool lit) {
+  constexpr float kDepth = kWindowDepth;
+  const float front = centre.z - kDepth / 2;
+  DrawGlass(mesh, centre, size, lit, front);
   mesh.Paint(kFrame);
   const Vec3 across{size.x + 2 * kFrameWidth, kFrameWidth, kDepth}, upright{kFrameWidth, size.y, kDepth};
   mesh.Box({centre.x, centre.y + (size.y + kFrameWidth) / 2, front}, across)

@@ -60,5 +60,7 @@ void AddSign(Scene& scene, std::string name, MaterialPtr picture, const Vec3& ce
 // A window of `size` in a wall that faces -z, set into it at `centre`: a frame, glass and sashes. Lit
 // windows glow warmly, for the evening.
 void DrawWindow(MeshBuilder& mesh, const Vec3& centre, const Vec2& size, bool lit);
+// The same seen from afar: the glass on a flat frame, a tenth of the triangles.
+void DrawFarWindow(MeshBuilder& mesh, const Vec3& centre, const Vec2& size, bool lit);
 
 }  // namespace content::city

@@ -168,7 +168,8 @@ void AddBreakwater(Scene& scene, Hour hour) {
       .Cylinder(lamp + Vec3{0, 0.12f, 0}, 0.55f, 0.8f, 10)
       .Glow(0);
   pier.Paint(palette::kCrimson).Cone(lamp + Vec3{0, 0.92f, 0}, 0.7f, 0.05f, 0.7f, 10);
-  AddScenery(scene, "Breakwater", pier.Build());
+  // Out in the sea, whose surface takes no shadows.
+  AddScenery(scene, "Breakwater", pier.Build()).castsShadow = false;
 }
 
 void AddOffshore(Scene& scene) {
@@ -196,7 +197,7 @@ void AddOffshore(Scene& scene) {
     far.Paint(palette::kGlass).Box({0, 1.4f, 0.05f}, {1.1f, 0.4f, 0.05f});
     far.Paint(palette::kSteel).Cylinder({0, 1.7f, -0.8f}, 0.05f, 2.5f, 5);
   }
-  AddScenery(scene, "Offshore", far.Build());
+  AddScenery(scene, "Offshore", far.Build()).castsShadow = false;
 }
 
 }  // namespace

@@ -60,10 +60,16 @@ constexpr Wanderer kWanderers[] = {
 // Metres: they are there when they are within this of a spot they walked to.
 constexpr float kArrivedWithin = 0.3f;
 
+// Metres, at the lowest quality, beyond which the town's people are too small to draw: a few pixels high,
+// half lost in the haze down the long street.
+constexpr float kPersonDistance = 75;
+
 // A person in their own clothes, moved by the given controller, with the given face, and solid enough to be
 // walked round.
 void DressPerson(Object& root, const Person& person, ControllerPtr controller, FaceShape face) {
   const Character body = BuildCharacter(root, person.look);
+  for (SkinnedMeshRenderer* part : root.GetAllInChildren<SkinnedMeshRenderer>())
+    part->drawDistance = kPersonDistance;
   body.animator->SetController(std::move(controller));
   body.face->SetBlendShapeWeight(face, 100);
   Object& solid = root.AddChild("Solid");
