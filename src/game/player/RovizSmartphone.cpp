@@ -1,5 +1,7 @@
 #include "game/player/RovizSmartphone.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "game/frame/ConfigGame.h"
@@ -12,21 +14,13 @@ namespace {
 
 constexpr std::string_view kEmptyHand = "Hand";
 
-// The phone's clock keeps to the bells: the start of each part of the day.
-struct PhoneHour {
-  std::string_view dayPhase;
-  std::string_view shown;
-};
-constexpr PhoneHour kPhoneHours[] = {
-    {phase::kBeforeClass, "08:00"}, {phase::kLunchTime, "12:00"}, {phase::kAfterSchool, "16:00"}};
-
 }  // namespace
 
 void RovizSmartphone::Update() {
+  // The phone's clock keeps to the bells: the start of each part of the day.
   if (!_phoneTime) return;
-  for (const PhoneHour& hour : kPhoneHours) {
-    if (DayCycle::Is(hour.dayPhase)) _phoneTime->SetText(hour.shown);
-  }
+  if (const int hour = DayCycle::BellHour(DayCycle::CurrentTime); hour >= 0)
+    _phoneTime->SetText(fmt::format("{:02}:00", hour));
 }
 
 // The view moves into her phone, held out before her: she walks slowly, turns only with the look, and
