@@ -96,7 +96,17 @@ TEST_F(SakuraPath, TheDiaryReadTheFlowersGivenLeadToRinasEndingOrSakurasOther) {
     ASSERT_TRUE(talking) << each.to;
     driver.Wait(1.6);
     driver.TapKey("D");
-    ASSERT_TRUE(driver.WaitUntil([&] { return driver.SceneName() == each.ending; }, 50)) << each.to;
+    ASSERT_TRUE(driver.WaitUntil([&] { return !talk.IsEnabled(); }, 50)) << each.to << "'s talk never ended";
+    // From the talk's end to the fade, there is nothing more to say to her.
+    bool offered = false;
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+          offered = offered || driver.Shows(std::string{"Talk to "} + each.to);
+          return driver.SceneName() == each.ending;
+        },
+        10))
+        << each.to;
+    EXPECT_FALSE(offered) << each.to;
     EXPECT_FALSE(Saved().Has("Flowers")) << each.to;
     EXPECT_EQ(Saved().Has("SakuraCanonComplete"), each.complete) << each.to;
   }
