@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/DayCycle.h"
 #include "game/murder/WeaponInventory.h"
@@ -30,6 +32,7 @@ void RovizSmartphone::OpenCamera(bool t) {
   RovizCamera::isSelfie = false;
   rovizCam->DisableCam();
   _cameraUI->SetActive(t);
+  KeepFocusOnTheShutter(t);
   ShowWhileCameraIsClosed(!t);
   _freeLook->SetActive(!t);
   ConfigGame::isCameraFPP = t;
@@ -43,6 +46,14 @@ void RovizSmartphone::OpenGallery(bool g) {
   _mainButtons->SetActive(!g);
   _gallery->SetActive(g);
   _smartphoneUI->Require<Animator>().SetBool("Rotate", g);
+}
+
+// On a controller the left stick walks her and the right one aims, so the focus waits on the shutter, the
+// first of the camera's controls, for the button that takes the photo; the pad's cross still steers it.
+void RovizSmartphone::KeepFocusOnTheShutter(bool open) {
+  auto& ui = Use<Ui>();
+  ui.LetMovementSteerFocus(!open);
+  if (auto* shutter = open ? _cameraUI->GetInChildren<Control>() : nullptr) ui.Select(shutter);
 }
 
 void RovizSmartphone::ShowWhileCameraIsClosed(bool closed) {

@@ -9,6 +9,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/locale/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Png.h"
 #include "engine/ui/Image.h"
@@ -72,6 +73,13 @@ ControlReport ControlNamed(Driver& driver, const std::string& name) {
     if (control.name == name) return control;
   }
   ADD_FAILURE() << "no control is named " << name;
+  return {};
+}
+
+std::string FocusedControl(Driver& driver) {
+  for (const ControlReport& control : InspectUi(driver.GetScene()).controls) {
+    if (control.focused) return control.name;
+  }
   return {};
 }
 
@@ -191,6 +199,48 @@ TEST_P(PhotoByHand, ZoomsAndTurnsOnHerAndStartsAfreshEachTime) {
   EXPECT_FALSE(stage.PlayerAnimator().GetBool("Selfie"));
   EXPECT_TRUE(stage.Player().Require<game::PlayerHeadIk>().IsEnabled());
   stage.Click("CloseCamera");
+}
+
+// Each hand is told on the picture how to aim. A controller aims with the right stick while the left one
+// walks her, and the focus waits on the shutter all the while for the button that takes the photo.
+TEST_P(PhotoByHand, EachHandIsToldHowToAimAndAControllerAimsAsItWalks) {
+  OpenCamera();
+  auto& texts = stage.GetEngine().Use<Localization>();
+  const bool controller = GetParam() == Hands::kController;
+  for (const char* entry : {"AimDrag", "Aim", "TakePhoto"}) {
+    const bool told = std::string_view{entry} == "AimDrag" ? !controller : controller;
+    EXPECT_EQ(stage.Shows(texts.Get("Phone", entry)), told) << entry;
+  }
+  if (!controller) return;
+
+  ASSERT_TRUE(ControlNamed(stage, "Shutter").focused);
+  const float yaw = stage.Player().Yaw();
+  stage.Stick(Stick::kRight, {1, 0});
+  stage.Wait(0.5);
+  stage.Stick(Stick::kRight, {0, 0});
+  EXPECT_GT(std::abs(DeltaAngle(yaw, stage.Player().Yaw())), 20) << "the right stick does not aim";
+
+  const Vec3 from = stage.Player().Position();
+  for (const Vec2 way : {Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+    stage.Stick(Stick::kLeft, way);
+    stage.Wait(0.4);
+    EXPECT_TRUE(ControlNamed(stage, "Shutter").focused) << "walking took the focus off the shutter";
+  }
+  stage.Stick(Stick::kLeft, {0, 0});
+  EXPECT_GT(Distance(from, stage.Player().Position()), 0.2f) << "she did not walk";
+
+  stage.TapPad("a");
+  stage.Frame();
+  EXPECT_EQ(PngsIn(data).size(), 1u);
+  // Away from the camera, the stick steers the focus again.
+  stage.Click("CloseCamera");
+  stage.Frame();
+  support::Pause(stage);
+  const std::string before = FocusedControl(stage);
+  stage.Stick(Stick::kLeft, {0, -1});
+  stage.Wait(0.3);
+  stage.Stick(Stick::kLeft, {0, 0});
+  EXPECT_NE(FocusedControl(stage), before) << "the stick no longer steers the pause";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHand, PhotoByHand, testing::ValuesIn(support::kAllHands), support::TestNameOf);

@@ -1,5 +1,7 @@
 #include "content/scenes/common/PhoneCameraView.h"
 
+#include "content/widgets/Hud.h"
+#include "engine/platform/Application.h"
 #include "game/player/RovizCamera.h"
 #include "game/player/RovizSmartphone.h"
 
@@ -18,6 +20,11 @@ constexpr float kSideButton = 76;
 constexpr float kCornerLength = 56;
 constexpr float kCornerWidth = 5;
 constexpr float kCornerInset = 28;
+constexpr float kAimHintFromTop = 44;
+constexpr float kAimHintFromLeft = kCornerInset + 24;
+constexpr float kAimHintWidth = 480;
+constexpr float kAimLabelWidth = 150;
+constexpr float kRowHeight = 34;
 // The right-hand column of buttons, whose middle lies this far from the edge.
 constexpr float kColumnFromRight = kMargin + 96;
 
@@ -51,6 +58,25 @@ Button& AddShutter(Object& root, const Ref<game::RovizCamera>& camera) {
   return shutter;
 }
 
+// How to aim, at the top left of the picture, inside the viewfinder's corner: by dragging it with the mouse
+// or a finger, or with the right stick, and the button that then takes the photo.
+void AddAimHint(Object& root) {
+  Object& hint =
+      AddGroup(root, "AimHint",
+               At(anchor::kTopLeft, {kAimHintFromLeft, -kAimHintFromTop}, {kAimHintWidth, kRowHeight}));
+  const TextStyle style = Left(Resized(kCaption, 20));
+  Object& pointer = AddRow(hint, Fill(), 8);
+  if (!root.GetScene().Use<Application>().IsMobile())
+    AddImage(pointer, KeyPicture("mouse"), Sized(kRowHeight, 0));
+  AddLabel(pointer, Text("AimDrag"), Sized(0, 0), style);
+  Object& pad = AddRow(hint, Fill(), 8);
+  AddImage(pad, PadPicture("stick-right"), Sized(kRowHeight, 0));
+  AddLabel(pad, Text("Aim"), Sized(kAimLabelWidth, 0), style);
+  AddImage(pad, PadPicture("a"), Sized(kRowHeight, 0));
+  AddLabel(pad, Text("TakePhoto"), Sized(0, 0), style);
+  ShowByDevice(hint);
+}
+
 Slider& AddZoom(Object& root, const Ref<game::RovizCamera>& camera) {
   Object& bar = AddPanel(root, "ZoomBar", At(anchor::kBottom, {0, kMargin}, {520, 64}), kGlass);
   AddImage(bar, Icon("minus"), At(anchor::kLeft, {16, 0}, {28, 28}));
@@ -70,6 +96,7 @@ PhoneCameraView AddPhoneCameraView(Object& canvas, game::RovizCamera& camera, ga
   Object& root = AddGroup(canvas, "PhoneCamera");
   AddViewfinder(root);
   AddShutter(root, lens);
+  AddAimHint(root);
   AddIconButton(
       root, "Selfie", Icon("selfie"), [lens] { lens->SelfieSwitch(); },
       At(anchor::kRight, {-kColumnFromRight + kSideButton / 2, kShutterSize / 2 + 70}, Vec2{kSideButton}));
