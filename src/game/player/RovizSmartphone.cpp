@@ -28,7 +28,8 @@ void RovizSmartphone::Update() {
 // The view moves into her phone, held out before her: she walks slowly, turns only with the look, and
 // cannot target anything until she puts it down.
 void RovizSmartphone::OpenCamera(bool t) {
-  if (ConfigGame::isInteracting) return;
+  // A busy player cannot open it, but the way out always leads out.
+  if (t && ConfigGame::isInteracting) return;
   RovizCamera::isSelfie = false;
   rovizCam->DisableCam();
   _cameraUI->SetActive(t);

@@ -16,6 +16,7 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Slider.h"
 #include "game/frame/ConfigGame.h"
+#include "game/player/Phone.h"
 #include "game/player/PhotoPreview.h"
 #include "game/player/PkyController.h"
 #include "game/player/PlayerHeadIk.h"
@@ -241,6 +242,22 @@ TEST_P(PhotoByHand, EachHandIsToldHowToAimAndAControllerAimsAsItWalks) {
   stage.Wait(0.3);
   stage.Stick(Stick::kLeft, {0, 0});
   EXPECT_NE(FocusedControl(stage), before) << "the stick no longer steers the pause";
+}
+
+// Through the camera the phone is in her hand already: the phone's key does not take it out again, and the
+// way out leads out even while something else keeps her busy.
+TEST_P(PhotoByHand, TheWayOutAlwaysLeadsOut) {
+  OpenCamera();
+  if (GetParam() != Hands::kTouch) {
+    stage.Tap("Tab");
+    EXPECT_FALSE(stage.Player().Require<game::Phone>().onPhone) << "out of her pocket into her hand";
+  }
+  ConfigGame::isInteracting = true;
+  stage.Click("CloseCamera");
+  stage.Frame();
+  EXPECT_FALSE(ConfigGame::isCameraFPP);
+  EXPECT_TRUE(stage.Find("FreeLook").IsActive());
+  ConfigGame::isInteracting = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHand, PhotoByHand, testing::ValuesIn(support::kAllHands), support::TestNameOf);
