@@ -12,8 +12,10 @@
 #include "engine/locale/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Png.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "game/frame/ConfigGame.h"
 #include "game/player/Phone.h"
@@ -179,10 +181,15 @@ TEST_P(PhotoByHand, ZoomsAndTurnsOnHerAndStartsAfreshEachTime) {
   EXPECT_GT(zoom, 1);
   EXPECT_NEAR(camera.fieldOfView, wide / zoom, 1e-3f);
 
+  // The aiming cross belongs to the view ahead; on her own face it would only sit on her forehead.
+  const Object& cross = stage.Find("Cross");
+  EXPECT_TRUE(cross.IsActive());
   stage.Click("Selfie");
   EXPECT_TRUE(RovizCamera::isSelfie);
   EXPECT_TRUE(stage.PlayerAnimator().GetBool("Selfie"));
   EXPECT_FALSE(stage.Player().Require<game::PlayerHeadIk>().IsEnabled());
+  stage.Frame();
+  EXPECT_FALSE(cross.IsActive());
 
   stage.Click("CloseCamera");
   stage.Frame();
@@ -194,6 +201,7 @@ TEST_P(PhotoByHand, ZoomsAndTurnsOnHerAndStartsAfreshEachTime) {
   }
 
   OpenCamera();
+  EXPECT_TRUE(cross.IsActive());
   EXPECT_FLOAT_EQ(stage.The<RovizCamera>()._fovSlider->Value(), 1);
   EXPECT_NEAR(camera.fieldOfView, wide, 1e-3f);
   EXPECT_FALSE(RovizCamera::isSelfie);
@@ -242,6 +250,42 @@ TEST_P(PhotoByHand, EachHandIsToldHowToAimAndAControllerAimsAsItWalks) {
   stage.Wait(0.3);
   stage.Stick(Stick::kLeft, {0, 0});
   EXPECT_NE(FocusedControl(stage), before) << "the stick no longer steers the pause";
+}
+
+// A photo at school shows the students as they are, without the markers and prompts that float over them on
+// her screen.
+TEST(SchoolPhoto, LeavesOutTheMarkersAndPromptsOverTheStudents) {
+  support::TempDir data;
+  Driver driver({.dataDir = data.Path(), .scene = "School"});
+  driver.Wait(0.5);
+  const Vec3 kenta = driver.Find("Kenta").Position();
+  // A few steps behind him, looking his way.
+  driver.Place("Player", kenta - Vec3{0, 0, 3}, 0);
+  driver.Wait(0.3);
+  support::Pause(driver);
+  driver.Click("Camera");
+  driver.Wait(0.5);
+
+  std::vector<Vec2> pinned;
+  for (const Object* widget : driver.The<Canvas>().Container().Children()) {
+    const auto* box = widget->Get<Rect>();
+    if (widget->IsActive() && box && box->screenPoint) pinned.push_back(*box->screenPoint);
+  }
+  ASSERT_FALSE(pinned.empty()) << "nothing floats over the students to leave out";
+  // The school holds still from the look at the screen to the photo, as the shutter itself holds it.
+  ConfigGame::GlobalTimeScale = 0;
+  const std::string seenPath = data / "seen.screen";
+  driver.Shot(seenPath);
+  driver.Click("Shutter");
+  driver.Frame();
+  const std::vector<fs::path> photos = PngsIn(data);
+  ASSERT_EQ(photos.size(), 1u);
+  const std::optional<Pixels> photo = ReadPng(photos[0].string());
+  const std::optional<Pixels> seen = ReadPng(seenPath);
+  ASSERT_TRUE(photo && seen);
+  for (const Vec2 point : pinned)
+    EXPECT_GT(Difference(*photo, *seen, point, 8), 0.05f) << "at " << point.x << ", " << point.y;
+  EXPECT_LT(Difference(*photo, *seen, {400, 150}, 60), 0.02f) << "the rest is what she saw";
 }
 
 // Through the camera the phone is in her hand already: the phone's key does not take it out again, and the

@@ -33,7 +33,14 @@ constexpr Shape kShutterRing{
 constexpr Shape kShutterFace{kWhite, kBlush, kRound, kPink, 3};
 constexpr Shape kCornerShape{.fill = Faded(kWhite, 0.85f), .radius = 2};
 
-// An L at each corner of the picture, as a viewfinder has.
+// The cross marks the middle of the picture, to aim at what lies ahead. A selfie is framed on her own face,
+// where it would only sit on her forehead, so it leaves the selfie view.
+class ReticleOutOfSelfie final : public Component {
+ public:
+  void Update() override { Owner().Child(0).SetActive(!game::RovizCamera::isSelfie); }
+};
+
+// An L at each corner of the picture, as a viewfinder has, and a cross in the middle.
 void AddViewfinder(Object& root) {
   for (const Vec2 corner : {anchor::kTopLeft, anchor::kTopRight, anchor::kBottomLeft, anchor::kBottomRight}) {
     const Vec2 inward{corner.x > 0.5f ? -1.0f : 1.0f, corner.y > 0.5f ? -1.0f : 1.0f};
@@ -41,8 +48,11 @@ void AddViewfinder(Object& root) {
     AddShape(root, At(corner, at, {kCornerLength, kCornerWidth}), kCornerShape);
     AddShape(root, At(corner, at, {kCornerWidth, kCornerLength}), kCornerShape);
   }
-  AddShape(root, Sized(36, 2), kCornerShape);
-  AddShape(root, Sized(2, 36), kCornerShape);
+  Object& reticle = AddGroup(root, "Reticle", Fill());
+  Object& cross = AddGroup(reticle, "Cross", Fill());
+  AddShape(cross, Sized(36, 2), kCornerShape);
+  AddShape(cross, Sized(2, 36), kCornerShape);
+  reticle.Add<ReticleOutOfSelfie>();
 }
 
 Button& AddShutter(Object& root, const Ref<game::RovizCamera>& camera) {
