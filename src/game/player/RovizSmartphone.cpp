@@ -19,6 +19,9 @@ constexpr std::string_view kEmptyHand = "Hand";
 }  // namespace
 
 void RovizSmartphone::Update() {
+  // On a controller the left stick walks her and the right one aims while the camera's controls are up, so
+  // walking leaves the focus where it is; the pad's cross still steers it.
+  Use<Ui>().LetMovementSteerFocus(!(_cameraUI && _cameraUI->IsActive()));
   // The phone's clock keeps to the bells: the start of each part of the day.
   if (!_phoneTime) return;
   if (const int hour = DayCycle::BellHour(DayCycle::CurrentTime); hour >= 0)
@@ -33,7 +36,7 @@ void RovizSmartphone::OpenCamera(bool t) {
   RovizCamera::isSelfie = false;
   rovizCam->DisableCam();
   _cameraUI->SetActive(t);
-  KeepFocusOnTheShutter(t);
+  if (t) FocusTheShutter();
   ShowWhileCameraIsClosed(!t);
   _freeLook->SetActive(!t);
   ConfigGame::isCameraFPP = t;
@@ -49,12 +52,9 @@ void RovizSmartphone::OpenGallery(bool g) {
   _smartphoneUI->Require<Animator>().SetBool("Rotate", g);
 }
 
-// On a controller the left stick walks her and the right one aims, so the focus waits on the shutter, the
-// first of the camera's controls, for the button that takes the photo; the pad's cross still steers it.
-void RovizSmartphone::KeepFocusOnTheShutter(bool open) {
-  auto& ui = Use<Ui>();
-  ui.LetMovementSteerFocus(!open);
-  if (auto* shutter = open ? _cameraUI->GetInChildren<Control>() : nullptr) ui.Select(shutter);
+// The focus starts on the shutter, the first of the camera's controls, for the button that takes the photo.
+void RovizSmartphone::FocusTheShutter() {
+  if (auto* shutter = _cameraUI->GetInChildren<Control>()) Use<Ui>().Select(shutter);
 }
 
 void RovizSmartphone::ShowWhileCameraIsClosed(bool closed) {

@@ -38,7 +38,7 @@ class RovizSmartphone final : public Component {
   Ref<Object> Player;
 
  private:
-  void KeepFocusOnTheShutter(bool open);
+  void FocusTheShutter();
   void ShowWhileCameraIsClosed(bool closed);
   void PutAwayWeapon();
 };

@@ -55,7 +55,7 @@ class DeskPrompt final : public game::VolumePrompt {
  public:
   void Start() override {
     VolumePrompt::Start();
-    pos = desk->Owner().Position() + kDeskPrompt;
+    if (desk) pos = desk->Owner().Position() + kDeskPrompt;
   }
   void Update() override {
     if (desk && desk->CanSitDown()) {
