@@ -25,7 +25,6 @@ std::vector<Reminder> Reminders() {
           {"Pause", {"esc"}, {"start"}}};
 }
 
-// Shows child 0 to a player at the keyboard and child 1 to one with a controller.
 class ByDevice final : public Component {
  public:
   void Update() override {
@@ -52,12 +51,14 @@ void AddList(Object& root, bool atSchool, bool controller) {
 
 }  // namespace
 
+void ShowByDevice(Object& twoChildren) { twoChildren.Add<ByDevice>(); }
+
 Object& AddControlsHint(Object& parent, bool atSchool) {
   Object& root = AddGroup(parent, "ControlsHint", At(anchor::kBottomLeft, {kMargin, kMargin}, {280, 200}));
   root.SetActive(!parent.GetScene().Use<Application>().IsMobile());
   AddList(root, atSchool, false);
   AddList(root, atSchool, true);
-  root.Add<ByDevice>();
+  ShowByDevice(root);
   auto& transition = root.Add<Transition>();
   transition.holdSeconds = kShownSeconds;
   transition.outSeconds = 1.5f;

@@ -59,5 +59,8 @@ Object& AddGameOverPanel(Object& canvas, Action replay, Action mainMenu);
 
 // A reminder of the keys or buttons, which fades after a while. A phone shows none.
 Object& AddControlsHint(Object& parent, bool atSchool = true);
+// Shows its child 0 to a player at the keyboard, the mouse or the screen, and its child 1 to one with a
+// controller.
+void ShowByDevice(Object& twoChildren);
 
 }  // namespace content::ui

@@ -28,8 +28,8 @@ constexpr TouchButton kButtons[] = {
     {"A", "drop", "a", UnderThumb(162, 72, 92), false},
     {"Run", "run", nullptr, UnderThumb(60, 300, 76), true},
     {"Crouch", "crouch", nullptr, UnderThumb(290, 54, 76), true},
-    {"RB", "laugh", nullptr, UnderThumb(60, 392, 72), false},
-    {"Tab", "phone", nullptr, At(anchor::kTopRight, {-kMargin - 84, -20}, {72, 72}), false, Key::kTab},
+    {"RB", "laugh", nullptr, UnderThumb(60, 392, 72), true},
+    {"Tab", "phone", nullptr, At(anchor::kTopRight, {-kMargin - 84, -20}, {72, 72}), true, Key::kTab},
     {"Escape", "pause", nullptr, At(anchor::kTopRight, {-kMargin, -20}, {72, 72}), true, Key::kEscape},
 };
 

@@ -13,7 +13,7 @@ namespace content::ui {
 enum class TouchLayout {
   // Interact, Kill, Y, A, Run, Crouch, laugh, phone and pause.
   kSchool,
-  // Interact, Run, Crouch and pause.
+  // Interact, Run, Crouch, laugh, phone and pause.
   kStreet,
   kNoButtons
 };

@@ -223,11 +223,13 @@ void Ui::Step(const Layout& layout, const std::vector<Control*>& reachable, glm:
 }
 
 glm::ivec2 Ui::ReadStep(const Input& input) {
-  const Vec2 stick = input.StickPosition(Stick::kLeft);
+  // What walks her leaves the focus where it is while she walks.
+  const bool byMovement = _movementSteersFocus;
+  const Vec2 stick = byMovement ? input.StickPosition(Stick::kLeft) : Vec2{0};
   bool pressed = false;
   const auto held = [&](Key key, PadButton button, float tilt) -> int {
-    pressed |= input.Direct(key).down || input.Direct(button).down;
-    return input.Direct(key).held || input.Direct(button).held || tilt > kStickStep;
+    pressed |= (byMovement && input.Direct(key).down) || input.Direct(button).down;
+    return (byMovement && input.Direct(key).held) || input.Direct(button).held || tilt > kStickStep;
   };
   glm::ivec2 step{
       held(Key::kRight, PadButton::kDpadRight, stick.x) - held(Key::kLeft, PadButton::kDpadLeft, -stick.x),

@@ -16,7 +16,8 @@ class Object;
 // Hands a scene's controls what the player does with mouse, fingers, keys and controller.
 //
 // The focus looks after itself: it starts on the first control in reach, skips what is covered, and moves
-// with the pad, the left stick and the arrow keys. A, Return and Space confirm; B and Escape go back.
+// with the pad, the left stick and the arrow keys (the pad alone, while the game walks with the others). A,
+// Return and Space confirm; B and Escape go back.
 // Presses used here are hidden from the game.
 class Ui final : public SceneSystem {
  public:
@@ -31,6 +32,9 @@ class Ui final : public SceneSystem {
   Control* Hovered() const;
   // The focus is only drawn for a player who steers it.
   bool ShowsFocus() const { return _showsFocus; }
+  // Off while the game walks the player with the left stick and the arrow keys over controls that stay up,
+  // so that walking keeps the focus where it is: then only the pad's cross steers it.
+  void LetMovementSteerFocus(bool steers) { _movementSteersFocus = steers; }
   // Whether a control or a panel lies at a screen point.
   bool Blocks(Vec2 pixels) const;
   // While it is up, a panel that covers the game keeps the keys, buttons, mouse and wheel to itself: only
@@ -62,6 +66,7 @@ class Ui final : public SceneSystem {
   std::vector<Ref<Control>> _covered;
   Ref<Object> _holdsInput;
   bool _showsFocus = false;
+  bool _movementSteersFocus = true;
   glm::ivec2 _heldStep{0};
   float _repeatIn = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/RunState.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/frame/PlayerDesk.h"
+#include "game/frame/RivalScript.h"
 #include "game/murder/KillScriptSolo.h"
 #include "game/player/UniversalInteract.h"
 #include "game/students/TalkNpc.h"
@@ -51,6 +52,10 @@ Sequence ArisuScript::Accident() {
     if (auto* fall = rack ? rack->Get<Animator>() : nullptr) fall->SetEnabled(true);
   }
   co_await Seconds{kRacksReachHer};
+  // No body to hide after an accident: the banner that her death brings up sends her to class.
+  const auto* rival = Get<RivalScript>();
+  if (rival && rival->chapterManager && !accidentObjective.Key().empty())
+    rival->chapterManager->SetStageText(ChapterManager::kRivalDead, accidentObjective);
   Require<KillScriptSolo>().InstaKill();
   co_await Seconds{kBodySettles};
   Owner().SetPosition(arisuDeadPos);

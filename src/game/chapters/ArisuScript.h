@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/Phrase.h"
 #include "game/Game.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ class ArisuScript final : public Component {
   // The root of her ragdoll.
   Ref<Object> pelvis;
   Vec3 arisuDeadPos{0};
+  // What the objective says once the racks have fallen: the afternoon class, not the sea, is next.
+  Phrase accidentObjective;
   Ref<PlayerDesk> playerDesk;
   bool arisuInLibrary = false;
   bool arisuDead = false;

@@ -176,11 +176,10 @@ void EndingDialogue::ShowStoryText(Label& label, std::string_view entry) {
 }
 
 void EndingDialogue::ShowStoryText(Label& label, std::string_view locale, std::string_view entry) {
-  if (locale == language::kEnglish || locale == language::kPortuguese || locale == language::kSpanish) {
-    label.SetText(StoryText(locale, entry));
-  }
+  label.SetText(StoryText(locale, entry));
 }
 
+// A language that doesn't tell the story has the table's English line.
 const std::string& EndingDialogue::StoryText(std::string_view locale, std::string_view entry) {
   return Use<Localization>().GetIn(locale, "EndingLines", entry);
 }

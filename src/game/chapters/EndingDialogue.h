@@ -127,8 +127,8 @@ class EndingDialogue final : public Component {
   const Staging* FindStaging() const;
 
   void ApplyFaceCues(std::span<const FaceCue> cues);
-  // Shows one of the rules' own lines, if the story is told in the language of `locale`, which is the
-  // player's unless a sequence has read it already.
+  // Shows one of the rules' own lines in the language of `locale` (English where the story isn't told in
+  // it), which is the player's unless a sequence has read it already.
   void ShowStoryText(Label& label, std::string_view entry);
   void ShowStoryText(Label& label, std::string_view locale, std::string_view entry);
   const std::string& StoryText(std::string_view locale, std::string_view entry);

@@ -6,6 +6,7 @@
 #include "engine/storage/SavedValues.h"
 #include "engine/ui/Label.h"
 #include "game/Typewriter.h"
+#include "game/player/PromptLook.h"
 #include "game/students/TalkNpc.h"
 
 namespace game {
@@ -53,6 +54,8 @@ Sequence SakuraCanonEnd::Talk() {
     ++index;
   }
   if (auto* talk = Get<TalkNpc>()) talk->StopTalk();
+  // All is said, and the ending comes of itself: nothing is offered on her while the screen fades.
+  for (PromptLook* look : Owner().GetAllInChildren<PromptLook>()) look->SetEnabled(false);
   co_await Seconds{kBeforeBlack};
   Sequence ending = Ending();
   co_await ending;

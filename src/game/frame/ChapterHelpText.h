@@ -12,7 +12,7 @@ class Label;
 namespace game {
 
 // The hint line of the school: in the rivals' chapters, what to do next about the rival, in the player's
-// language. After school, or in a language without hints, it keeps the scene's own line.
+// language, or in English where it has none. After school it keeps the scene's own line.
 class ChapterHelpText final : public Component {
  public:
   void Start() override;
@@ -29,11 +29,9 @@ class ChapterHelpText final : public Component {
   std::vector<std::string> ArisuTextsToShow, ArisuTextsToShowPtBr, ArisuTextsToShowEs;
 
  private:
-  // The hints of the scene's language from one chapter's three, or none.
-  const std::vector<std::string>* InLocale(const std::vector<std::string>& en,
-                                           const std::vector<std::string>& ptBr,
-                                           const std::vector<std::string>& es) const;
-  void Show(const std::vector<std::string>* hints, int index);
+  // Hint `index` of one chapter's three lists, in the scene's language.
+  void Show(const std::vector<std::string>& en, const std::vector<std::string>& ptBr,
+            const std::vector<std::string>& es, int index);
 };
 
 }  // namespace game

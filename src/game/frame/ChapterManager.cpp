@@ -53,4 +53,9 @@ void ChapterManager::UpdateText(int stage) {
   currentStage = stage;
 }
 
+void ChapterManager::SetStageText(int stage, Phrase text) {
+  const auto index = static_cast<std::size_t>(stage);
+  if (index < _textStages.size()) _textStages[index] = std::move(text);
+}
+
 }  // namespace game

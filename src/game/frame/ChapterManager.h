@@ -29,6 +29,8 @@ class ChapterManager final : public Component {
 
   // Does nothing in a mode without a rival.
   void UpdateText(int stage);
+  // A stage that the story reaches its own way says so in its own words from now on.
+  void SetStageText(int stage, Phrase text);
 
   // Sakura, Dav, Arisu and the custom rival, all inactive.
   std::vector<Ref<Object>> _rivals;

@@ -19,6 +19,8 @@ const RunState kRunState{DayCycle::CurrentTime};
 // school. Angles are Euler degrees.
 struct Daylight {
   std::string_view phase;
+  // The bell that opens the phase, on the twenty-four-hour clock.
+  int bellHour;
   Vec3 rotation;
   Color color;
   // Class has just ended, so everyone starts out from their desk.
@@ -26,9 +28,9 @@ struct Daylight {
 };
 
 constexpr std::array<Daylight, 3> kDay{{
-    {phase::kBeforeClass, {50.2f, -30, 0}, {1, 0.93f, 0.78f, 1}, false},
-    {phase::kLunchTime, {80.12f, -30, 0}, {1, 0.96755f, 0.89151f, 1}, true},
-    {phase::kAfterSchool, {140, -30, 0}, {1, 0.8f, 0.6f, 1}, true},
+    {phase::kBeforeClass, 8, {50.2f, -30, 0}, {1, 0.93f, 0.78f, 1}, false},
+    {phase::kLunchTime, 12, {80.12f, -30, 0}, {1, 0.96755f, 0.89151f, 1}, true},
+    {phase::kAfterSchool, 16, {140, -30, 0}, {1, 0.8f, 0.6f, 1}, true},
 }};
 
 // The index of the phase in the day, or -1 for a text that is none of them.
@@ -40,6 +42,11 @@ int IndexOf(std::string_view dayPhase) {
 }
 
 }  // namespace
+
+int DayCycle::BellHour(std::string_view dayPhase) {
+  const int index = IndexOf(dayPhase);
+  return index < 0 ? -1 : kDay[static_cast<std::size_t>(index)].bellHour;
+}
 
 void DayCycle::ChangeTime(std::string_view dayPhase) {
   const int index = IndexOf(dayPhase);

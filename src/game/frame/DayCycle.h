@@ -28,6 +28,9 @@ class DayCycle final : public Component {
   static inline std::string CurrentTime;
 
   static bool Is(std::string_view dayPhase) { return CurrentTime == dayPhase; }
+  // The hour that the phase begins at, which every clock of the school shows then; -1 for a text that is
+  // no phase.
+  static int BellHour(std::string_view dayPhase);
 
   void Update() override;
 

@@ -36,11 +36,15 @@ void PlayerDesk::Update() {
   _player->LookAt(PlayerLook->Position());
 }
 
+bool PlayerDesk::CanSitDown() const {
+  if (!_player || DayCycle::Is(phase::kAfterSchool)) return false;
+  const auto* controller = _player->Get<PkyController>();
+  return !(controller && controller->isCrouch) && !ConfigGame::isInteracting && !delay;
+}
+
 // Holding "Interact" at her desk, standing and free, before the day is over, sits her down for a class.
 void PlayerDesk::OnTriggerStay(Collider& other) {
-  if (!_player || &other.Owner() != _player.Get() || DayCycle::Is(phase::kAfterSchool)) return;
-  const auto* controller = _player->Get<PkyController>();
-  if ((controller && controller->isCrouch) || ConfigGame::isInteracting || delay) return;
+  if (&other.Owner() != _player.Get() || !CanSitDown()) return;
   if (!Use<Input>().Virtual("Interact").held) return;
   StopAllSequences();
   StartSequence(StartClass());

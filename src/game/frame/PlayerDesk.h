@@ -14,6 +14,8 @@ class PlayerDesk final : public Component {
  public:
   void Update() override;
   void OnTriggerStay(Collider& other) override;
+  // She stands free and upright, and the day still has a class: holding "Interact" here would seat her.
+  bool CanSitDown() const;
 
   Ref<Object> _player;
   Ref<Object> _interactPrompt;

@@ -11,7 +11,7 @@ class Label;
 namespace game {
 
 // A clock on screen that runs from the time the scene sets until five in the afternoon. It is only for show:
-// the day moves on at her desk.
+// the day moves on at her desk, and when it does the clock starts again from the hour of the new phase.
 class TimeNow final : public Component {
  public:
   void Start() override;
@@ -27,10 +27,13 @@ class TimeNow final : public Component {
   Ref<Label> textTime;
 
  private:
+  void FollowDayPhase();
   void AddMinute();
 
   float InicialSecond = 1;
   double LastChange = 0;
+  // The phase that the clock last kept to.
+  std::string _dayPhase;
 };
 
 }  // namespace game

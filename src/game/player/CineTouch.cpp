@@ -28,6 +28,9 @@ constexpr float kTouchYawScale = 200;
 // The phone's aim turns her much faster than it tilts.
 constexpr float kAimYawScale = 150;
 constexpr float kAimPitchScale = 10;
+// A stick held all the way over counts as the mouse moving this far each frame, so that it turns her at
+// about the speed of a brisk mouse.
+constexpr float kStickAsMouse = 12;
 // Metres above and below the horizon that the phone may aim at; less for a selfie, which keeps her in view.
 constexpr float kAimRange = 55;
 constexpr float kSelfieAimRange = 20;
@@ -70,9 +73,9 @@ void CineTouch::TurnRigByTouch() {
   cineCam->xAxis.value += Options::_xInverted ? -turn : turn;
 }
 
-// This frame's turn and tilt of the phone: a finger on a phone, the mouse elsewhere. With the cursor free for
-// the phone's buttons, the mouse aims only while it drags the picture, so that reaching for the shutter
-// leaves the view where it is. Zooming in slows both.
+// This frame's turn and tilt of the phone: a finger on a phone, the mouse or the right stick elsewhere. With
+// the cursor free for the phone's buttons, the mouse aims only while it drags the picture, so that reaching
+// for the shutter leaves the view where it is. Zooming in slows both.
 Vec2 CineTouch::PhoneAimInput() const {
   const float zoom = sliderZoom ? sliderZoom->Value() : 1;
   Vec2 moved = touchField ? touchField->TouchDist : Vec2{0};
@@ -81,6 +84,7 @@ Vec2 CineTouch::PhoneAimInput() const {
     const bool dragging = input.Direct(MouseButton::kLeft).held && !Use<Ui>().Blocks(input.MousePosition());
     const bool aiming = Use<Application>().cursorLocked || dragging;
     moved = aiming ? Vec2{input.Axis(axis::kMouseX), input.Axis(axis::kMouseY)} : Vec2{0};
+    moved += Vec2{input.Axis(axis::kStickLookX), input.Axis(axis::kStickLookY)} * kStickAsMouse;
   }
   return {SensitivityMobileX * moved.x * kAimYawScale / zoom * DeltaTime(),
           SensitivityMobileY * moved.y * kAimPitchScale / zoom * DeltaTime()};

@@ -20,17 +20,18 @@ void Phone::Start() { _anim = Get<Animator>(); }
 void Phone::Update() {
   const bool tab = Use<Input>().Virtual(Key::kTab).down;
   const bool shy = _anim && _anim->GetBool("Shy");
-  if (tab && !shy && !ConfigGame::isKilling && !ConfigGame::isInteracting && !delay && CanMove()) {
+  if (tab && !shy && !ConfigGame::isKilling && !ConfigGame::isInteracting && !delay && HasAHandFree()) {
     SwitchPhone();
   }
   if (tab && onPhone && !delay) SwitchPhone();
   if (onPhone && !delay && shy) SwitchPhone();
 }
 
-// Frozen, as while paused or seated, she has no hand free for it.
-bool Phone::CanMove() const {
+// Frozen, as while paused or seated, she has no hand free for it; looking through its camera, it is in her
+// hand already.
+bool Phone::HasAHandFree() const {
   const auto* controller = Get<PkyController>();
-  return !controller || controller->IsEnabled();
+  return (!controller || controller->IsEnabled()) && !ConfigGame::isCameraFPP;
 }
 
 void Phone::SwitchPhone() {

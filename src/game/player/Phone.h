@@ -19,7 +19,7 @@ class Phone final : public Component {
   bool onPhone = false;
 
  private:
-  bool CanMove() const;
+  bool HasAHandFree() const;
   void SwitchPhone();
   Sequence Lockout();
 

@@ -1,7 +1,11 @@
 #include "game/player/RovizSmartphone.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/Animator.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/DayCycle.h"
 #include "game/murder/WeaponInventory.h"
@@ -12,30 +16,27 @@ namespace {
 
 constexpr std::string_view kEmptyHand = "Hand";
 
-// The phone's clock keeps to the bells: the start of each part of the day.
-struct PhoneHour {
-  std::string_view dayPhase;
-  std::string_view shown;
-};
-constexpr PhoneHour kPhoneHours[] = {
-    {phase::kBeforeClass, "08:00"}, {phase::kLunchTime, "12:00"}, {phase::kAfterSchool, "16:00"}};
-
 }  // namespace
 
 void RovizSmartphone::Update() {
+  // On a controller the left stick walks her and the right one aims while the camera's controls are up, so
+  // walking leaves the focus where it is; the pad's cross still steers it.
+  Use<Ui>().LetMovementSteerFocus(!(_cameraUI && _cameraUI->IsActive()));
+  // The phone's clock keeps to the bells: the start of each part of the day.
   if (!_phoneTime) return;
-  for (const PhoneHour& hour : kPhoneHours) {
-    if (DayCycle::Is(hour.dayPhase)) _phoneTime->SetText(hour.shown);
-  }
+  if (const int hour = DayCycle::BellHour(DayCycle::CurrentTime); hour >= 0)
+    _phoneTime->SetText(fmt::format("{:02}:00", hour));
 }
 
 // The view moves into her phone, held out before her: she walks slowly, turns only with the look, and
 // cannot target anything until she puts it down.
 void RovizSmartphone::OpenCamera(bool t) {
-  if (ConfigGame::isInteracting) return;
+  // A busy player cannot open it, but the way out always leads out.
+  if (t && ConfigGame::isInteracting) return;
   RovizCamera::isSelfie = false;
   rovizCam->DisableCam();
   _cameraUI->SetActive(t);
+  if (t) FocusTheShutter();
   ShowWhileCameraIsClosed(!t);
   _freeLook->SetActive(!t);
   ConfigGame::isCameraFPP = t;
@@ -49,6 +50,11 @@ void RovizSmartphone::OpenGallery(bool g) {
   _mainButtons->SetActive(!g);
   _gallery->SetActive(g);
   _smartphoneUI->Require<Animator>().SetBool("Rotate", g);
+}
+
+// The focus starts on the shutter, the first of the camera's controls, for the button that takes the photo.
+void RovizSmartphone::FocusTheShutter() {
+  if (auto* shutter = _cameraUI->GetInChildren<Control>()) Use<Ui>().Select(shutter);
 }
 
 void RovizSmartphone::ShowWhileCameraIsClosed(bool closed) {

@@ -38,6 +38,7 @@ class RovizSmartphone final : public Component {
   Ref<Object> Player;
 
  private:
+  void FocusTheShutter();
   void ShowWhileCameraIsClosed(bool closed);
   void PutAwayWeapon();
 };

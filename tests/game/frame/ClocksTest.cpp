@@ -100,6 +100,38 @@ TEST(TimeNow, InASceneThatComesLaterTheFirstFrameAddsAMinute) {
   EXPECT_EQ(shown->textTime->Text(), "8:01AM");
 }
 
+// A class moves the day on, and the clock on screen with it: to the bell of the new phase, from which it
+// counts on a minute at a time. A text that is no phase leaves it counting where it was.
+TEST(TimeNow, StartsAgainFromTheBellOfEachNewPhase) {
+  struct Case {
+    std::string_view dayPhase;
+    std::string bell;
+    std::string minuteLater;
+  };
+  const Case cases[] = {
+      {phase::kLunchTime, "12:00PM", "12:01PM"},
+      {phase::kAfterSchool, "16:00PM", "16:01PM"},
+      {"Detention", "8:03AM", "8:04AM"},
+  };
+  for (const Case& check : cases) {
+    TimeNow* shown = nullptr;
+    Stage stage{[&](Scene& scene) {
+      DayCycle::CurrentTime = phase::kBeforeClass;
+      shown = &AddTimeNow(scene, {8, 0, 0}, 1);
+    }};
+    ConfigGame::GlobalTimeScale = 1;
+    stage.Wait(3 + kMoment);
+    DayCycle::CurrentTime = check.dayPhase;
+    stage.Frame();
+    EXPECT_EQ(shown->textTime->Text(), check.bell) << check.dayPhase;
+    stage.Wait(1 - 2 * kMoment);
+    EXPECT_EQ(shown->textTime->Text(), check.bell) << check.dayPhase << ": the minute counts from the bell";
+    stage.Wait(3 * kMoment);
+    EXPECT_EQ(shown->textTime->Text(), check.minuteLater) << check.dayPhase;
+  }
+  DayCycle::CurrentTime.clear();
+}
+
 TEST(TimeScript, StartsEverySceneAtSevenAndTurnsToTheAfternoonAtNoon) {
   TimeScript* clock = nullptr;
   Stage stage{[&](Scene& scene) {

@@ -9,12 +9,16 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/locale/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Png.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "game/frame/ConfigGame.h"
+#include "game/player/Phone.h"
 #include "game/player/PhotoPreview.h"
 #include "game/player/PkyController.h"
 #include "game/player/PlayerHeadIk.h"
@@ -72,6 +76,13 @@ ControlReport ControlNamed(Driver& driver, const std::string& name) {
     if (control.name == name) return control;
   }
   ADD_FAILURE() << "no control is named " << name;
+  return {};
+}
+
+std::string FocusedControl(Driver& driver) {
+  for (const ControlReport& control : InspectUi(driver.GetScene()).controls) {
+    if (control.focused) return control.name;
+  }
   return {};
 }
 
@@ -170,10 +181,15 @@ TEST_P(PhotoByHand, ZoomsAndTurnsOnHerAndStartsAfreshEachTime) {
   EXPECT_GT(zoom, 1);
   EXPECT_NEAR(camera.fieldOfView, wide / zoom, 1e-3f);
 
+  // The aiming cross belongs to the view ahead; on her own face it would only sit on her forehead.
+  const Object& cross = stage.Find("Cross");
+  EXPECT_TRUE(cross.IsActive());
   stage.Click("Selfie");
   EXPECT_TRUE(RovizCamera::isSelfie);
   EXPECT_TRUE(stage.PlayerAnimator().GetBool("Selfie"));
   EXPECT_FALSE(stage.Player().Require<game::PlayerHeadIk>().IsEnabled());
+  stage.Frame();
+  EXPECT_FALSE(cross.IsActive());
 
   stage.Click("CloseCamera");
   stage.Frame();
@@ -185,12 +201,107 @@ TEST_P(PhotoByHand, ZoomsAndTurnsOnHerAndStartsAfreshEachTime) {
   }
 
   OpenCamera();
+  EXPECT_TRUE(cross.IsActive());
   EXPECT_FLOAT_EQ(stage.The<RovizCamera>()._fovSlider->Value(), 1);
   EXPECT_NEAR(camera.fieldOfView, wide, 1e-3f);
   EXPECT_FALSE(RovizCamera::isSelfie);
   EXPECT_FALSE(stage.PlayerAnimator().GetBool("Selfie"));
   EXPECT_TRUE(stage.Player().Require<game::PlayerHeadIk>().IsEnabled());
   stage.Click("CloseCamera");
+}
+
+// Each hand is told on the picture how to aim. A controller aims with the right stick while the left one
+// walks her, and the focus waits on the shutter all the while for the button that takes the photo.
+TEST_P(PhotoByHand, EachHandIsToldHowToAimAndAControllerAimsAsItWalks) {
+  OpenCamera();
+  auto& texts = stage.GetEngine().Use<Localization>();
+  const bool controller = GetParam() == Hands::kController;
+  for (const char* entry : {"AimDrag", "Aim", "TakePhoto"}) {
+    const bool told = std::string_view{entry} == "AimDrag" ? !controller : controller;
+    EXPECT_EQ(stage.Shows(texts.Get("Phone", entry)), told) << entry;
+  }
+  if (!controller) return;
+
+  ASSERT_TRUE(ControlNamed(stage, "Shutter").focused);
+  const float yaw = stage.Player().Yaw();
+  stage.Stick(Stick::kRight, {1, 0});
+  stage.Wait(0.5);
+  stage.Stick(Stick::kRight, {0, 0});
+  EXPECT_GT(std::abs(DeltaAngle(yaw, stage.Player().Yaw())), 20) << "the right stick does not aim";
+
+  const Vec3 from = stage.Player().Position();
+  for (const Vec2 way : {Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+    stage.Stick(Stick::kLeft, way);
+    stage.Wait(0.4);
+    EXPECT_TRUE(ControlNamed(stage, "Shutter").focused) << "walking took the focus off the shutter";
+  }
+  stage.Stick(Stick::kLeft, {0, 0});
+  EXPECT_GT(Distance(from, stage.Player().Position()), 0.2f) << "she did not walk";
+
+  stage.TapPad("a");
+  stage.Frame();
+  EXPECT_EQ(PngsIn(data).size(), 1u);
+  // Away from the camera, the stick steers the focus again.
+  stage.Click("CloseCamera");
+  stage.Frame();
+  support::Pause(stage);
+  const std::string before = FocusedControl(stage);
+  stage.Stick(Stick::kLeft, {0, -1});
+  stage.Wait(0.3);
+  stage.Stick(Stick::kLeft, {0, 0});
+  EXPECT_NE(FocusedControl(stage), before) << "the stick no longer steers the pause";
+}
+
+// A photo at school shows the students as they are, without the markers and prompts that float over them on
+// her screen.
+TEST(SchoolPhoto, LeavesOutTheMarkersAndPromptsOverTheStudents) {
+  support::TempDir data;
+  Driver driver({.dataDir = data.Path(), .scene = "School"});
+  driver.Wait(0.5);
+  const Vec3 kenta = driver.Find("Kenta").Position();
+  // A few steps behind him, looking his way.
+  driver.Place("Player", kenta - Vec3{0, 0, 3}, 0);
+  driver.Wait(0.3);
+  support::Pause(driver);
+  driver.Click("Camera");
+  driver.Wait(0.5);
+
+  std::vector<Vec2> pinned;
+  for (const Object* widget : driver.The<Canvas>().Container().Children()) {
+    const auto* box = widget->Get<Rect>();
+    if (widget->IsActive() && box && box->screenPoint) pinned.push_back(*box->screenPoint);
+  }
+  ASSERT_FALSE(pinned.empty()) << "nothing floats over the students to leave out";
+  // The school holds still from the look at the screen to the photo, as the shutter itself holds it.
+  ConfigGame::GlobalTimeScale = 0;
+  const std::string seenPath = data / "seen.screen";
+  driver.Shot(seenPath);
+  driver.Click("Shutter");
+  driver.Frame();
+  const std::vector<fs::path> photos = PngsIn(data);
+  ASSERT_EQ(photos.size(), 1u);
+  const std::optional<Pixels> photo = ReadPng(photos[0].string());
+  const std::optional<Pixels> seen = ReadPng(seenPath);
+  ASSERT_TRUE(photo && seen);
+  for (const Vec2 point : pinned)
+    EXPECT_GT(Difference(*photo, *seen, point, 8), 0.05f) << "at " << point.x << ", " << point.y;
+  EXPECT_LT(Difference(*photo, *seen, {400, 150}, 60), 0.02f) << "the rest is what she saw";
+}
+
+// Through the camera the phone is in her hand already: the phone's key does not take it out again, and the
+// way out leads out even while something else keeps her busy.
+TEST_P(PhotoByHand, TheWayOutAlwaysLeadsOut) {
+  OpenCamera();
+  if (GetParam() != Hands::kTouch) {
+    stage.Tap("Tab");
+    EXPECT_FALSE(stage.Player().Require<game::Phone>().onPhone) << "out of her pocket into her hand";
+  }
+  ConfigGame::isInteracting = true;
+  stage.Click("CloseCamera");
+  stage.Frame();
+  EXPECT_FALSE(ConfigGame::isCameraFPP);
+  EXPECT_TRUE(stage.Find("FreeLook").IsActive());
+  ConfigGame::isInteracting = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHand, PhotoByHand, testing::ValuesIn(support::kAllHands), support::TestNameOf);

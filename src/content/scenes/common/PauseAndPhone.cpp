@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/ui/Canvas.h"
 #include "game/customisation/Options.h"
 #include "game/customisation/PostProcessManager.h"
 #include "game/frame/ConfigGame.h"
@@ -69,7 +70,9 @@ void AimThroughThePhone(Walkable& walkable, const Handset& phone, const PhoneCam
   camera._camera = walkable.camera;
   camera.PlayerHeadIk = walkable.player.root->Require<game::PlayerHeadIk>();
   camera._fovSlider = view.zoom;
-  camera._disableToPhoto = {view.root, walkable.touchControls};
+  // The photo shows the world, without the markers and prompts that float over it.
+  camera._disableToPhoto = {view.root, walkable.touchControls,
+                            walkable.canvas->Require<Canvas>().Container()};
 }
 
 void WireSmartphone(Walkable& walkable, const Handset& phone, const PhoneScreen& screen,

@@ -1,5 +1,7 @@
 #include "content/scenes/common/PhoneCameraView.h"
 
+#include "content/widgets/Hud.h"
+#include "engine/platform/Application.h"
 #include "game/player/RovizCamera.h"
 #include "game/player/RovizSmartphone.h"
 
@@ -18,6 +20,11 @@ constexpr float kSideButton = 76;
 constexpr float kCornerLength = 56;
 constexpr float kCornerWidth = 5;
 constexpr float kCornerInset = 28;
+constexpr float kAimHintFromTop = 44;
+constexpr float kAimHintFromLeft = kCornerInset + 24;
+constexpr float kAimHintWidth = 480;
+constexpr float kAimLabelWidth = 150;
+constexpr float kRowHeight = 34;
 // The right-hand column of buttons, whose middle lies this far from the edge.
 constexpr float kColumnFromRight = kMargin + 96;
 
@@ -26,7 +33,14 @@ constexpr Shape kShutterRing{
 constexpr Shape kShutterFace{kWhite, kBlush, kRound, kPink, 3};
 constexpr Shape kCornerShape{.fill = Faded(kWhite, 0.85f), .radius = 2};
 
-// An L at each corner of the picture, as a viewfinder has.
+// The cross marks the middle of the picture, to aim at what lies ahead. A selfie is framed on her own face,
+// where it would only sit on her forehead, so it leaves the selfie view.
+class ReticleOutOfSelfie final : public Component {
+ public:
+  void Update() override { Owner().Child(0).SetActive(!game::RovizCamera::isSelfie); }
+};
+
+// An L at each corner of the picture, as a viewfinder has, and a cross in the middle.
 void AddViewfinder(Object& root) {
   for (const Vec2 corner : {anchor::kTopLeft, anchor::kTopRight, anchor::kBottomLeft, anchor::kBottomRight}) {
     const Vec2 inward{corner.x > 0.5f ? -1.0f : 1.0f, corner.y > 0.5f ? -1.0f : 1.0f};
@@ -34,8 +48,11 @@ void AddViewfinder(Object& root) {
     AddShape(root, At(corner, at, {kCornerLength, kCornerWidth}), kCornerShape);
     AddShape(root, At(corner, at, {kCornerWidth, kCornerLength}), kCornerShape);
   }
-  AddShape(root, Sized(36, 2), kCornerShape);
-  AddShape(root, Sized(2, 36), kCornerShape);
+  Object& reticle = AddGroup(root, "Reticle", Fill());
+  Object& cross = AddGroup(reticle, "Cross", Fill());
+  AddShape(cross, Sized(36, 2), kCornerShape);
+  AddShape(cross, Sized(2, 36), kCornerShape);
+  reticle.Add<ReticleOutOfSelfie>();
 }
 
 Button& AddShutter(Object& root, const Ref<game::RovizCamera>& camera) {
@@ -49,6 +66,25 @@ Button& AddShutter(Object& root, const Ref<game::RovizCamera>& camera) {
   Object& face = AddShape(ring, Fill(14), kShutterFace).Owner();
   AddImage(face, Icon("camera"), Fill(22), kRose);
   return shutter;
+}
+
+// How to aim, at the top left of the picture, inside the viewfinder's corner: by dragging it with the mouse
+// or a finger, or with the right stick, and the button that then takes the photo.
+void AddAimHint(Object& root) {
+  Object& hint =
+      AddGroup(root, "AimHint",
+               At(anchor::kTopLeft, {kAimHintFromLeft, -kAimHintFromTop}, {kAimHintWidth, kRowHeight}));
+  const TextStyle style = Left(Resized(kCaption, 20));
+  Object& pointer = AddRow(hint, Fill(), 8);
+  if (!root.GetScene().Use<Application>().IsMobile())
+    AddImage(pointer, KeyPicture("mouse"), Sized(kRowHeight, 0));
+  AddLabel(pointer, Text("AimDrag"), Sized(0, 0), style);
+  Object& pad = AddRow(hint, Fill(), 8);
+  AddImage(pad, PadPicture("stick-right"), Sized(kRowHeight, 0));
+  AddLabel(pad, Text("Aim"), Sized(kAimLabelWidth, 0), style);
+  AddImage(pad, PadPicture("a"), Sized(kRowHeight, 0));
+  AddLabel(pad, Text("TakePhoto"), Sized(0, 0), style);
+  ShowByDevice(hint);
 }
 
 Slider& AddZoom(Object& root, const Ref<game::RovizCamera>& camera) {
@@ -70,6 +106,7 @@ PhoneCameraView AddPhoneCameraView(Object& canvas, game::RovizCamera& camera, ga
   Object& root = AddGroup(canvas, "PhoneCamera");
   AddViewfinder(root);
   AddShutter(root, lens);
+  AddAimHint(root);
   AddIconButton(
       root, "Selfie", Icon("selfie"), [lens] { lens->SelfieSwitch(); },
       At(anchor::kRight, {-kColumnFromRight + kSideButton / 2, kShutterSize / 2 + 70}, Vec2{kSideButton}));

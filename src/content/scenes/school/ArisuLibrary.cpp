@@ -30,6 +30,7 @@ void AddArisuLibrary(School& school) {
   arisu.arisuDeadPos = spots::kArisuRestingPlace;
   arisu.pelvis = school.arisu.body.hips;
   arisu.playerDesk = school.desk;
+  arisu.accidentObjective = Tr("Objectives", "Arisu.Accident");
 
   for (const Ref<Object>& rack : school.campus.bookRacks) {
     if (!rack) continue;

@@ -5,6 +5,7 @@
 #include "content/scenes/common/Volumes.h"
 #include "content/widgets/Hud.h"
 #include "content/widgets/NoConnectionWarning.h"
+#include "content/widgets/Prompts.h"
 #include "engine/locale/Localization.h"
 #include "engine/physics/Collider.h"
 #include "game/ADS/DiscordController.h"
@@ -29,6 +30,8 @@ constexpr float kSecondsInMinute = 2;
 constexpr Vec3 kGateMarker{0, 2.4f, 0};
 // Its prompt stands just over her head as she waits in the gateway, below the hint line at the top.
 constexpr Vec3 kGatePrompt{0, 1.9f, 0};
+// The desk's stands over her head where she waits to sit down.
+constexpr Vec3 kDeskPrompt{0, 1.9f, 0};
 
 void AddClocks(School& school) {
   const ui::ClockDisplay clock = ui::AddClock(ui::HudRoot(*school.canvas));
@@ -46,6 +49,30 @@ void AddClocks(School& school) {
   }
 }
 
+// Her desk says what it is for while she stands at it and could sit down: the button to hold, and the class
+// it starts. Its bouncing marker calls her over from farther off.
+class DeskPrompt final : public game::VolumePrompt {
+ public:
+  void Start() override {
+    VolumePrompt::Start();
+    if (desk) pos = desk->Owner().Position() + kDeskPrompt;
+  }
+  void Update() override {
+    if (desk && desk->CanSitDown()) {
+      PlaceWidgets();
+    } else {
+      Trigger = false;
+      RemoveWidgets();
+    }
+  }
+  void OnTriggerStay(Collider& other) override {
+    if (IsPlayer(other) && desk && desk->CanSitDown())
+      OfferPrompt(Use<Localization>().Get("Interface", "AttendClass"));
+  }
+
+  Ref<game::PlayerDesk> desk;
+};
+
 void AddDesk(School& school) {
   Scene& scene = *school.scene;
   Object& seat = AddTriggerVolume(scene, "Desk", spots::kPlayerDeskStand, spots::kPlayerDeskVolume);
@@ -55,7 +82,16 @@ void AddDesk(School& school) {
   desk.PlayerPos = scene.Create("DeskSeat", spots::kPlayerSeat.position);
   desk.PlayerLook = scene.Create("DeskLook", spots::kPlayerSeatLook);
   desk._effect = AddDeskHighlight(seat, spots::kPlayerSeat.position - spots::kPlayerDeskStand);
-  desk._interactPrompt = desk._effect->FindBelow("Marker");
+  // The prompt stands where she does, in a volume of its own as large as the desk's, and goes with the
+  // desk once the day's classes are over.
+  Object& prompt = seat.AddChild("Prompt");
+  AddTrigger(prompt, spots::kPlayerDeskVolume.size,
+             spots::kPlayerDeskVolume.centre - spots::kPlayerDeskStand);
+  auto& shown = prompt.Add<DeskPrompt>();
+  // Its own marker over the desk calls her over.
+  shown._interactTemplate = ui::PromptTemplate();
+  shown.desk = desk;
+  desk._interactPrompt = prompt;
   desk._blackScreen = ui::AddBlackScreen(*school.canvas);
   // An ad comes up as she stands from each class.
   desk._ad = ui::AddInterstitialWithWarning(scene, *school.canvas);

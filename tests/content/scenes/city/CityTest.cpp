@@ -13,6 +13,8 @@
 #include "game/frame/CityStore.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/GoToHome.h"
+#include "game/player/Phone.h"
+#include "game/player/PlayerLaugh.h"
 #include "playtest/Driver.h"
 #include "support/TempDir.h"
 
@@ -211,6 +213,24 @@ TEST(CityStreet, InSakurasChapterTheCityRemindsHerOfTheFlowersUntilSheHasThem) {
   }
   Driver driver{{.dataDir = data.Path(), .scene = kCity, .chapter = 1}};
   EXPECT_FALSE(driver.Shows("Sakura's True Ending"));
+}
+
+// On a phone, the city and her flat have the buttons for what her hands can do there: she takes her phone
+// out and puts it away, and she laughs.
+TEST(StreetTouch, ThePhoneAndTheLaughHaveTheirButtons) {
+  for (const char* scene : {kCity, "Apartment"}) {
+    SCOPED_TRACE(scene);
+    Driver driver{{.scene = scene, .hands = Hands::kTouch}};
+    driver.Wait(0.5);
+    auto& phone = driver.Player().Require<game::Phone>();
+    driver.Tap("Tab");
+    EXPECT_TRUE(phone.onPhone);
+    driver.Wait(1.1);
+    driver.Tap("Tab");
+    EXPECT_FALSE(phone.onPhone);
+    driver.Tap("RB");
+    EXPECT_TRUE(driver.Player().Require<game::PlayerLaugh>().isLaugh);
+  }
 }
 
 }  // namespace

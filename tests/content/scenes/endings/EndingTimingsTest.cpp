@@ -180,22 +180,30 @@ TEST_P(EndingTimings, SakurasEndingsCloseOnTime) {
   EXPECT_NEAR(When([&] { return Shown(tender.TrueEndingCanva); }, 3) - over, 2, Frame() + 1e-4);
 }
 
-// In a language that the story is not told in, the box stays empty, yet each line's voice plays and holds it
-// as long as in any other, and the ending comes all the same.
-TEST_P(EndingTimings, UntoldLanguagesKeepTheTimingsButShowNoWords) {
+// In a language that the story is not told in, the box types each English line while its voice plays and
+// holds it as long as in any other, and the ending comes all the same, its last words in English too.
+TEST_P(EndingTimings, UntoldLanguagesShowTheEnglishLinesAtTheirTimings) {
   Launch("SakuraEnding", "fr");
   EndingDialogue& ending = Ending();
   ASSERT_TRUE(driver->WaitUntil([&] { return ending._textBox->IsActive(); }, 10));
   double began = driver->Now();
   for (int line = 0; line + 1 < std::ssize(ending.Lines); ++line) {
     EXPECT_TRUE(ending._voiceAudioSource->IsPlaying()) << line;
-    const double next = When([&] { return ending.index == line + 1; }, 20);
-    EXPECT_NEAR(next - began, ending._voiceAudioClips[line]->Length() - 1, Frame() + 1e-4) << line;
-    EXPECT_EQ(ending._text->Text(), "") << line;
+    std::string shown;
+    const double next = When(
+        [&] {
+          if (ending.index == line) shown = ending._text->Text();
+          return ending.index == line + 1;
+        },
+        20);
+    const std::string& english = ending.Lines[static_cast<std::size_t>(line)];
+    const double typing = 0.03 * static_cast<double>(DecodeUtf8(english).size());
+    EXPECT_NEAR(next - began, typing + ending._voiceAudioClips[line]->Length() - 1, Frame() + 1e-4) << line;
+    EXPECT_EQ(shown, english) << line;
     began = next;
   }
   EXPECT_TRUE(driver->WaitUntil([&] { return Shown(ending.TrueEndingCanva); }, 30));
-  EXPECT_EQ(ending._text->Text(), "");
+  EXPECT_EQ(ending._text->Text(), ending.Use<Localization>().GetIn("en", "EndingLines", "RinaRegrets"));
 }
 
 // Lists of lines, voices and acting that differ in length are read only as far as each goes.
@@ -206,7 +214,9 @@ TEST_P(EndingTimings, RaggedListsAreReadNoFurtherThanTheyGo) {
   ending._voiceAudioClips.resize(2);
   ending.talkAnimations->animationName.resize(4);
   ASSERT_TRUE(driver->WaitUntil([&] { return ending.index == 5; }, kLongestTalk));
-  EXPECT_EQ(ending._text->Text(), "");
+  // Past the end of her language's lines, the talk goes on in English.
+  const std::string& english = ending.Lines[5];
+  EXPECT_TRUE(driver->WaitUntil([&] { return ending._text->Text() == english; }, 5));
   EXPECT_FALSE(ending._voiceAudioSource->IsPlaying());
   EXPECT_FALSE(ending.Dav->Require<Animator>().GetBool(ending.talkAnimations->animationName2[5]));
   // The longest list decides the length of the talk.

@@ -11,6 +11,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/storage/SavedValues.h"
+#include "engine/ui/Label.h"
 #include "game/FaceShape.h"
 #include "game/chapters/EndingDialogue.h"
 #include "game/chapters/TalkAnimations.h"
@@ -298,6 +299,40 @@ TEST(EndingActing, AGestureKeptFromLineToLineStaysOn) {
   ASSERT_TRUE(driver.WaitUntil([&] { return ending.index == 35; }, 20));
   EXPECT_TRUE(rina.GetBool(gesture));
   EXPECT_FALSE(rina.GetBool(ending.talkAnimations->animationName[33]));
+}
+
+}  // namespace
+
+namespace {
+
+// A language that doesn't tell the story shows it in English, line by line and on Arisu's reply buttons,
+// instead of an empty box under the voice; a language that tells it keeps its own words.
+TEST(EndingLanguage, WhereTheStoryIsNotToldTheBoxShowsTheEnglishLines) {
+  struct Case {
+    const char* scene;
+    const char* locale;
+    // Whether the talk is its own, or English.
+    bool own;
+  };
+  const Case cases[] = {
+      {"DavEnding", "de", false},
+      {"ArisuEnding", "it", false},
+      {"ArisuEnding", "es", true},
+  };
+  for (const Case& check : cases) {
+    support::TempDir folder;
+    Driver driver({.dataDir = folder.Path(), .scene = check.scene, .locale = check.locale});
+    EndingWatch watch{driver};
+    EndingDialogue& ending = watch.Ending();
+    const game::LineList& lines = check.own ? ending.LinesSpanish : ending.Lines;
+    ASSERT_TRUE(watch.PlayUntil([&] { return ending.index == 1; }, 20)) << check.scene;
+    EXPECT_TRUE(watch.said.contains(lines[0])) << check.scene << " in " << check.locale;
+    if (ending.RivalName != "Arisu") continue;
+    ASSERT_TRUE(watch.PlayUntilShown("LeftReply", 60)) << check.locale;
+    const std::string reply = driver.GetEngine().Use<Localization>().GetIn(check.own ? check.locale : "en",
+                                                                           "EndingLines", "Reply6Left");
+    EXPECT_EQ(ending.leftButtonText->Text(), reply) << check.locale;
+  }
 }
 
 }  // namespace

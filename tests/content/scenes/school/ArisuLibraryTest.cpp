@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/campus/Spots.h"
+#include "engine/locale/Localization.h"
 #include "game/chapters/ArisuScript.h"
 #include "game/chapters/Finale.h"
 #include "game/frame/DayCycle.h"
@@ -81,6 +82,29 @@ TEST_F(ArisuLibrary, TheRacksFallOnceOnHerOnlyWhileSheReadsAndHerEndingFollowsTh
 
   SitThroughAClass(game::phase::kAfterSchool);
   ASSERT_TRUE(driver.WaitUntil([&] { return driver.SceneName() == "ArisuEnding"; }, 15));
+}
+
+// After the accident there is no body to hide: the banner that her death brings up and the hint line both
+// send her to the afternoon class, in every language.
+TEST(ArisuAccident, TheBannerAndTheHintBothSendHerToClass) {
+  for (const char* locale : {"en", "de", "it"}) {
+    SCOPED_TRACE(locale);
+    playtest::Driver driver({.scene = "School", .chapter = game::MainMenu::kArisuChapter, .locale = locale});
+    auto& texts = driver.GetEngine().Use<Localization>();
+    driver.GoTo("Desk");
+    driver.Hold("Interact", 0.2);
+    ASSERT_TRUE(driver.WaitUntil([] { return game::DayCycle::Is(game::phase::kLunchTime); }, 3));
+    driver.CloseAd();
+    ASSERT_TRUE(driver.WaitUntil([] { return ArisuScript::currentPhase == 2; }, 60));
+    driver.GoTo("Racks");
+    driver.Hold("Interact", 0.6);
+    ASSERT_TRUE(driver.WaitUntil([] { return ArisuScript::currentPhase == 3; }, 1));
+    driver.Wait(0.2);
+    EXPECT_TRUE(driver.Shows(texts.Get("Objectives", "Arisu.Accident")));
+    EXPECT_FALSE(driver.Shows(texts.Get("Objectives", "Arisu.1"))) << "the banner sends her to the sea";
+    EXPECT_TRUE(driver.Shows("Only an accident. Sit through the afternoon class."));
+    game::MainMenu::Chapter = 0;
+  }
 }
 
 TEST_F(ArisuLibrary, KilledByHandAwayFromTheLibrarySheHasNoEnding) {

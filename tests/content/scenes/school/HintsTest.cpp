@@ -134,8 +134,8 @@ TEST(Hints, ABodyTurnsTheArrowOutToSeaAndBloodTurnsItToTheTaps) {
   EXPECT_FALSE(hinted.Arrow("Objective Arrow").IsActive());
 }
 
-// The line speaks three languages and otherwise keeps the school's own; switched off, the hints keep the
-// line but show no arrow.
+// The line speaks three languages and English to every other; switched off, the hints keep the line but
+// show no arrow.
 TEST(Hints, TheLineIsInThePlayersLanguageAndTheArrowOnlyWhenHintsAreOn) {
   const struct {
     const char* locale;
@@ -144,7 +144,9 @@ TEST(Hints, TheLineIsInThePlayersLanguageAndTheArrowOnlyWhenHintsAreOn) {
   } cases[] = {
       {"pt-BR", true, "Assista à aula da manhã. No almoço, a Arisu lê na biblioteca."},
       {"es", false, "Asiste a la clase de la mañana. En el almuerzo, Arisu lee en la biblioteca."},
-      {"fr", true, "Reste hors de vue, et garde Senpai pour toi."},
+      {"fr", true, "Sit through the morning class. At lunch, Arisu reads in the library."},
+      {"de", true, "Sit through the morning class. At lunch, Arisu reads in the library."},
+      {"it", false, "Sit through the morning class. At lunch, Arisu reads in the library."},
   };
   for (const auto& each : cases) {
     Hinted hinted(MainMenu::kArisuChapter, each.locale, each.hints);

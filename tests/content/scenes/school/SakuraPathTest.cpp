@@ -3,12 +3,14 @@
 // other one.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/storage/SavedValues.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Utf8.h"
 #include "game/chapters/CanonEndings.h"
 #include "game/chapters/SakuraCanonEnd.h"
 #include "game/frame/DayCycle.h"
@@ -94,15 +96,25 @@ TEST_F(SakuraPath, TheDiaryReadTheFlowersGivenLeadToRinasEndingOrSakurasOther) {
     ASSERT_TRUE(talking) << each.to;
     driver.Wait(1.6);
     driver.TapKey("D");
-    ASSERT_TRUE(driver.WaitUntil([&] { return driver.SceneName() == each.ending; }, 50)) << each.to;
+    ASSERT_TRUE(driver.WaitUntil([&] { return !talk.IsEnabled(); }, 50)) << each.to << "'s talk never ended";
+    // From the talk's end to the fade, there is nothing more to say to her.
+    bool offered = false;
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+          offered = offered || driver.Shows(std::string{"Talk to "} + each.to);
+          return driver.SceneName() == each.ending;
+        },
+        10))
+        << each.to;
+    EXPECT_FALSE(offered) << each.to;
     EXPECT_FALSE(Saved().Has("Flowers")) << each.to;
     EXPECT_EQ(Saved().Has("SakuraCanonComplete"), each.complete) << each.to;
   }
 }
 
 // In a language that the story is not told in, the flowers still change hands: each line's voice is heard in
-// turn while the box stays empty for as long as the line would have been held, and the ending follows.
-TEST(SakuraPathUntold, EachLineIsVoicedWhileTheBoxStaysEmpty) {
+// turn while the box types the English line and holds it, and the ending follows.
+TEST(SakuraPathUntold, EachLineIsVoicedAndShownInEnglish) {
   support::TempDir folder;
   playtest::Driver driver{{.dataDir = folder.Path(),
                            .scene = "School",
@@ -114,10 +126,10 @@ TEST(SakuraPathUntold, EachLineIsVoicedWhileTheBoxStaysEmpty) {
   const double asked = driver.Now();
   talk.StartRinaTalk();
   std::vector<AudioClipPtr> heard;
-  bool shownAWord = false;
+  std::set<std::string> shown;
   const bool black = driver.WaitUntil(
       [&] {
-        shownAWord = shownAWord || !box.Text().empty();
+        shown.insert(box.Text());
         const AudioClipPtr& now = talk.AudioSourceVoice->clip;
         if (talk.AudioSourceVoice->IsPlaying() && (heard.empty() || heard.back() != now))
           heard.push_back(now);
@@ -125,11 +137,14 @@ TEST(SakuraPathUntold, EachLineIsVoicedWhileTheBoxStaysEmpty) {
       },
       60);
   ASSERT_TRUE(black) << "the talk never ended";
-  EXPECT_FALSE(shownAWord);
   EXPECT_EQ(heard, talk.VaVoices) << "each voice once, in order";
-  // A pause, each line's hold with nothing typed, and the wait before the black.
-  const double holds = 5.0 * static_cast<double>(talk.VaVoices.size());
-  EXPECT_NEAR(driver.Now() - asked, 2 + holds + 2, 0.05);
+  // A pause, each line typed and held, and the wait before the black.
+  double lines = 0;
+  for (const std::string& line : talk.Lines) {
+    EXPECT_TRUE(shown.contains(line)) << line;
+    lines += 0.025 * static_cast<double>(DecodeUtf8(line).size()) + 5;
+  }
+  EXPECT_NEAR(driver.Now() - asked, 2 + lines + 2, 0.05);
   EXPECT_TRUE(driver.WaitForScene("SakuraEnding", 3));
 }
 

@@ -1,15 +1,19 @@
 // The school's clocks through a day at her desk: the one on screen counts from eight, a minute every two
-// seconds; the wall clocks read eight in the morning, noon at lunch and four after school, as seen from the
-// room; and the gateway's barrier stands only once school is over.
+// seconds, and from the bell of each phase that a class begins; the wall clocks read eight in the morning,
+// noon at lunch and four after school, as seen from the room; and the gateway's barrier stands only once
+// school is over.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <cmath>
+#include <regex>
 
 #include "content/campus/Spots.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Label.h"
 #include "game/frame/DayCycle.h"
+#include "game/frame/TimeNow.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -72,12 +76,24 @@ TEST(SchoolClocks, TheScreenCountsTheMinutesAndTheWallsShowThePhaseOfTheDay) {
   expectHour(8, game::phase::kBeforeClass);
   EXPECT_FALSE(gatewayShut());
 
+  // The screen agrees with the walls, a few minutes past the bell, and goes on counting.
+  const std::string& screen = driver.The<game::TimeNow>().textTime->Text();
+  const auto expectScreen = [&](const char* pastTheBell) {
+    EXPECT_TRUE(std::regex_match(screen, std::regex{pastTheBell})) << screen;
+    EXPECT_TRUE(driver.Shows(screen));
+    const std::string before = screen;
+    driver.Wait(2 + kMoment);
+    EXPECT_NE(screen, before) << "the clock stands still at " << before;
+  };
+
   SitThroughAClass(driver, game::phase::kLunchTime);
   expectHour(12, game::phase::kLunchTime);
+  expectScreen("12:0[1-5]PM");
   EXPECT_FALSE(gatewayShut());
 
   SitThroughAClass(driver, game::phase::kAfterSchool);
   expectHour(4, game::phase::kAfterSchool);
+  expectScreen("16:0[1-5]PM");
   EXPECT_TRUE(gatewayShut());
 }
 
