@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "Budget.h"
-#include "content/campus/Plan.h"
-#include "content/campus/Spots.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 #include "game/frame/DayCycle.h"
 #include "playtest/Driver.h"
+#include "playtest/Places.h"
 
 namespace {
 
@@ -30,9 +29,8 @@ constexpr int kBatchBudget = 200;
 constexpr double kDrawnFrameBudgetMs = 28;
 constexpr int kTimedDraws = 30;
 
-// Metres between the points tried, and how far from one the floor may be found.
+// Metres between the points tried.
 constexpr float kGridMetres = 4;
-constexpr float kFloorSearch = 1.5f;
 constexpr float kFacings[] = {0, 90, 180, 270};
 // Frames for the camera to come to rest behind her.
 constexpr int kSettleFrames = 3;
@@ -44,24 +42,6 @@ struct View {
   Vec3 at;
   float yaw;
 };
-
-// Points on the grounds and on the rooftop that she can walk to from the gate.
-std::vector<Vec3> PlacesToStand(NavMesh& mesh) {
-  const content::Area grounds{content::plan::kGrounds.west, content::plan::kGrounds.south,
-                              content::plan::kBoardwalk.east, content::plan::kGrounds.north};
-  std::vector<Vec3> places;
-  for (const float level : {0.0f, content::plan::kRoofLevel}) {
-    for (float x = grounds.west + kGridMetres / 2; x < grounds.east; x += kGridMetres) {
-      for (float z = grounds.south + kGridMetres / 2; z < grounds.north; z += kGridMetres) {
-        const auto floor = mesh.SamplePosition({x, level, z}, kFloorSearch);
-        if (!floor) continue;
-        const NavPath path = mesh.FindPath(content::spots::kPlayerStart.position, *floor);
-        if (path.complete && Distance(path.corners.back(), *floor) < kFloorSearch) places.push_back(*floor);
-      }
-    }
-  }
-  return places;
-}
 
 DrawStats Look(playtest::Driver& driver, OrbitRig& rig, const View& view) {
   driver.Place("Player", view.at, view.yaw);
@@ -125,7 +105,7 @@ void SchoolViews(benchmark::State& state) {
   driver.Loop().Draw();
   state.counters["first_picture_s"] =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const std::vector<Vec3> places = PlacesToStand(driver.Use<NavMesh>());
+  const std::vector<Vec3> places = playtest::PlacesToStand(driver.Use<NavMesh>(), kGridMetres);
   Worst worst;
   double drawnMs = 0;
   for (auto _ : state) {
