@@ -30,9 +30,11 @@ constexpr float kLevelHighest = 12;
 // this many degrees within the top of the picture.
 constexpr float kLeanDown = 20;
 constexpr float kHeadMargin = 7;
-// Metres from the middle of her head within which she fades, and at which she is gone.
+// Metres from the middle of her head within which she fades, and from which on she shows this share of
+// herself, never less, so that she is never lost from sight.
 constexpr float kFadeFrom = 1;
-constexpr float kGoneAt = 0.25f;
+constexpr float kFaintFrom = 0.4f;
+constexpr float kFaintest = 0.3f;
 
 // How quickly each closes in on its goal, per second.
 constexpr float kFollowRate = 16;
@@ -87,7 +89,7 @@ void OrbitRig::Place(float seconds) {
   const Vec3 lens = head + way * _reach;
   Owner().SetPosition(lens);
   Owner().SetRotation(Aim(lens, pivot, head, 1 - _reach / length));
-  Fade(Clamp01((_reach - kGoneAt) / (kFadeFrom - kGoneAt)));
+  Fade(Lerp(kFaintest, 1.0f, Clamp01((_reach - kFaintFrom) / (kFadeFrom - kFaintFrom))));
 }
 
 // Out in the open it looks at the pivot. Closed in, it looks at her head and leans down past it to what lies
