@@ -118,8 +118,9 @@ Vec3 OrbitRig::EasePivot(float seconds) {
   return anchor + Normalized(toPivot) * FreeDistance(anchor, toPivot, glm::length(toPivot));
 }
 
+// Faded, it is laid on her every frame, so that what she takes in hand meanwhile fades with her.
 void OrbitRig::Fade(float opacity) {
-  if (opacity == _opacity) return;
+  if (opacity == 1 && _opacity == 1) return;
   _opacity = opacity;
   if (!follow) return;
   for (Renderable* renderer : follow->GetAllInChildren<Renderable>()) renderer->opacity = opacity;
