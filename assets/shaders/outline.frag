@@ -1,4 +1,9 @@
+#include "screen.glsl"
+
 in vec3 vColor;
 out vec4 oColor;
 
-void main() { oColor = vec4(vColor, 1.0); }
+void main() {
+  screen();
+  oColor = vec4(vColor, 1.0);
+}

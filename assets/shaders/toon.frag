@@ -1,4 +1,5 @@
 #include "frame.glsl"
+#include "screen.glsl"
 
 uniform vec4 uKey;
 uniform vec4 uSurface;
@@ -31,6 +32,7 @@ float sunlight() {
 #endif
 
 void main() {
+  screen();
   vec4 color = vColor;
 #ifdef TEXTURED
   vec4 texel = texture(uTexture, vUv);

@@ -1,11 +1,13 @@
 #include "engine/camera/OrbitRig.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderable.h"
 
 namespace engine {
 namespace {
@@ -21,17 +23,24 @@ constexpr float kMiddlePitch = 13;
 constexpr float kHighPitch = 58;
 constexpr float kLowDistanceShare = 0.7f;
 
-// Enough to keep the corners of the near plane out of a wall.
-constexpr float kLensRadius = 0.2f;
-// The view climbs over her head when a wall leaves it less room than this.
-constexpr float kCrampedDistance = 1.1f;
-constexpr float kCrampedRise = 0.62f;
+// A view pinched right up to her head levels off within these degrees above it: behind her, never over her.
+constexpr float kLevelLowest = -8;
+constexpr float kLevelHighest = 12;
+// Closed in all the way, it leans down by this many degrees toward what lies before her, but keeps her head
+// this many degrees within the top of the picture.
+constexpr float kLeanDown = 20;
+constexpr float kHeadMargin = 7;
+// Metres from the middle of her head within which she fades, and from which on she shows this share of
+// herself, never less, so that she is never lost from sight.
+constexpr float kFadeFrom = 1;
+constexpr float kFaintFrom = 0.4f;
+constexpr float kFaintest = 0.3f;
 
 // How quickly each closes in on its goal, per second.
 constexpr float kFollowRate = 16;
 constexpr float kHeightRate = 9;
 constexpr float kBackOutRate = 3.5f;
-constexpr float kRiseRate = 7;
+constexpr float kLevelRate = 7;
 // A target that jumps farther than this is cut to, not followed.
 constexpr float kCutDistance = 3;
 
@@ -59,25 +68,40 @@ void OrbitRig::SnapBehind() {
 void OrbitRig::Place(float seconds) {
   if (!follow) return;
   const Vec3 pivot = EasePivot(seconds);
+  const Vec3 head = pivot + kUp * FreeDistance(pivot, kUp, headRise);
   const float height = Clamp01(yAxis.value) * 2;
   const float pitch =
       height < 1 ? Lerp(kLowPitch, kMiddlePitch, height) : Lerp(kMiddlePitch, kHighPitch, height - 1);
   const float wanted = distance * Lerp(kLowDistanceShare, 1.0f, height);
-  const Vec3 back = Euler(pitch, xAxis.value, 0) * -kForward;
+  // Where the view would be with nothing in the way, looking at the pivot, seen from her head.
+  const Vec3 toOpenView = pivot + Euler(pitch, xAxis.value, 0) * -kForward * wanted - head;
+  const float length = glm::length(toOpenView);
 
-  const float room = FreeDistance(pivot, back, wanted);
+  const float open = glm::degrees(std::asin(toOpenView.y / length));
+  const float pinch = 1 - FreeDistance(head, toOpenView / length, length) / length;
+  _level = _settled ? Lerp(_level, pinch, Ease(kLevelRate, seconds)) : pinch;
+  const float elevation = Lerp(open, std::clamp(open, kLevelLowest, kLevelHighest), _level);
+  const Vec3 way = Euler(elevation, xAxis.value, 0) * -kForward;
+  const float room = FreeDistance(head, way, length);
   _reach = _settled ? std::min(room, Lerp(_reach, room, Ease(kBackOutRate, seconds))) : room;
-  const float rise = kCrampedRise * Clamp01(2 * (1 - _reach / kCrampedDistance));
-  _rise = _settled ? Lerp(_rise, rise, Ease(kRiseRate, seconds)) : rise;
   _settled = true;
 
-  const Vec3 position = pivot + back * _reach;
-  const float lift = FreeDistance(position, kUp, _rise);
-  Owner().SetPosition(position + kUp * lift);
-  // Risen over her head, it looks down at her rather than past her.
-  const Vec3 toPivot = pivot - Owner().Position();
-  const float aim = glm::degrees(std::atan2(-toPivot.y, glm::length(Flat(toPivot))));
-  Owner().SetRotation(Euler(lift > 0 ? aim : pitch, xAxis.value, 0));
+  const Vec3 lens = head + way * _reach;
+  Owner().SetPosition(lens);
+  Owner().SetRotation(Aim(lens, pivot, head, 1 - _reach / length));
+  Fade(Lerp(kFaintest, 1.0f, Clamp01((_reach - kFaintFrom) / (kFadeFrom - kFaintFrom))));
+}
+
+// Out in the open it looks at the pivot. Closed in, it looks at her head and leans down past it to what lies
+// on the ground before her, keeping her head in the picture.
+Quat OrbitRig::Aim(const Vec3& lens, const Vec3& pivot, const Vec3& head, float closeness) const {
+  const auto pitchTo = [&lens](const Vec3& point) {
+    const Vec3 way = point - lens;
+    return glm::degrees(std::atan2(-way.y, glm::length(Flat(way))));
+  };
+  const float focus = pitchTo(Lerp(pivot, head, closeness));
+  const float leant = std::min(focus + kLeanDown * closeness, pitchTo(head) + fieldOfView / 2 - kHeadMargin);
+  return Euler(std::max(focus, leant), xAxis.value, 0);
 }
 
 // The point that the view circles trails the target a little, which smooths out stairs and crouching.
@@ -94,8 +118,16 @@ Vec3 OrbitRig::EasePivot(float seconds) {
   return anchor + Normalized(toPivot) * FreeDistance(anchor, toPivot, glm::length(toPivot));
 }
 
+// Faded, it is laid on her every frame, so that what she takes in hand meanwhile fades with her.
+void OrbitRig::Fade(float opacity) {
+  if (opacity == 1 && _opacity == 1) return;
+  _opacity = opacity;
+  if (!follow) return;
+  for (Renderable* renderer : follow->GetAllInChildren<Renderable>()) renderer->opacity = opacity;
+}
+
 float OrbitRig::FreeDistance(const Vec3& from, const Vec3& direction, float wanted) const {
-  const auto hit = Use<Physics>().SphereCast(from, kLensRadius, direction, wanted, obstacles);
+  const auto hit = Use<Physics>().SphereCast(from, lensRadius, direction, wanted, obstacles);
   return hit ? hit->distance : wanted;
 }
 

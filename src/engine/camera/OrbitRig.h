@@ -17,11 +17,14 @@ struct OrbitAxis {
   std::string inputName;
 };
 
-// The third-person view: it circles a target, comes closer rather than enter a wall or the floor, and eases
-// back out. A CameraBrain carries it over to the camera. Its own object is placed where the view is.
+// The third-person view: it circles a target and never enters a wall or the floor. Pinched, it comes in along
+// its line toward her head and levels off behind it, never over her; close up it fades her, so that she never
+// fills the screen, and leans down to what lies before her. It eases back out. A CameraBrain carries it over
+// to the camera. Its own object is placed where the view is.
 class OrbitRig final : public Component {
  public:
   void OnEnable() override { _settled = false; }
+  void OnDisable() override { Fade(1); }
   void Update() override;
 
   // Puts the view straight behind `follow`, with no easing.
@@ -39,16 +42,26 @@ class OrbitRig final : public Component {
   float fieldOfView = 50;
   // Metres from the target at middle height.
   float distance = 3.4f;
+  // Metres from `lookAt` up to the middle of her head, which a pinched view closes in on.
+  float headRise = 0.2f;
+  // Metres that the lens keeps from walls: enough to keep the corners of the camera's near plane out of them.
+  float lensRadius = 0.2f;
   LayerMask obstacles = MaskOf(kDefaultLayer);
 
  private:
   float Turning(const OrbitAxis& axis, float stickShare) const;
   Vec3 EasePivot(float seconds);
+  Quat Aim(const Vec3& lens, const Vec3& pivot, const Vec3& head, float closeness) const;
   float FreeDistance(const Vec3& from, const Vec3& direction, float wanted) const;
+  // From 1, whole, to 0, gone; only `follow` and what it carries.
+  void Fade(float opacity);
 
   Vec3 _pivot{0};
+  // The line from her head out to the view: how far it has come to level with her head because something
+  // pinches it, from 0 to 1, and metres along it.
+  float _level = 0;
   float _reach = 0;
-  float _rise = 0;
+  float _opacity = 1;
   bool _settled = false;
 };
 

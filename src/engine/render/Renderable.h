@@ -25,6 +25,9 @@ class Renderable : public Component {
   // Multiplies the materials' tint for this renderer alone.
   Color tint = kWhite;
   bool castsShadow = true;
+  // From 1, whole, to 0, gone: the share of its pixels drawn, in an even pattern, so that a camera close
+  // behind a character sees past it. Its shadow stays whole.
+  float opacity = 1;
   // Metres from the camera beyond which it is left out, scaled by the quality level. 0 for no limit.
   float drawDistance = 0;
   // Metres within which it is left out: a far stand-in takes over at another renderer's `drawDistance`.

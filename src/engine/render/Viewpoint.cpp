@@ -50,7 +50,7 @@ std::vector<DrawItem> Viewpoint::Gather(Scene& scene, const Frustum& frustum, Pu
       continue;
     }
     for (const MeshData::Section& section : batch.mesh->Data().sections) {
-      items.push_back({batch.mesh, section, batch.material.get(), Mat4{1}, kWhite, nullptr, distance,
+      items.push_back({batch.mesh, section, batch.material.get(), Mat4{1}, kWhite, 1, nullptr, distance,
                        batch.shade.picture ? &batch.shade : nullptr});
     }
   }
@@ -65,7 +65,8 @@ std::vector<DrawItem> Viewpoint::Gather(Scene& scene, const Frustum& frustum, Pu
     for (const MeshData::Section& section : renderer.mesh->Data().sections) {
       const Material& material = *renderer.MaterialAt(section.material);
       if (suits(material)) {
-        items.push_back({renderer.mesh, section, &material, model, renderer.tint, skinned, distance});
+        items.push_back(
+            {renderer.mesh, section, &material, model, renderer.tint, renderer.opacity, skinned, distance});
       }
     }
   };

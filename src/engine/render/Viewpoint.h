@@ -24,6 +24,7 @@ struct DrawItem {
   // Identity for merged scenery and for skinned meshes, whose vertices are in world space.
   Mat4 model;
   Color tint;
+  float opacity;
   const SkinnedMeshRenderer* skinned;
   // Metres from the eye to the nearest part of it.
   float distance;

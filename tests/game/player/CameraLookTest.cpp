@@ -28,13 +28,14 @@ namespace yard = support::yard;
 float Pitch(const Object& eye) { return EulerAngles(eye.Rotation()).x; }
 
 // Nothing solid, not even a post or a railing, is within a near plane's reach of the lens, nothing stands
-// between it and her, and what it looks at of her is in the picture.
+// between it and her head, and her head is in the picture.
 testing::AssertionResult SeesHerFromTheOpen(playtest::Driver& driver, const Object& lens,
                                             const OrbitRig& rig) {
   constexpr float kLensReach = 0.1f;
+  constexpr float kHeadAboveBone = 0.1f;
   auto& physics = driver.Use<Physics>();
   const Vec3 eye = lens.Position();
-  const Vec3 her = rig.lookAt->Position();
+  const Vec3 her = rig.follow->FindBelow("Head")->Position() + kUp * kHeadAboveBone;
   if (!physics.OverlapSphere(eye, kLensReach, game::layer::kSolidMask).empty()) {
     return testing::AssertionFailure()
            << "the camera at " << eye.x << ", " << eye.y << ", " << eye.z << " is inside something";

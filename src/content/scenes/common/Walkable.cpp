@@ -26,6 +26,10 @@ constexpr float kFieldOfView = 50;
 constexpr float kCameraDistance = 3.4f;
 // Halfway between looking up at her and down on her.
 constexpr float kCameraHeight = 0.5f;
+// Metres. A near plane this close, and a lens that keeps this far from walls, clear the corners of the widest
+// view, 70 degrees at 20:9, and leave the lens room behind her head when her back is to a wall.
+constexpr float kNearClip = 0.05f;
+constexpr float kLensRadius = 0.12f;
 
 void AddManagers(Walkable& walkable) {
   Scene& scene = *walkable.scene;
@@ -48,6 +52,7 @@ void AddCamera(Walkable& walkable, const Spot& start) {
   Object& eye = scene.Create("Main Camera", start.At({0, 2, -kCameraDistance}));
   walkable.camera = &eye.Add<Camera>();
   walkable.camera->fieldOfView = kFieldOfView;
+  walkable.camera->nearClip = kNearClip;
   eye.Add<CameraBrain>();
   auto& finish = eye.Add<game::CheckPostProcessAndroid>();
   finish._postProcessLayer = eye.Add<PostProcessLayer>();
@@ -59,6 +64,7 @@ void AddCamera(Walkable& walkable, const Spot& start) {
   rig.yAxis.value = kCameraHeight;
   rig.fieldOfView = kFieldOfView;
   rig.distance = kCameraDistance;
+  rig.lensRadius = kLensRadius;
   // Posts and railings stop her feet, and would stand in front of the lens or hold it inside them too.
   rig.obstacles = game::layer::kSolidMask;
   walkable.rig = &rig;

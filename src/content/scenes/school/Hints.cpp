@@ -2,9 +2,8 @@
 
 #include "content/Palette.h"
 #include "content/campus/Spots.h"
+#include "content/props/GuideArrow.h"
 #include "content/widgets/Hud.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/chapters/DavScript.h"
 #include "game/frame/ArrowThrow.h"
@@ -16,10 +15,6 @@ namespace {
 
 // Metres above her feet: just over her head, where it never hides her face. The two never show at once.
 constexpr Vec3 kArrowAt{0, 1.9f, 0};
-constexpr float kArrowLength = 0.6f;
-constexpr float kShaftRadius = 0.045f;
-constexpr float kHeadRadius = 0.12f;
-constexpr float kHeadLength = 0.22f;
 
 const std::vector<std::string> kSakura{
     "Sit through the morning class. At lunch, look for Rina's diary.",
@@ -79,20 +74,8 @@ const std::vector<std::string> kArisuEs{
     "Solo un accidente. Asiste a la clase de la tarde.",
 };
 
-// Pointing along +z, its middle on the pivot so that it turns in place.
-MeshPtr ArrowMesh(const Color& color) {
-  return MeshBuilder::Lazy([color](MeshBuilder& arrow) {
-    const float tail = -kArrowLength / 2;
-    const float neck = kArrowLength / 2 - kHeadLength;
-    arrow.Paint(color).Rod({0, 0, tail}, {0, 0, neck}, kShaftRadius, 8);
-    arrow.Cone({0, 0, neck}, kHeadRadius, 0, kHeadLength, 10);
-    arrow.Paint(palette::kInk).Outline(0.006f);
-  });
-}
-
 Object& AddArrow(School& school, std::string name, const Vec3& at, const Color& color) {
-  Object& arrow = school.player.root->AddChild(std::move(name), at);
-  AddMesh(arrow, "Mesh", ArrowMesh(color));
+  Object& arrow = props::AddGuideArrow(*school.player.root, std::move(name), at, color);
   arrow.SetActive(false);
   return arrow;
 }

@@ -123,6 +123,7 @@ void SurfacePass::DrawOutline(const FrameView& frame, const DrawItem& item) {
 void SurfacePass::Submit(Shader& shader, const DrawItem& item) {
   shader.Set("uModel", item.model);
   shader.Set("uTint", item.material->tint * item.tint);
+  shader.Set("uOpacity", item.opacity);
   glFrontFace(glm::determinant(item.model) < 0 ? GL_CCW : GL_CW);
   _store.Draw(item);
 }

@@ -20,6 +20,8 @@ using game::ConfigGame;
 
 // The shortest hold of a button that a physics step is sure to see.
 constexpr double kPress = 0.1;
+// The mouse's travel that turns the view a quarter round.
+constexpr float kQuarterTurnPixels = 562.5f;
 
 bool Carrying(playtest::Driver& driver) {
   return ConfigGame::isCarry && driver.Player().Require<Animator>().GetBool("Carry");
@@ -206,6 +208,10 @@ TEST_F(BodyIndoors, CarriedUpTheStairsAndDraggedDownAgain) {
 TEST_F(BodyIndoors, ABodyCaughtBehindAWallIsBroughtToHer) {
   const Watch& watch = MakeBody("Kenta", {-22, 0, 5});
   support::StandByBody(driver, *body);
+  // The classroom's wall behind her brings the view up close behind her head; turned along the corridor, it
+  // sees the body at her feet.
+  driver.MoveMouse({kQuarterTurnPixels, 0});
+  driver.Wait(0.5);
   support::TakeByTheHands(driver);
   driver.Wait(1);
   // The classroom's wall runs along z = 4, between the corridor and her.
