@@ -30,11 +30,13 @@ constexpr float kLevelHighest = 12;
 // this many degrees within the top of the picture.
 constexpr float kLeanDown = 20;
 constexpr float kHeadMargin = 7;
-// Metres from the middle of her head within which she fades, and from which on she shows this share of
-// herself, never less, so that she is never lost from sight.
+// Metres from the middle of her head within which she fades, down to this share of herself at the second
+// distance. Closer still the lens is in her hair, where a faint veil would fill the picture: there she fades
+// out and the view is as from her own eyes.
 constexpr float kFadeFrom = 1;
 constexpr float kFaintFrom = 0.4f;
 constexpr float kFaintest = 0.3f;
+constexpr float kHiddenWithin = 0.22f;
 
 // How quickly each closes in on its goal, per second.
 constexpr float kFollowRate = 16;
@@ -89,7 +91,8 @@ void OrbitRig::Place(float seconds) {
   const Vec3 lens = head + way * _reach;
   Owner().SetPosition(lens);
   Owner().SetRotation(Aim(lens, pivot, head, 1 - _reach / length));
-  Fade(Lerp(kFaintest, 1.0f, Clamp01((_reach - kFaintFrom) / (kFadeFrom - kFaintFrom))));
+  Fade(_reach >= kFaintFrom ? Lerp(kFaintest, 1.0f, Clamp01((_reach - kFaintFrom) / (kFadeFrom - kFaintFrom)))
+                            : kFaintest * Clamp01((_reach - kHiddenWithin) / (kFaintFrom - kHiddenWithin)));
 }
 
 // Out in the open it looks at the pivot. Closed in, it looks at her head and leans down past it to what lies
