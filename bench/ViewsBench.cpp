@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "game/frame/DayCycle.h"
 #include "playtest/Driver.h"
+#include "playtest/Places.h"
 
 namespace {
 
@@ -35,12 +36,9 @@ constexpr double kDrawnFrameBudgetMs[] = {28, 28, 40};
 constexpr const char* kLevelNames[] = {"low", "default", "high"};
 constexpr int kTimedDraws = 15;
 
-// About this many points are tried in a place, at least this far apart, in metres; and how far from one the
-// floor may be found, with floors looked for this far apart in height.
+// About this many points are tried in a place, at least this far apart, in metres.
 constexpr float kPointsTried = 300;
 constexpr float kSmallestGridMetres = 1.5f;
-constexpr float kFloorSearch = 1.5f;
-constexpr float kStoreyMetres = 2.5f;
 constexpr float kFacings[] = {0, 90, 180, 270};
 // Frames for the camera to come to rest behind her.
 constexpr int kSettleFrames = 3;
@@ -80,26 +78,14 @@ struct View {
   float yaw;
 };
 
-// Points that she can walk to from where she stands, on every floor of the place.
+// Points that she can walk to from where the place starts her, on every floor of it, about as many as are
+// tried in any place.
 std::vector<Vec3> PlacesToStand(playtest::Driver& driver) {
   NavMesh& mesh = driver.Use<NavMesh>();
-  const Vec3 start = driver.Player().Position();
   const auto [low, high] = mesh.Extent();
-  const float area = (high.x - low.x) * (high.z - low.z);
-  const float grid = std::max(kSmallestGridMetres, std::sqrt(area / kPointsTried));
-  std::vector<Vec3> places;
-  for (float y = low.y; y <= high.y; y += kStoreyMetres) {
-    for (float x = low.x + grid / 2; x < high.x; x += grid) {
-      for (float z = low.z + grid / 2; z < high.z; z += grid) {
-        const auto floor = mesh.SamplePosition({x, y, z}, kFloorSearch);
-        if (!floor || std::ranges::any_of(places, [&](const Vec3& p) { return Distance(p, *floor) < 1; }))
-          continue;
-        const NavPath path = mesh.FindPath(start, *floor);
-        if (path.complete && Distance(path.corners.back(), *floor) < kFloorSearch) places.push_back(*floor);
-      }
-    }
-  }
-  return places;
+  const float grid =
+      std::max(kSmallestGridMetres, std::sqrt((high.x - low.x) * (high.z - low.z) / kPointsTried));
+  return playtest::PlacesToStand(mesh, driver.Player().Position(), grid);
 }
 
 // The place at one quality, with its players' driver, started afresh whenever a view takes her elsewhere.

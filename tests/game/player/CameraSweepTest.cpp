@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "content/campus/Spots.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/navigation/NavMesh.h"
@@ -126,7 +127,8 @@ TEST(CameraSweep, SeesHerHeadWhereverSheStands) {
   playtest::Driver driver{{.scene = "School"}};
   driver.Wait(1);
   Sweep sweep{driver};
-  std::vector<Vec3> places = playtest::PlacesToStand(driver.Use<NavMesh>(), kGridMetres);
+  std::vector<Vec3> places =
+      playtest::PlacesToStand(driver.Use<NavMesh>(), content::spots::kPlayerStart.position, kGridMetres);
   places.insert(places.end(), std::begin(kPinchingPlaces), std::end(kPinchingPlaces));
   int cramped = 0;
   int troubled = 0;
