@@ -313,10 +313,11 @@ PairedClips SawOverhead() {
 }
 
 PairedClips Heave() {
-  const Stance stooped = kPlanted.Hips({0, -0.24f, 0}, {35, 0, 0})
+  // Stooped over the body, her knees back from its back and her arms wide of its head.
+  const Stance stooped = kPlanted.Hips({0, -0.24f, -0.05f}, {35, 0, 0})
                              .Chest({20, 0, 0})
                              .Head({-25, 0, 0})
-                             .Arms(kSeizing.Anchored({0.17f, 0.52f, 0.4f}));
+                             .Arms(kSeizing.Anchored({0.2f, 0.52f, 0.4f}));
   const Stance lifting = kPlanted.Hips({0.03f, -0.08f, -0.03f}, {6, 35, 0})
                              .Chest({0, 35, 0})
                              .Arms(kSeizing.At({0.16f, 1, 0.33f}));
@@ -343,15 +344,17 @@ PairedClips Heave() {
 }
 
 ClipPtr InHerArms() {
+  // The arm on her side lies over the stomach with its elbow raised, clear of her chest.
+  constexpr Arm kFoldedUp{{-0.02f, 0.92f, 0.13f}, {0.2f, 0.2f, 0.9f}, {0, 0, 20}, 0.4f};
   const Stance limp = Stance{}
-                          .Hips({0, 0.1f, 0}, {-66, 0, 0})
+                          .Hips({0, 0.135f, 0}, {-66, 0, 0})
                           .Chest({8, 0, 0})
                           .Head({-14, -22, 0})
-                          .Right(kOnStomach)
+                          .Right(kFoldedUp)
                           .Left(Swung(-55, 12, 22))
-                          .Legs({{0.055f, 0.6f, 0.46f}, 20, 0});
+                          .Legs({{0.055f, 0.635f, 0.46f}, 20, 0});
   // She lies across Roviz with her head to the left, wherever the carry points put her root.
-  const Transform acrossRoviz{{0.04f, 0, 0.29f}, Euler(0, 90, 0)};
+  const Transform acrossRoviz{{0.04f, 0, 0.31f}, Euler(0, 90, 0)};
   const Transform root{staging::kCarryAnchor + staging::kCarryPos,
                        LookRotation(staging::kCarryDirection - staging::kCarryPos)};
   const Transform placement{root.Unapply(acrossRoviz.position),
