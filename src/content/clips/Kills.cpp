@@ -48,7 +48,7 @@ const Stance kToppling =
 PairedClips Stealth() {
   // Over the victim's shoulder, not through it, to the mouth.
   const Arm muffling = kOverTheShoulder.Wrist({0, 0, 55}).Grip(0.2f);
-  const Stance close = kLunge.Hips({-0.05f, -0.04f, 0.19f}, {2, 8, 0}).Head({0, -14, 8});
+  const Stance close = kLunge.Hips({-0.05f, -0.04f, 0.19f}, {2, 8, 0}).Head({-8, -14, 16});
   const Stance holding =
       close.Left(muffling.Anchored({0.12f, 1.33f, kFromBehind + 0.05f})).Right(kKnifeDrawn).Chest({0, 14, 6});
   // On the way her hand rises behind the victim's shoulder and comes over it.
@@ -62,10 +62,10 @@ PairedClips Stealth() {
                               .Left(kOverTheShoulder.Anchored({0.16f, 1.06f, kFromBehind}));
 
   const Stance seized =
-      kOnLeft.Hips({0, -0.02f, 0.02f}).Chest({-6, 0, 0}).Head({-6, 0, -6}).Arms(kAtMouth.Grip(0.7f));
+      kOnLeft.Hips({0, -0.02f, 0.02f}).Chest({-3, 0, 0}).Head({-3, 0, -6}).Arms(kAtMouth.Grip(0.7f));
   const Stance struck = seized.Hips({0, 0.012f, 0.06f})
                             .Legs({{0.065f, 0, 0}, 22}, {{0.08f, 0, 0.035f}, 22, 12})
-                            .Chest({-10, 0, 0})
+                            .Chest({-6, 0, 0})
                             .Arms(kFlung);
   const Stance sinking =
       kOnLeft.Hips({0, -0.22f, 0}, {4, 0, 0}).Chest({8, 0, 0}).Head({24, 0, -8}).Arms(kLimp);
@@ -97,12 +97,12 @@ PairedClips Stealth() {
 const Stance kGripping = kLunge.Left(kOverTheShoulder.Anchored({0.17f, 1.32f, kFacing - 0.05f}))
                              .Right(kKnifeDrawn)
                              .Chest({2, 16, 0})
-                             .Head({0, -14, 0});
+                             .Head({-8, -14, 0});
 // As she strikes, her left hand slides out along the victim's arm, out of the way of a head that bows.
 const Stance kStabbing = kGripping.Right(kKnifeThrust.Anchored({0.05f, 0.95f, kFacing - 0.21f}))
                              .Left(kOverTheShoulder.Anchored({0.25f, 1.2f, kFacing - 0.06f}))
-                             .Chest({6, -10, 0})
-                             .Head({-4, 4, 8});
+                             .Chest({2, -10, 0})
+                             .Head({-12, 4, 8});
 
 // Quick and cold: a hand on the shoulder and a single thrust.
 PairedClips HighSanity() {
@@ -129,9 +129,10 @@ PairedClips MediumSanity() {
   const Arm slashing = kKnifeThrust.Wrist({45, 60, 0});
   const Stance wound = kBraced.Right(kKnifeHigh).Left(kWarding).Chest({-4, 28, 0}).Head({0, -26, 0});
   const Stance across =
-      kLunge.Right(slashing.At({-0.08f, 1, 0.3f})).Left(kClenched).Chest({10, -32, 0}).Head({-6, 28, 0});
-  const Stance through = kLunge.Right(slashing.Anchored({0.05f, 1.15f, kFacing - 0.14f})).Chest({6, -6, 0});
-  const Stance back = kLunge.Right(slashing.At({0.48f, 1.2f, 0.2f})).Chest({2, 26, 0}).Head({0, -24, 0});
+      kLunge.Right(slashing.At({-0.08f, 1, 0.3f})).Left(kClenched).Chest({4, -32, 0}).Head({-10, 28, 0});
+  const Stance through =
+      kLunge.Right(slashing.Anchored({0.05f, 1.15f, kFacing - 0.14f})).Chest({2, -6, 0}).Head({-8, 0, 0});
+  const Stance back = kLunge.Right(slashing.At({0.48f, 1.2f, 0.2f})).Chest({-2, 26, 0}).Head({-12, -24, 0});
 
   const Stance stepped = kAlarmed.Legs({{0.065f, 0, 0}}, {{0.11f, 0, -0.2f}, 0, 20});
   const Stance spunRight =
@@ -148,7 +149,7 @@ PairedClips MediumSanity() {
                 {0.42f, wound},
                 {0.6f, through},
                 {0.74f, across},
-                {1.1f, across.Chest({8, -38, 0})},
+                {1.1f, across.Chest({3, -38, 0})},
                 {1.26f, through},
                 {1.4f, back},
                 {1.9f, back},
