@@ -2,6 +2,7 @@
 
 #include "content/Palette.h"
 #include "content/characters/Roster.h"
+#include "content/clips/Kills.h"
 #include "content/scenes/school/Blood.h"
 #include "content/scenes/school/Interface.h"
 #include "content/scenes/school/Sanity.h"
@@ -80,6 +81,19 @@ void Build(Scene& scene, content::School& school, const std::vector<Victim>& vic
   content::AddCalmingSpot(school, kill_yard::kCalmingSpot);
 }
 
+// The struggle that came up, by the name of the victim's clip: from behind always the same one, face to face
+// one of three, told apart by their lengths.
+std::string StruggleOf(const game::KillScriptSolo& victim) {
+  if (victim.randomChainsaw > 0)
+    return content::clips::ChainsawKills().at(victim.randomChainsaw - 1).victim->name;
+  const auto& knives = content::clips::KnifeKills();
+  if (victim.behind) return knives.front().victim->name;
+  for (std::size_t pair = 1; pair < knives.size(); ++pair) {
+    if (knives[pair].victim->length == victim.secondsToStop) return knives[pair].victim->name;
+  }
+  return "none";
+}
+
 }  // namespace
 
 KillStage::KillStage(std::vector<Victim> victims, playtest::Options options)
@@ -136,6 +150,21 @@ void KillStage::KillAndWait(double settleSeconds) {
   if (!WaitUntil([] { return !game::ConfigGame::isInteracting; }, 8))
     throw playtest::Error("the kill went on");
   Wait(settleSeconds);
+}
+
+std::string KillStage::Struggle(WeaponKind kind, bool behind, const std::function<void()>& watch) {
+  TakeWeapon(kind);
+  TapKey("2");
+  behind ? StandBehind(Student(0)) : StandBefore(Student(0));
+  Action("Kill", true);
+  const bool started = WaitUntil([] { return game::ConfigGame::isKilling; }, 1);
+  Action("Kill", false);
+  if (!started) throw playtest::Error("the kill did not start");
+  while (game::ConfigGame::isKilling) {
+    watch();
+    Frame();
+  }
+  return StruggleOf(Student(0).root->Require<game::KillScriptSolo>());
 }
 
 }  // namespace support

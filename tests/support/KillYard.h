@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "content/props/Weapons.h"
@@ -42,6 +43,16 @@ inline constexpr engine::Vec3 kCalmingSpot{10, 0, 0};
 // Where the weapon of that kind lies.
 content::Spot WeaponSpot(content::props::WeaponKind kind);
 
+// The ways of killing that the yard can play, which between them bring up every struggle: the knife from
+// behind and face to face, and the chainsaw, which always faces the victim.
+struct KillWay {
+  content::props::WeaponKind weapon;
+  bool behind;
+};
+inline constexpr KillWay kKillWays[] = {{content::props::WeaponKind::kKnife, true},
+                                        {content::props::WeaponKind::kKnife, false},
+                                        {content::props::WeaponKind::kChainsaw, false}};
+
 }  // namespace kill_yard
 
 // Someone to kill, standing at `spot` and looking toward `facing`.
@@ -76,6 +87,10 @@ class KillStage : private KillYardParts, public Stage {
   void StandBefore(const content::Student& victim, float metres = 0.9f);
   // Holds "Kill" until the kill starts, then waits for it to end and the body to settle.
   void KillAndWait(double settleSeconds = 3);
+  // She takes the weapon and kills the first student with it, from behind or face to face; `watch` sees
+  // each frame of the struggle, from the moment that it begins to the moment that she lets go. Gives the
+  // name of the victim's clip that played.
+  std::string Struggle(content::props::WeaponKind kind, bool behind, const std::function<void()>& watch);
 };
 
 }  // namespace support

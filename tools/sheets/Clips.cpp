@@ -1,6 +1,7 @@
 // The sheet of motion: every clip of Roviz's and of a student's, each as a strip of frames from its start to
 // its end, seen from the front and a little to the right. Clips that two play together are drawn with both,
-// placed as the clips were made to meet, so that a blow can be seen to land and a body to lie in her arms.
+// placed as the clips were made to meet, so that a blow can be seen to land and a body to lie in her arms;
+// the kills are seen nearly side on, where the gap between the two bodies shows.
 #include <iostream>
 #include <optional>
 #include <set>
@@ -27,6 +28,8 @@ constexpr int kFrames = 8;
 constexpr int kStripsPerRow = 2;
 // The figure turns this far to show her right side without hiding her left.
 constexpr float kTurn = 35;
+// A kill is seen nearly side on, so that neither body hides the other and the gap between them shows.
+constexpr float kKillTurn = 75;
 // The camera's aim and field of view, and its distance, which leaves room for someone lying down or for two.
 constexpr float kAimHeight = 0.8f;
 constexpr float kFieldOfView = 20;
@@ -153,7 +156,7 @@ void WriteClips(const std::string& path) {
       partner.root->SetRotation(Euler(0, strip.partnerPlace.yaw, 0));
     });
     // The camera stands still and the pair turns about her, so that every strip has the same light.
-    const Quat turn = Euler(0, 180 + kTurn, 0);
+    const Quat turn = Euler(0, 180 + (strip.weapon ? kKillTurn : kTurn), 0);
     player.root->SetRotation(turn);
     if (partner.root) {
       partner.root->SetPosition(turn * strip.partnerPlace.position);

@@ -41,9 +41,10 @@ constexpr Limb kLimbs[] = {
 };
 // clang-format on
 
+bool IsBox(const Limb& limb) { return limb.size.y > 0; }
+
 Collider& AddShape(Object& bone, const Limb& limb) {
-  const bool isBox = limb.size.y > 0;
-  if (isBox) return bone.Add<BoxCollider>(limb.size, limb.reach);
+  if (IsBox(limb)) return bone.Add<BoxCollider>(limb.size, limb.reach);
   auto& capsule = bone.Add<CapsuleCollider>(limb.size.x, glm::length(limb.reach), limb.reach / 2.0f);
   capsule.axis = Normalized(limb.reach);
   return capsule;
@@ -76,16 +77,42 @@ Limb Mirrored(const Limb& right) {
   return left;
 }
 
+// Every limb, the left ones after their right.
+std::vector<Limb> AllLimbs() {
+  std::vector<Limb> limbs;
+  for (const Limb& limb : kLimbs) {
+    limbs.push_back(limb);
+    if (limb.mirror != limb.bone) limbs.push_back(Mirrored(limb));
+  }
+  return limbs;
+}
+
+// The shape that the limb's collider takes on a bone that stands there.
+Convex ShapeAt(const Limb& limb, const Transform& bone) {
+  if (IsBox(limb)) return Convex::Box(bone.Apply(limb.reach), bone.rotation, limb.size / 2.0f);
+  const float radius = limb.size.x;
+  const float length = glm::length(limb.reach);
+  return Convex::Capsule(bone.Apply(limb.reach / 2.0f),
+                         bone.rotation * FromToRotation(kUp, Normalized(limb.reach)),
+                         std::max(length / 2 - radius, 0.0f), radius);
+}
+
 }  // namespace
 
 Ragdoll& AddRagdoll(Object& root, float kilograms) {
   auto& ragdoll = root.Add<Ragdoll>();
   ragdoll.posers = {root.Get<Animator>(), root.Get<ClipPlayer>()};
-  for (const Limb& limb : kLimbs) {
-    AddLimb(ragdoll, limb, kilograms);
-    if (limb.mirror != limb.bone) AddLimb(ragdoll, Mirrored(limb), kilograms);
-  }
+  for (const Limb& limb : AllLimbs()) AddLimb(ragdoll, limb, kilograms);
   return ragdoll;
+}
+
+std::vector<LimbShape> LimbShapes(const Object& root) {
+  std::vector<LimbShape> shapes;
+  for (const Limb& limb : AllLimbs()) {
+    const Object* bone = root.FindBelow(BoneName(limb.bone));
+    if (bone) shapes.push_back({limb.bone, ShapeAt(limb, bone->World())});
+  }
+  return shapes;
 }
 
 }  // namespace content

@@ -1,9 +1,17 @@
 #include "content/characters/Skeleton.h"
 
+#include "engine/animation/JointCurl.h"
 #include "engine/animation/SkirtCloth.h"
 #include "engine/animation/SpringBones.h"
 
 namespace content {
+namespace {
+
+// How far the fingertips bend for each degree at the knuckles: a closed hand wraps a handle, with room
+// inside for it, and the tips stop short of the palm.
+constexpr float kFingerTipsShare = 0.6f;
+
+}  // namespace
 
 Vec3 RestOffset(Bone bone) {
   return bone == Bone::kHips ? RestPosition(bone) : RestPosition(bone) - RestPosition(ParentOf(bone));
@@ -32,6 +40,11 @@ void AddSway(Object& root, const std::vector<Object*>& bones) {
     skirt.panels.push_back(
         {.bone = bones[Index(bone)], .tip = {0, -0.36f, 0}, .stiffness = 260, .gravity = 0, .maxDegrees = 4});
   }
+
+  auto& fingers = root.Add<JointCurl>();
+  fingers.links = {
+      {bones[Index(Bone::kLeftFingers)], bones[Index(Bone::kLeftFingerTips)], kFingerTipsShare},
+      {bones[Index(Bone::kRightFingers)], bones[Index(Bone::kRightFingerTips)], kFingerTipsShare}};
 }
 
 }  // namespace content

@@ -43,12 +43,15 @@ enum class Bone {
   kHairBackTip,
   kHairLeft,
   kHairRight,
+  // The far joints of the fingers, which bend as far as the knuckles do, so that a closing hand curls.
+  kLeftFingerTips,
+  kRightFingerTips,
 };
 
 constexpr int Index(Bone bone) { return static_cast<int>(bone); }
 
 inline constexpr int kPosedBoneCount = Index(Bone::kRightFoot) + 1;
-inline constexpr int kBoneCount = Index(Bone::kHairRight) + 1;
+inline constexpr int kBoneCount = Index(Bone::kRightFingerTips) + 1;
 inline constexpr float kBodyHeight = 1.56f;
 
 struct BoneSpec {
@@ -85,6 +88,8 @@ inline constexpr std::array<BoneSpec, kBoneCount> kSkeleton{{
     {"HairBackTip", Bone::kHairBack, {0, 1.2f, -0.14f}},
     {"HairLeft", Bone::kHead, {-0.13f, 1.46f, -0.03f}},
     {"HairRight", Bone::kHead, {0.13f, 1.46f, -0.03f}},
+    {"LeftFingerTips", Bone::kLeftFingers, {-0.2813f, 0.672f, 0}},
+    {"RightFingerTips", Bone::kRightFingers, {0.2813f, 0.672f, 0}},
 }};
 
 constexpr std::string_view BoneName(Bone bone) { return kSkeleton[Index(bone)].name; }
@@ -95,7 +100,8 @@ Vec3 RestOffset(Bone bone);
 
 // Builds the bones at rest, the hips as the next child of `parent`, and returns them in Bone's order.
 std::vector<Object*> BuildSkeleton(Object& parent);
-// Gives `root` the SpringBones that swing the hair bones and the SkirtCloth that sways the skirt bones.
+// Gives `root` the SpringBones that swing the hair bones, the SkirtCloth that sways the skirt bones and the
+// JointCurl that bends the fingertips with the fingers.
 void AddSway(Object& root, const std::vector<Object*>& bones);
 
 }  // namespace content

@@ -14,17 +14,24 @@ using namespace pose;
 
 const std::string kBlow = "Kill";
 
+// Metres from her root to that of a victim who faces her, and to that of one whom she takes from behind:
+// what her hands reach for is measured from there.
+constexpr float kFacing = staging::kVictimSpot.z;
+constexpr float kFromBehind = staging::kStealthGap;
+
 constexpr Arm kKnifeLow{{0.25f, 0.86f, 0.1f}, {0.4f, -0.3f, -1}, {25, 0, 0}, 1};
 constexpr Arm kKnifeDrawn{{0.25f, 0.95f, -0.06f}, {0.4f, 0, -1}, {35, 0, 0}, 1};
 constexpr Arm kKnifeThrust{{0, 0, 0}, {0.6f, -0.8f, -0.6f}, {50, 0, 0}, 1};
 constexpr Arm kKnifeHigh{{0.25f, 1.5f, 0.08f}, {0.8f, -0.3f, 0.7f}, {40, 0, 0}, 1};
 constexpr Arm kSeizing{{0, 0, 0}, {1, -0.8f, 0}, {0, 60, -15}, 0.6f};
+// The elbow high and out, so that the forearm passes over someone's shoulder rather than through it.
+constexpr Arm kOverTheShoulder{{0, 0, 0}, {1, 0.6f, -0.3f}, {0, 60, -15}, 0.6f};
 constexpr Arm kLimp{{0.22f, 0.765f, 0.1f}, {0.4f, 0, -1}, {0, 30, 10}, 0.2f};
 
 const Stance kReady = kOnLeft.Right(kKnifeLow);
 // A long step in with the left foot.
 const Stance kLunge =
-    Stance{}.Hips({0, -0.06f, 0.13f}, {5, 0, 0}).Legs({{0.13f, 0, 0.3f}}, {{0.08f, 0, 0.035f}, 18, 12});
+    Stance{}.Hips({0, -0.06f, 0.13f}, {5, 0, 0}).Legs({{0.15f, 0, 0.28f}}, {{0.08f, 0, 0.035f}, 18, 12});
 const Stance kLookingDown = kReady.Head({20, 0, 8});
 
 const Stance kAlarmed =
@@ -39,26 +46,32 @@ const Stance kToppling =
 
 // One hand over the mouth, one blow, and she lets the body sink.
 PairedClips Stealth() {
-  const Arm muffling = kSeizing.Wrist({0, 0, 55}).Grip(0.2f);
-  const Stance close = kLunge.Hips({-0.05f, -0.04f, 0.19f}, {2, 8, 0}).Head({0, -14, 8});
+  // Over the victim's shoulder, not through it, to the mouth.
+  const Arm muffling = kOverTheShoulder.Wrist({0, 0, 55}).Grip(0.2f);
+  const Stance close = kLunge.Hips({-0.05f, -0.04f, 0.19f}, {2, 8, 0}).Head({-8, -14, 16});
   const Stance holding =
-      close.Left(muffling.Anchored({0.1f, 1.27f, 0.55f})).Right(kKnifeDrawn).Chest({0, 14, 0});
-  const Stance striking = holding.Right(kKnifeThrust.Anchored({0.12f, 0.96f, 0.16f})).Chest({3, 2, 0});
+      close.Left(muffling.Anchored({0.12f, 1.33f, kFromBehind + 0.05f})).Right(kKnifeDrawn).Chest({0, 14, 6});
+  // On the way her hand rises behind the victim's shoulder and comes over it.
+  const Stance reaching =
+      kReady.Left(muffling.Anchored({0.2f, 1.42f, kFromBehind - 0.12f})).Head({0, -10, 4});
+  const Stance striking =
+      holding.Right(kKnifeThrust.Anchored({0.12f, 0.96f, kFromBehind - 0.34f})).Chest({3, 2, 0});
   const Stance lowering = kLunge.Hips({0, -0.13f, 0.1f}, {14, 0, 0})
                               .Chest({14, 0, 0})
                               .Right(kKnifeLow)
-                              .Left(kSeizing.Anchored({0.15f, 0.92f, 0.5f}));
+                              .Left(kOverTheShoulder.Anchored({0.16f, 1.06f, kFromBehind}));
 
   const Stance seized =
-      kOnLeft.Hips({0, -0.02f, 0.02f}).Chest({-11, 0, 0}).Head({-12, 0, -6}).Arms(kAtMouth.Grip(0.7f));
+      kOnLeft.Hips({0, -0.02f, 0.02f}).Chest({-3, 0, 0}).Head({-3, 0, -6}).Arms(kAtMouth.Grip(0.7f));
   const Stance struck = seized.Hips({0, 0.012f, 0.06f})
                             .Legs({{0.065f, 0, 0}, 22}, {{0.08f, 0, 0.035f}, 22, 12})
-                            .Chest({-19, 0, 0})
+                            .Chest({-6, 0, 0})
                             .Arms(kFlung);
   const Stance sinking =
       kOnLeft.Hips({0, -0.22f, 0}, {4, 0, 0}).Chest({8, 0, 0}).Head({24, 0, -8}).Arms(kLimp);
   return {Once("knifeStealthA",
                {{0, kReady},
+                {0.2f, reaching},
                 {0.35f, holding},
                 {0.75f, holding.Right(kKnifeDrawn.Shifted({0.03f, 0.03f, -0.06f}))},
                 {0.92f, striking},
@@ -80,12 +93,16 @@ PairedClips Stealth() {
                                             .Arms(kLimp)}})};
 }
 
-const Stance kGripping = kLunge.Left(kSeizing.Anchored({0.15f, 1.17f, 0.5f}))
+// Her left hand comes down on the victim's shoulder from above.
+const Stance kGripping = kLunge.Left(kOverTheShoulder.Anchored({0.17f, 1.32f, kFacing - 0.05f}))
                              .Right(kKnifeDrawn)
                              .Chest({2, 16, 0})
-                             .Head({0, -14, 0});
-const Stance kStabbing =
-    kGripping.Right(kKnifeThrust.Anchored({0.05f, 0.95f, 0.39f})).Chest({6, -10, 0}).Head({-4, 4, 8});
+                             .Head({-8, -14, 0});
+// As she strikes, her left hand slides out along the victim's arm, out of the way of a head that bows.
+const Stance kStabbing = kGripping.Right(kKnifeThrust.Anchored({0.05f, 0.95f, kFacing - 0.21f}))
+                             .Left(kOverTheShoulder.Anchored({0.25f, 1.2f, kFacing - 0.06f}))
+                             .Chest({2, -10, 0})
+                             .Head({-12, 4, 8});
 
 // Quick and cold: a hand on the shoulder and a single thrust.
 PairedClips HighSanity() {
@@ -95,7 +112,7 @@ PairedClips HighSanity() {
                 {0.52f, kGripping},
                 {0.68f, kStabbing},
                 {1.2f, kStabbing},
-                {1.5f, kGripping.Left(kWarding.Anchored({0.1f, 1.05f, 0.5f}))},
+                {1.5f, kGripping.Left(kWarding.Anchored({0.15f, 1.05f, kFacing - 0.25f}))},
                 {2.2f, kLookingDown}},
                {{0.66f, kBlow}}),
           Once("knifeHighSanityB", {{0, kOnLeft},
@@ -112,9 +129,10 @@ PairedClips MediumSanity() {
   const Arm slashing = kKnifeThrust.Wrist({45, 60, 0});
   const Stance wound = kBraced.Right(kKnifeHigh).Left(kWarding).Chest({-4, 28, 0}).Head({0, -26, 0});
   const Stance across =
-      kLunge.Right(slashing.At({-0.08f, 1, 0.3f})).Left(kClenched).Chest({10, -32, 0}).Head({-6, 28, 0});
-  const Stance through = kLunge.Right(slashing.Anchored({0.05f, 1.15f, 0.46f})).Chest({6, -6, 0});
-  const Stance back = kLunge.Right(slashing.At({0.48f, 1.2f, 0.2f})).Chest({2, 26, 0}).Head({0, -24, 0});
+      kLunge.Right(slashing.At({-0.08f, 1, 0.3f})).Left(kClenched).Chest({4, -32, 0}).Head({-10, 28, 0});
+  const Stance through =
+      kLunge.Right(slashing.Anchored({0.05f, 1.15f, kFacing - 0.14f})).Chest({2, -6, 0}).Head({-8, 0, 0});
+  const Stance back = kLunge.Right(slashing.At({0.48f, 1.2f, 0.2f})).Chest({-2, 26, 0}).Head({-12, -24, 0});
 
   const Stance stepped = kAlarmed.Legs({{0.065f, 0, 0}}, {{0.11f, 0, -0.2f}, 0, 20});
   const Stance spunRight =
@@ -131,7 +149,7 @@ PairedClips MediumSanity() {
                 {0.42f, wound},
                 {0.6f, through},
                 {0.74f, across},
-                {1.1f, across.Chest({8, -38, 0})},
+                {1.1f, across.Chest({3, -38, 0})},
                 {1.26f, through},
                 {1.4f, back},
                 {1.9f, back},
@@ -154,17 +172,20 @@ PairedClips LowSanity() {
   constexpr float kLastBlowOver = 2.35f;
   constexpr float kBeat = 0.25f;
   const Stance pinning =
-      kLunge.Hips({0, -0.08f, 0.06f}, {8, 0, 0}).Left(kSeizing.Anchored({0.14f, 0.88f, 0.45f}));
+      kLunge.Hips({0, -0.08f, 0.06f}, {8, 0, 0}).Left(kSeizing.Anchored({0.14f, 0.88f, kFacing - 0.15f}));
   const Stance raised = pinning.Right(kKnifeHigh).Chest({6, 20, 0}).Head({12, -16, 8});
-  const Stance fallen = pinning.Right(kKnifeThrust.Anchored({0.08f, 0.86f, 0.39f}).Wrist({65, 0, 0}))
-                            .Chest({22, -10, 0})
-                            .Head({4, 8, 8});
+  const Stance fallen =
+      pinning.Right(kKnifeThrust.Anchored({0.08f, 0.86f, kFacing - 0.21f}).Wrist({65, 0, 0}))
+          .Chest({22, -10, 0})
+          .Head({4, 8, 8});
   StanceKeys roviz{{0, kReady}, {0.35f, kGripping}};
   Alternate(roviz, kFirstRaise, kLastBlowOver, kBeat, raised, fallen);
   roviz.insert(roviz.end(), {{2.7f, kReady.Chest({-10, 0, 0}).Head({-18, 0, 12})}, {3.2f, kLookingDown}});
 
   const Stance down = kKneeling.Hips({0, -0.4f, -0.02f}).Legs({{0.07f, 0, -0.46f}, 85, 0});
-  const Stance shielding = down.Chest({-8, 0, 0}).Head({-20, 0, 0}).Arms(kWarding.At({0.13f, 1.3f, 0.2f}));
+  // The arm toward her knife is raised against it.
+  const Stance shielding =
+      down.Chest({-8, 0, 0}).Head({-20, 0, 0}).Left(kWarding.At({0.05f, 1.28f, 0.22f})).Right(kOnChest);
   const Stance jolted = down.Hips({0, -0.44f, -0.07f}).Chest({8, 8, 0}).Head({12, 10, 0}).Arms(kOnChest);
   StanceKeys victim{{0, kOnLeft}, {0.35f, kAlarmed}};
   Alternate(victim, kFirstRaise + 0.05f, kLastBlowOver + 0.05f, kBeat, shielding, jolted);
@@ -293,10 +314,11 @@ PairedClips SawOverhead() {
 }
 
 PairedClips Heave() {
-  const Stance stooped = kPlanted.Hips({0, -0.24f, 0}, {35, 0, 0})
+  // Stooped over the body, her knees back from its back and her arms wide of its head.
+  const Stance stooped = kPlanted.Hips({0, -0.24f, -0.05f}, {35, 0, 0})
                              .Chest({20, 0, 0})
                              .Head({-25, 0, 0})
-                             .Arms(kSeizing.Anchored({0.17f, 0.52f, 0.4f}));
+                             .Arms(kSeizing.Anchored({0.2f, 0.52f, 0.4f}));
   const Stance lifting = kPlanted.Hips({0.03f, -0.08f, -0.03f}, {6, 35, 0})
                              .Chest({0, 35, 0})
                              .Arms(kSeizing.At({0.16f, 1, 0.33f}));
@@ -323,15 +345,17 @@ PairedClips Heave() {
 }
 
 ClipPtr InHerArms() {
+  // The arm on her side lies over the stomach with its elbow raised, clear of her chest.
+  constexpr Arm kFoldedUp{{-0.02f, 0.92f, 0.13f}, {0.2f, 0.2f, 0.9f}, {0, 0, 20}, 0.4f};
   const Stance limp = Stance{}
-                          .Hips({0, 0.1f, 0}, {-66, 0, 0})
+                          .Hips({0, 0.135f, 0}, {-66, 0, 0})
                           .Chest({8, 0, 0})
                           .Head({-14, -22, 0})
-                          .Right(kOnStomach)
+                          .Right(kFoldedUp)
                           .Left(Swung(-55, 12, 22))
-                          .Legs({{0.055f, 0.6f, 0.46f}, 20, 0});
+                          .Legs({{0.055f, 0.635f, 0.46f}, 20, 0});
   // She lies across Roviz with her head to the left, wherever the carry points put her root.
-  const Transform acrossRoviz{{0.04f, 0, 0.29f}, Euler(0, 90, 0)};
+  const Transform acrossRoviz{{0.04f, 0, 0.31f}, Euler(0, 90, 0)};
   const Transform root{staging::kCarryAnchor + staging::kCarryPos,
                        LookRotation(staging::kCarryDirection - staging::kCarryPos)};
   const Transform placement{root.Unapply(acrossRoviz.position),

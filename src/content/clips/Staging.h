@@ -22,7 +22,8 @@ inline constexpr float kSeatHeight = 0.43f;
 // Between the roots of two who face each other for "Kiss".
 inline constexpr float kKissGap = 0.5f;
 
-// Where the right hand holds a handle, in that bone's space. The clips aim the blade or the pan along +z.
-inline constexpr Vec3 kGrip{0, -0.075f, 0};
+// Where the right hand holds a handle, in that bone's space: across the base of the fingers, just off the
+// palm, where the closed fingers wrap round it. The clips aim the blade or the pan along +z.
+inline constexpr Vec3 kGrip{-0.008f, -0.077f, 0};
 
 }  // namespace content::staging

@@ -10,7 +10,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/frame/ConfigGame.h"
 #include "game/murder/KillScriptSolo.h"
 #include "game/murder/Weapon.h"
 #include "support/KillYard.h"
@@ -69,19 +68,6 @@ constexpr float kMeets = 0.03f;
 // Metres of blade that may show beyond the victim's far side: none that anyone watching would see.
 constexpr float kOutOfHisSide = 0.01f;
 
-// The struggle that came up, by the name of the victim's clip: from behind always the same one, face to face
-// one of three, told apart by their lengths.
-std::string StruggleOf(const game::KillScriptSolo& victim) {
-  if (victim.randomChainsaw > 0)
-    return content::clips::ChainsawKills().at(victim.randomChainsaw - 1).victim->name;
-  const auto& knives = content::clips::KnifeKills();
-  if (victim.behind) return knives.front().victim->name;
-  for (std::size_t pair = 1; pair < knives.size(); ++pair) {
-    if (knives[pair].victim->length == victim.secondsToStop) return knives[pair].victim->name;
-  }
-  return "none";
-}
-
 // How far the edge comes out of the victim's far side, in metres: the length of blade beyond the point where,
 // having gone in, it first leaves the body. A blade that stops inside him, or only grazes him, gives 0.
 float ThroughBy(Physics& physics, const Object& weapon, const game::KillScriptSolo& victim,
@@ -110,26 +96,18 @@ struct Watched {
 // She kills the loner with that weapon, from behind or face to face, and the struggle is watched frame by
 // frame from the moment she has hold.
 Watched Struggle(KillStage& stage, WeaponKind kind, bool behind) {
-  stage.TakeWeapon(kind);
-  stage.TapKey("2");
-  behind ? stage.StandBehind(stage.Student(0)) : stage.StandBefore(stage.Student(0));
-  stage.Action("Kill", true);
-  const bool started = stage.WaitUntil([] { return game::ConfigGame::isKilling; }, 1);
-  stage.Action("Kill", false);
-  if (!started) throw playtest::Error("the kill did not start");
   const auto& victim = stage.Student(0).root->Require<game::KillScriptSolo>();
-  Watched watched{StruggleOf(victim)};
   const Object& weapon = *stage.WeaponOf(kind)._handWeapon;
   const Blade blade = kind == WeaponKind::kChainsaw ? kChainsawBar : kKnifeBlade;
-  const double holding = stage.Now() + kTakingHold;
   Physics& physics = stage.Use<Physics>();
-  while (game::ConfigGame::isKilling) {
-    if (stage.Now() > holding) {
-      watched.nearest = std::min(watched.nearest, Gap(physics, weapon, victim, blade));
-      watched.through = std::max(watched.through, ThroughBy(physics, weapon, victim, blade));
-    }
-    stage.Frame();
-  }
+  Watched watched;
+  double holding = -1;
+  watched.struggle = stage.Struggle(kind, behind, [&] {
+    if (holding < 0) holding = stage.Now() + kTakingHold;
+    if (stage.Now() <= holding) return;
+    watched.nearest = std::min(watched.nearest, Gap(physics, weapon, victim, blade));
+    watched.through = std::max(watched.through, ThroughBy(physics, weapon, victim, blade));
+  });
   return watched;
 }
 
@@ -142,11 +120,9 @@ TEST(KillStrikes, EveryStruggleBringsTheEdgeToTheVictimButNotThroughHimWhichever
     SCOPED_TRACE(testing::Message() << "the victim looks toward " << facing.x << ", " << facing.z);
     std::map<std::string, Watched> worst;
     for (std::uint64_t seed = 1; seed <= kSeeds && worst.size() < struggles; ++seed) {
-      for (const auto& [kind, behind] :
-           {std::pair{WeaponKind::kKnife, true}, std::pair{WeaponKind::kKnife, false},
-            std::pair{WeaponKind::kChainsaw, false}}) {
+      for (const support::kill_yard::KillWay way : support::kill_yard::kKillWays) {
         KillStage stage{{{{0, 0, 0}, facing}}, {.seed = seed}};
-        const Watched watched = Struggle(stage, kind, behind);
+        const Watched watched = Struggle(stage, way.weapon, way.behind);
         auto [entry, first] = worst.emplace(watched.struggle, watched);
         if (first) continue;
         entry->second.nearest = std::max(entry->second.nearest, watched.nearest);

@@ -137,6 +137,7 @@ void Tailor::Hand(float side) {
   constexpr int kPalmCorners = 6, kFingerCorners = 3;
   constexpr float kKnuckles = kWrist + 0.066f;
   const int hand = Sided(side, Bone::kLeftHand, Bone::kRightHand), fingers = hand + 1;
+  const int tips = Sided(side, Bone::kLeftFingerTips, Bone::kRightFingerTips);
   const auto pen = _mesh.At(Vec3{0});
   _mesh.Outline(0.5f);
   AddTube(
@@ -147,21 +148,24 @@ void Tailor::Hand(float side) {
        ArmRing(side, {-0.002f, kKnuckles + 0.012f, 0}, {0, 0.022f}, kPalmCorners, Skin::Of(hand))},
       Solid(_skin));
 
-  const auto digit = [&](const Vec3& root, const Vec3& reach, float radius, int bone) {
+  // A digit bends at its root with `bone` and, a little less than halfway along, with `far`.
+  const auto digit = [&](const Vec3& root, const Vec3& reach, float radius, int bone, int far) {
     const Vec3 curl{-0.01f, 0, 0};
     AddTube(_mesh,
             {ArmRing(side, root, Vec2{radius}, kFingerCorners, Skin::Between(hand, bone, 0.3f)),
+             ArmRing(side, root + reach * 0.45f + curl * 0.2f, Vec2{radius * 0.95f}, kFingerCorners,
+                     Skin::Between(bone, far, 0.5f)),
              ArmRing(side, root + reach * 0.85f + curl * 0.7f, Vec2{radius * 0.85f}, kFingerCorners,
-                     Skin::Of(bone)),
-             ArmRing(side, root + reach + curl, Vec2{0}, kFingerCorners, Skin::Of(bone))},
+                     Skin::Of(far)),
+             ArmRing(side, root + reach + curl, Vec2{0}, kFingerCorners, Skin::Of(far))},
             Solid(_skin));
   };
   // Where across the hand each finger starts, and its length.
   constexpr Vec2 kFingers[] = {{0.023f, 0.06f}, {0.007f, 0.066f}, {-0.009f, 0.061f}, {-0.025f, 0.05f}};
   for (const Vec2& finger : kFingers) {
-    digit({0, kKnuckles - 0.008f, finger.x}, {0, finger.y, finger.x * 0.2f}, 0.0105f, fingers);
+    digit({0, kKnuckles - 0.008f, finger.x}, {0, finger.y, finger.x * 0.2f}, 0.0105f, fingers, tips);
   }
-  digit({-0.004f, kWrist + 0.014f, 0.016f}, {0, 0.05f, 0.034f}, 0.014f, hand);
+  digit({-0.004f, kWrist + 0.014f, 0.016f}, {0, 0.05f, 0.034f}, 0.014f, hand, hand);
 }
 
 void Tailor::LongSleeves(const Color& cloth, const Color& cuff, float cuffRadius) {

@@ -6,6 +6,7 @@
 #include "content/clips/Staging.h"
 #include "content/scenes/KillerRush/Crowd.h"
 #include "content/scenes/KillerRush/Screens.h"
+#include "content/scenes/common/HeldInHand.h"
 #include "content/scenes/common/Walkable.h"
 #include "content/sounds/Soundscape.h"
 #include "engine/camera/Camera.h"
@@ -46,7 +47,9 @@ void DrawFryingPan(MeshBuilder& mesh) {
 
 void GiveFryingPan(const PlayerRig& player) {
   static const MeshPtr shape = MeshBuilder::Lazy(DrawFryingPan);
-  AddMesh(*player.body.rightHand, "FryingPan", shape, Material::Make({.outline = 0.004f}), staging::kGrip);
+  HeldInHandOf(
+      AddMesh(*player.body.rightHand, "FryingPan", shape, Material::Make({.outline = 0.004f}), staging::kGrip)
+          .Owner());
 
   Object& reach = player.root->AddChild("PanReach");
   reach.SetLayer(game::layer::kVolume);

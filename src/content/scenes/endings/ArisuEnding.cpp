@@ -4,6 +4,7 @@
 #include "content/campus/Rooms.h"
 #include "content/clips/Controllers.h"
 #include "content/clips/Staging.h"
+#include "content/scenes/common/HeldInHand.h"
 #include "content/scenes/endings/EndingProps.h"
 #include "content/scenes/endings/EndingRooms.h"
 #include "content/scenes/endings/EndingScreens.h"
@@ -157,7 +158,7 @@ void AddScreens(Scene& scene, EndingDialogue& ending, const Cast& cast) {
 
   // The knife comes out in the second part; if she talks instead, she puts it away, and Arisu has turned
   // round to her by the time the camera cuts to them.
-  Object& knife = AddKnife(*cast.roviz.rightHand, staging::kGrip);
+  Object& knife = HeldInHandOf(AddKnife(*cast.roviz.rightHand, staging::kGrip));
   knife.SetActive(false);
   const auto talk = [rules, knife = Ref<Object>{knife}, arisu = Ref<Object>{*cast.arisu.root}] {
     rules->TalkToArisu();

@@ -4,6 +4,7 @@
 #include "content/campus/Kit.h"
 #include "content/clips/Staging.h"
 #include "content/effects/Effects.h"
+#include "content/scenes/common/HeldInHand.h"
 #include "content/scenes/endings/EndingProps.h"
 #include "content/scenes/endings/EndingRooms.h"
 #include "content/scenes/endings/EndingScreens.h"
@@ -183,7 +184,7 @@ Pair AddPair(Scene& scene, EndingDialogue& ending) {
   ending.Roviz = pair.roviz.root;
   ending.Dav = pair.dav.root;
   ending.RovizHeadCamera = AddHeadCamera(pair.roviz, "RovizHeadCamera");
-  ending.KnifeRoviz = AddKnife(*pair.roviz.rightHand, staging::kGrip);
+  ending.KnifeRoviz = HeldInHandOf(AddKnife(*pair.roviz.rightHand, staging::kGrip));
   ending.KnifeRoviz->SetActive(false);
   ending.RovizWalkTarget = stage.AddChild("RovizWalkTarget", kDavSpot.position);
   ending.RovizUniform = WornClothes(pair.roviz);

@@ -2,6 +2,7 @@
 
 #include "content/campus/Campus.h"
 #include "content/clips/Staging.h"
+#include "content/scenes/common/HeldInHand.h"
 #include "content/scenes/endings/EndingProps.h"
 #include "content/scenes/endings/EndingScreens.h"
 #include "content/scenes/endings/EndingStage.h"
@@ -98,7 +99,7 @@ Pair AddPair(Scene& scene, EndingDialogue& ending, std::initializer_list<Feeling
 
 // The flowers in a hand behind her back, their heads showing at her hip.
 Object& HoldFlowers(const Character& holder) {
-  return AddBouquet(*holder.rightHand, staging::kGrip, Euler(70, 0, 0));
+  return HeldInHandOf(AddBouquet(*holder.rightHand, staging::kGrip, Euler(70, 0, 0)));
 }
 
 void AddHall(Scene& scene) {
@@ -137,7 +138,7 @@ void AddConfessionProps(Scene& scene, EndingDialogue& ending, const Pair& pair) 
   ending.flowersDrop = AddBouquet(props, kRinaSpot.At({0.25f, 0.03f, 0.35f}), Euler(0, 120, 0));
   ending.flowersDrop->SetActive(false);
   ending.knifeFloor = AddKnife(props, kRinaSpot.At({-0.45f, 0.012f, 0.5f}), Euler(0, 65, 90));
-  ending.knifeRina = AddKnife(*pair.rina.rightHand, staging::kGrip);
+  ending.knifeRina = HeldInHandOf(AddKnife(*pair.rina.rightHand, staging::kGrip));
   ending.knifeRina->SetActive(false);
 
   Object& tableau = props.AddChild("FinalScene");
