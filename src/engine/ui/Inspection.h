@@ -24,11 +24,19 @@ struct ControlReport {
   bool covered = false;
 };
 
+// A text that something drawn over it hides in part.
+struct CoveredText {
+  std::string text;
+  // The names of the objects from the canvas down to the one that lies over it, such as "PauseMenu/Image".
+  std::string by;
+};
+
 struct UiReport {
   std::vector<std::string> texts;
   // The texts that don't fit their boxes even when shrunk, or whose boxes leave the screen.
   std::vector<std::string> overflow;
   std::vector<ControlReport> controls;
+  std::vector<CoveredText> covered;
 };
 
 UiReport InspectUi(Scene& scene);
