@@ -1,6 +1,7 @@
 #include "content/widgets/Hud.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Announcement.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/VirtualButton.h"
 
@@ -138,6 +139,7 @@ Object& AddGameOverPanel(Object& canvas, Action replay, Action mainMenu) {
   Object& root = AddPanel(canvas, "GameOverMenu", Fill(-1), {Faded(kNight, 0), Faded(Rgb(0x3A0518), 0.9f)});
   root.SetActive(false);
   root.Add<Transition>().inSeconds = 0.6f;
+  root.Add<Announcement>().kind = Announcement::Kind::kResult;
   TextStyle title = Resized(kTitle, 84);
   title.outline = kCrimson;
   AddLabel(root, Tr("Interface", "GameOver"), At(anchor::kTop, {0, -40}, {1000, 110}), title);
