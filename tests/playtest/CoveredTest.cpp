@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "engine/camera/OrbitRig.h"
 #include "engine/core/SceneLoader.h"
 #include "game/customisation/PlayerLocker.h"
+#include "game/frame/MessageManager.h"
 #include "playtest/Driver.h"
 #include "playtest/State.h"
+#include "support/Lure.h"
 
 namespace {
 
@@ -40,6 +43,15 @@ constexpr double kSettle = 1.5;
 constexpr double kGlide = 0.8;
 // Longer than the second in which a press on the locker is not taken again.
 constexpr double kPastLockOut = 1.1;
+// A friend in the yard before class, and how near she stands, in metres; the knife's key.
+constexpr const char* kAmongFriends = "Kenta";
+constexpr float kReach = 1.2f;
+constexpr const char* kKnifeSlot = "2";
+// The camera comes round her in this many steps, each looked at for a moment.
+constexpr int kTurns = 12;
+constexpr double kLook = 0.25;
+constexpr const char* kNews[] = {"Someone saw blood in the corridor", "A student has gone missing",
+                                 "Senpai is in the library"};
 
 class NothingCoversAText : public testing::TestWithParam<Screen> {
  protected:
@@ -103,6 +115,24 @@ TEST_P(NothingCoversAText, AtTheLockers) {
   driver.Wait(kPastLockOut);
   ASSERT_TRUE(driver.Find("OutfitLocker").Require<game::PlayerLocker>().isCustom);
   ExpectNothingCovered("the open locker");
+}
+
+// Armed among friends, with the feed full of news: as the camera comes round, their prompts pass every piece
+// of the display, and slip under none of them.
+TEST_P(NothingCoversAText, AsPromptsSweepPastTheDisplay) {
+  Load("School");
+  support::TakeWeapon(driver, "Knife");
+  driver.TapKey(kKnifeSlot);
+  driver.GoTo(kAmongFriends, kReach);
+  ASSERT_TRUE(driver.WaitForText("Kill", 1)) << "no prompt to kill came up";
+  auto& feed = driver.The<game::MessageManager>();
+  auto& rig = driver.The<engine::OrbitRig>();
+  for (int turn = 0; turn < kTurns; ++turn) {
+    feed.SendMessageToChat(kNews[turn % std::size(kNews)]);
+    rig.xAxis.value += 360.0f / kTurns;
+    driver.Wait(kLook);
+    ExpectNothingCovered("turned " + std::to_string(turn * 360 / kTurns) + " degrees");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScreen, NothingCoversAText, testing::ValuesIn(kScreens),

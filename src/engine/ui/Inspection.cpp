@@ -17,18 +17,7 @@ constexpr float kHidingOpacity = 0.5f;
 // Pixels by which two boxes may touch, or meet at a rounded edge, without one hiding the other.
 constexpr float kTouching = 1;
 
-// A box on the screen, upright, by its corners in pixels.
-struct Box {
-  Vec2 low{0};
-  Vec2 high{0};
-
-  bool Meets(const Box& other) const {
-    return glm::all(glm::lessThan(low + kTouching, other.high)) &&
-           glm::all(glm::lessThan(other.low + kTouching, high));
-  }
-};
-
-Box BoxOf(const Frame& frame) {
+ScreenBox BoxOf(const Frame& frame) {
   return {frame.Centre() - frame.HalfSpan(), frame.Centre() + frame.HalfSpan()};
 }
 
@@ -66,25 +55,6 @@ std::string FirstTextIn(const Layout& layout, const Control& control) {
   return {};
 }
 
-// The part of a node that one cannot read through: its letters, or its filled shape or picture. What spans
-// the whole screen is a shade, a backdrop or a black screen, which lies over everything below it on purpose.
-std::optional<Box> HidingPart(const UiNode& node, Vec2 screen) {
-  if (node.label && IsShown(*node.label) && node.label->style.color.w * node.opacity >= kHidingOpacity) {
-    return BoxOf(InkOf(node));
-  }
-  if (!node.image) return std::nullopt;
-  const Box box = BoxOf(node.frame);
-  if (glm::all(glm::lessThanEqual(box.low, Vec2{kTouching})) &&
-      glm::all(glm::greaterThanEqual(box.high, screen - kTouching))) {
-    return std::nullopt;
-  }
-  const Image& image = *node.image;
-  const float fill = std::max(image.shape.fill.w, image.shape.fillBottom ? image.shape.fillBottom->w : 0.0f);
-  const float picture = image.sprite ? 1.0f : 0.0f;
-  if (std::max(fill, picture) * image.color.w * node.opacity < kHidingOpacity) return std::nullopt;
-  return box;
-}
-
 std::string PathOf(const Object& object, const Object* canvas) {
   std::string path = object.Name();
   for (const Object* up = object.Parent(); up && up != canvas; up = up->Parent())
@@ -100,11 +70,11 @@ void ReportCovered(const Layout& layout, const Object* canvas, Vec2 screen, UiRe
     if (!text.label || !IsShown(*text.label)) continue;
     const Frame ink = InkOf(text);
     if (!IsOnScreen(ink, screen, -1)) continue;
-    const Box letters = BoxOf(ink);
+    const ScreenBox letters = BoxOf(ink);
     for (std::size_t above = index + 1; above < nodes.size(); ++above) {
       const UiNode& over = nodes[above];
       if (over.object->IsWithin(*text.object)) continue;
-      const std::optional<Box> hiding = HidingPart(over, screen);
+      const std::optional<ScreenBox> hiding = CoverOf(over, screen);
       if (!hiding || !hiding->Meets(letters)) continue;
       report.covered.push_back({text.label->Text(), PathOf(*over.object, canvas)});
       break;
@@ -113,6 +83,28 @@ void ReportCovered(const Layout& layout, const Object* canvas, Vec2 screen, UiRe
 }
 
 }  // namespace
+
+bool ScreenBox::Meets(const ScreenBox& other) const {
+  return glm::all(glm::lessThan(low + kTouching, other.high)) &&
+         glm::all(glm::lessThan(other.low + kTouching, high));
+}
+
+std::optional<ScreenBox> CoverOf(const UiNode& node, Vec2 screen) {
+  if (node.label && IsShown(*node.label) && node.label->style.color.w * node.opacity >= kHidingOpacity) {
+    return BoxOf(InkOf(node));
+  }
+  if (!node.image) return std::nullopt;
+  const ScreenBox box = BoxOf(node.frame);
+  if (glm::all(glm::lessThanEqual(box.low, Vec2{kTouching})) &&
+      glm::all(glm::greaterThanEqual(box.high, screen - kTouching))) {
+    return std::nullopt;
+  }
+  const Image& image = *node.image;
+  const float fill = std::max(image.shape.fill.w, image.shape.fillBottom ? image.shape.fillBottom->w : 0.0f);
+  const float picture = image.sprite ? 1.0f : 0.0f;
+  if (std::max(fill, picture) * image.color.w * node.opacity < kHidingOpacity) return std::nullopt;
+  return box;
+}
 
 UiReport InspectUi(Scene& scene) {
   const Layout layout{scene};
