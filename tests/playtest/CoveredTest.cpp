@@ -7,6 +7,8 @@
 
 #include "engine/camera/OrbitRig.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/services/Ads.h"
+#include "game/KillerRush/Timer.h"
 #include "game/customisation/PlayerLocker.h"
 #include "game/frame/MessageManager.h"
 #include "playtest/Driver.h"
@@ -29,8 +31,7 @@ constexpr Screen kScreens[] = {{"Small", 960, 540, Hands::kKeyboardAndMouse},
                                {"Large", 1920, 1080, Hands::kKeyboardAndMouse},
                                {"WidePhone", 2340, 1080, Hands::kTouch}};
 
-// Every scene that a player can reach, each looked at once it has settled. The menu comes last, as its
-// banner goes away only when the player leaves it by a button.
+// Every scene that a player can reach, each looked at once it has settled.
 constexpr const char* kScenes[] = {"StartScreen",       "LanguageScreen",  "SupportScreen",
                                    "ChooseSchoolwears", "CharacterCustom", "CREATE YOUR RIVAL",
                                    "DEMO JAPAN",        "Apartment",       "School",
@@ -41,6 +42,10 @@ constexpr const char* kScenes[] = {"StartScreen",       "LanguageScreen",  "Supp
 // Seconds: a scene's first fade and its pop-ins are over by then; the pause camera has glided round.
 constexpr double kSettle = 1.5;
 constexpr double kGlide = 0.8;
+constexpr double kLater = 5;
+// A match's last seconds, and the dark that follows them.
+constexpr float kLastSeconds = 1;
+constexpr double kToTheCount = 5;
 // Longer than the second in which a press on the locker is not taken again.
 constexpr double kPastLockOut = 1.1;
 // A friend in the yard before class, and how near she stands, in metres; the knife's key.
@@ -62,7 +67,9 @@ class NothingCoversAText : public testing::TestWithParam<Screen> {
                 .height = GetParam().height,
                 .hands = GetParam().hands}) {}
 
+  // The menu's buttons send its banner away as they leave it; going straight to a scene, the case does.
   void Load(const std::string& scene) {
+    if (auto& ads = driver.GetEngine().Use<engine::Ads>(); ads.HasProvider()) ads.Provider().HideBanner();
     driver.GetEngine().Use<engine::SceneLoader>().Load(scene);
     ASSERT_TRUE(driver.WaitForScene(scene, 20)) << scene;
     driver.Wait(kSettle);
@@ -80,11 +87,30 @@ class NothingCoversAText : public testing::TestWithParam<Screen> {
   Driver driver;
 };
 
+// Each as it opens, and again once its story has moved on: the police have come to a verdict, an ending
+// is well into its lines.
 TEST_P(NothingCoversAText, InAnyScene) {
   for (const char* scene : kScenes) {
     Load(scene);
     ExpectNothingCovered(scene);
+    driver.Wait(kLater);
+    ExpectNothingCovered(std::string{scene} + " later");
   }
+}
+
+// The count at the end of a match, before the ad that follows it and after.
+TEST_P(NothingCoversAText, AtTheEndOfAMatch) {
+  Load("KillerRush");
+  driver.Click("StartMatch");
+  driver.Wait(kSettle);
+  ExpectNothingCovered("the match");
+  driver.The<game::Timer>().remainingTime = kLastSeconds;
+  ASSERT_TRUE(driver.WaitForText("K.O. Count: ", kToTheCount));
+  driver.Wait(kSettle);
+  ExpectNothingCovered("the count");
+  driver.CloseAd();
+  driver.Wait(kSettle);
+  ExpectNothingCovered("the count after the ad");
 }
 
 TEST_P(NothingCoversAText, InThePauseAndOnThePhone) {
