@@ -22,9 +22,10 @@ constexpr float kCrowdScale = 0.75f;
 // another is clear of it whatever the rounding.
 constexpr float kTouching = 0.5f;
 
-// How many moves a prompt may make to find its place: enough to leave a corner where two pieces of the
-// display and a prompt laid before it meet.
-constexpr int kMostMoves = 3;
+// How many times a prompt may step out from under the display to find its place: enough to leave a corner
+// where two pieces of it and a prompt laid before it meet. Its climbs over other prompts are not counted, as
+// each takes it higher.
+constexpr int kMostSteps = 3;
 
 bool Overlap(Vec2 a, Vec2 aSize, Vec2 b, Vec2 bSize, float gap) {
   const Vec2 reach = (aSize + bSize) / 2.0f + Vec2{0, gap} - Vec2{kTouching};
@@ -84,7 +85,7 @@ Vec2 PromptCrowd::PlaceFor(const Member& member, const std::vector<const Member*
                            const std::vector<Vec2>& points, float gap) {
   struct Try {
     Vec2 point;
-    int moves;
+    int steps;
   };
   std::vector<Try> tries{{member.wanted, 0}};
   std::optional<Vec2> best, clearOfPrompts;
@@ -92,14 +93,13 @@ Vec2 PromptCrowd::PlaceFor(const Member& member, const std::vector<const Member*
     return best && glm::distance(point, member.wanted) >= glm::distance(*best, member.wanted);
   };
   for (std::size_t next = 0; next < tries.size(); ++next) {
-    const auto [point, moves] = tries[next];
+    const auto [point, steps] = tries[next];
     if (farther(point)) continue;
     std::size_t below = 0;
     while (below < laid.size() && !Overlap(point, member.size, points[below], laid[below]->size, gap))
       ++below;
     if (below < laid.size()) {
-      const Vec2 above{point.x, points[below].y + (member.size.y + laid[below]->size.y) / 2 + gap};
-      if (moves < kMostMoves + static_cast<int>(laid.size())) tries.push_back({above, moves + 1});
+      tries.push_back({{point.x, points[below].y + (member.size.y + laid[below]->size.y) / 2 + gap}, steps});
       continue;
     }
     if (!clearOfPrompts) clearOfPrompts = point;
@@ -108,10 +108,9 @@ Vec2 PromptCrowd::PlaceFor(const Member& member, const std::vector<const Member*
         std::ranges::find_if(_covers, [&](const ScreenBox& drawn) { return box.Meets(drawn); });
     if (cover == _covers.end()) {
       best = point;
-      continue;
+    } else if (steps < kMostSteps) {
+      for (const Vec2 out : Around(*cover, point, member.size, gap)) tries.push_back({out, steps + 1});
     }
-    if (moves >= kMostMoves + static_cast<int>(laid.size())) continue;
-    for (const Vec2 out : Around(*cover, point, member.size, gap)) tries.push_back({out, moves + 1});
   }
   return best.value_or(clearOfPrompts.value_or(member.wanted));
 }
