@@ -11,6 +11,7 @@
 #include "game/KillerRush/Timer.h"
 #include "game/customisation/PlayerLocker.h"
 #include "game/frame/MessageManager.h"
+#include "game/murder/PoliceSchool.h"
 #include "playtest/Driver.h"
 #include "playtest/State.h"
 #include "support/Lure.h"
@@ -113,8 +114,11 @@ TEST_P(NothingCoversAText, AtTheEndOfAMatch) {
   ExpectNothingCovered("the count after the ad");
 }
 
+// With the police on their way, whose countdown runs on behind the pause.
 TEST_P(NothingCoversAText, InThePauseAndOnThePhone) {
   Load("School");
+  driver.The<game::PoliceSchool>().CallPolice();
+  ASSERT_TRUE(driver.WaitForText("Police arrive in", 1));
   driver.Tap("Escape");
   driver.Wait(kGlide);
   ExpectNothingCovered("the pause");

@@ -9,7 +9,6 @@ namespace content::ui {
 namespace {
 
 constexpr Shape kBadge{Faded(kCream, 0.94f), Faded(kBlush, 0.94f), 20, kPink, 2.5f, 7};
-constexpr float kLeftColumnWidth = 236;
 
 struct Choice {
   const char* name;
@@ -22,6 +21,8 @@ constexpr Choice kChoices[] = {{"Hi", "Y", {0, 64}},
                                {"Follow", "Kill", {156, 0}},
                                {"Bye", "A", {0, -64}}};
 constexpr Vec2 kChoiceSize{290, 56};
+// Below the left column: room for three lines, which go after a few seconds each.
+constexpr Place kFeedPlace = At(anchor::kTopLeft, {kMargin + 16, -262}, {380, 172});
 constexpr float kChoicePictureSize = 44;
 constexpr float kSlideSeconds = 0.3f;
 
@@ -118,8 +119,7 @@ Label& AddSubtitle(Object& parent) {
 }
 
 FeedDisplay AddMessageFeed(Object& parent) {
-  Object& panel =
-      AddColumn(parent, At(anchor::kTopLeft, {kMargin + 16, -204}, {380, 240}), 2, anchor::kTopLeft);
+  Object& panel = AddColumn(parent, kFeedPlace, 2, anchor::kTopLeft);
   panel.SetName("MessageFeed");
   return {panel, MakeFeedLine};
 }

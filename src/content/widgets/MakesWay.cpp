@@ -49,6 +49,8 @@ class MakesWay final : public Component {
     const Canvas* canvas = GetScene().Find<Canvas>();
     const float clearance = kClearance * (canvas ? canvas->Scale() : 1);
     for (Object* piece : display->Children()) {
+      // What comes after the panel's own branch is drawn over it, and has no need to make way.
+      if (Owner().IsWithin(*piece)) break;
       Rect* rect = piece->Get<Rect>();
       if (!rect || rect->hidden) continue;
       const Bounds drawn = BoundsOf(layout, *piece);

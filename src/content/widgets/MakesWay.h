@@ -7,8 +7,9 @@
 
 namespace content::ui {
 
-// While `root` is shown, each child of `display` that would meet `panel` (wherever it moves or turns) is
-// left undrawn. The pieces go on being shown and hidden by the game as before; they are only not drawn.
+// While `root` is shown, each child of `display` drawn beneath it that would meet `panel` (wherever it moves
+// or turns) is left undrawn. The pieces go on being shown and hidden by the game as before; they are only not
+// drawn.
 void MakeWayFor(Object& root, Object& panel, Object& display);
 
 }  // namespace content::ui
