@@ -12,6 +12,8 @@
 #include "game/customisation/PlayerLocker.h"
 #include "game/frame/MessageManager.h"
 #include "game/murder/PoliceSchool.h"
+#include "game/students/NpcMain.h"
+#include "game/students/TalkNpc.h"
 #include "playtest/Driver.h"
 #include "playtest/State.h"
 #include "support/Lure.h"
@@ -49,10 +51,16 @@ constexpr float kLastSeconds = 1;
 constexpr double kToTheCount = 5;
 // Longer than the second in which a press on the locker is not taken again.
 constexpr double kPastLockOut = 1.1;
-// A friend in the yard before class, and how near she stands, in metres; the knife's key.
+// A friend on his way in before class, and how near she keeps to him, in metres; the knife's key.
 constexpr const char* kAmongFriends = "Kenta";
 constexpr float kReach = 1.2f;
 constexpr const char* kKnifeSlot = "2";
+// Where the friends stand in a ring; metres from one to talk, and seconds for the talk to open and its
+// choices to show.
+constexpr engine::Vec3 kSeaGarden{25, 0, 7};
+constexpr float kTalkingDistance = 0.9f;
+constexpr double kToTheTalk = 2;
+constexpr double kToTheChoices = 6;
 // The camera comes round her in this many steps, each looked at for a moment.
 constexpr int kTurns = 12;
 constexpr double kLook = 0.25;
@@ -163,6 +171,31 @@ TEST_P(NothingCoversAText, AsPromptsSweepPastTheDisplay) {
     driver.Wait(kLook);
     ExpectNothingCovered("turned " + std::to_string(turn * 360 / kTurns) + " degrees");
   }
+}
+
+// Talking with one of the friends who stand in the sea garden before class: her choices, the timer and what
+// each of them says.
+TEST_P(NothingCoversAText, InAConversation) {
+  Load("School");
+  driver.GoTo(support::NearestClassmate(driver, kSeaGarden)._name, kTalkingDistance);
+  // Whichever of the friends she is aiming at.
+  game::TalkNpc* talk = nullptr;
+  const auto talking = [&] {
+    for (game::TalkNpc* each : driver.GetScene().FindAll<game::TalkNpc>()) {
+      if (each->isTalking) talk = each;
+    }
+    return talk != nullptr;
+  };
+  driver.Action("Interact", true);
+  ASSERT_TRUE(driver.WaitUntil(talking, kToTheTalk));
+  driver.Action("Interact", false);
+  ExpectNothingCovered("the greeting");
+  ASSERT_TRUE(driver.WaitUntil([&] { return talk->isChat; }, kToTheChoices));
+  driver.Wait(kSettle);
+  ExpectNothingCovered("her choices");
+  driver.Tap("Y");
+  driver.Wait(kSettle);
+  ExpectNothingCovered("the answer");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScreen, NothingCoversAText, testing::ValuesIn(kScreens),

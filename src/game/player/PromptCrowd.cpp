@@ -54,6 +54,29 @@ void PromptCrowd::Join(Scene& scene, Rect& prompt, bool lit, float distance) {
   _canvasScale = canvas ? canvas->Scale() : 1;
   _members.push_back({prompt, *prompt.screenPoint, Vec2{0}, lit, distance});
   Settle(kGap * _canvasScale);
+  LiftOverMarkers();
+}
+
+// Whatever else lies with the prompts, such as the marker over a student a little farther off, is drawn
+// beneath them, even when it came up after them. They are only moved when something has come up above them.
+void PromptCrowd::LiftOverMarkers() {
+  Object* parent = _members.front().rect->Owner().Parent();
+  if (!parent) return;
+  const auto isMember = [](const Object* object) {
+    return std::ranges::any_of(_members,
+                               [&](const Member& member) { return &member.rect->Owner() == object; });
+  };
+  bool seenOne = false, belowAnother = false;
+  for (const Object* child : parent->Children()) {
+    if (isMember(child)) {
+      seenOne = true;
+    } else if (seenOne) {
+      belowAnother = true;
+      break;
+    }
+  }
+  if (!belowAnother) return;
+  for (const Member& member : _members) member.rect->Owner().SetParent(parent);
 }
 
 // The most wanted prompt is laid first, where it wants to be if the display leaves room; each after it takes

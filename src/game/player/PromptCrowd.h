@@ -16,7 +16,7 @@ namespace game {
 // top of one another over their heads; instead they are stacked, each clear of the others. The one that she
 // is aiming at keeps its place over its owner, then the nearest, and the rest rise above them. None slips
 // under the rest of the display, such as the message feed or a thumb's button: it moves out from under it by
-// the shortest way.
+// the shortest way. Nor does a marker over a student farther off lie over one.
 class PromptCrowd {
  public:
   // Takes a prompt just placed over its owner into this frame's crowd, and settles the whole crowd again.
@@ -37,6 +37,7 @@ class PromptCrowd {
   static Vec2 PlaceFor(const Member& member, const std::vector<const Member*>& laid,
                        const std::vector<Vec2>& points, float gap);
   static void FindCovers(Scene& scene);
+  static void LiftOverMarkers();
 
   static inline const Scene* _scene = nullptr;
   static inline std::uint64_t _frame = 0;
