@@ -116,6 +116,29 @@ TEST_F(State, AnswersEveryLineWithOneLineOfJson) {
   EXPECT_NEAR(DeltaAngle(stage.Find("Roviz").Yaw(), 180), 0, 0.01f);
 }
 
+// What is drawn over a text hides it when it lies on its letters and cannot be read through; a dimming shade
+// over the whole screen, a faint veil, the text's own parts, or a box beside its letters hide nothing.
+TEST(Covered, NamesEachTextThatSomethingDrawnOverItHidesInPart) {
+  Stage stage{[](Scene& scene) {
+    Object& canvas = ui::AddCanvas(scene);
+    ui::AddLabel(canvas, "Under a card", At(anchor::kTopLeft, {20, -20}, {400, 40}), ui::Left(ui::kBody));
+    ui::AddLabel(canvas, "Beside a card", At(anchor::kTopLeft, {20, -80}, {400, 40}), ui::Left(ui::kBody));
+    Label& own = ui::AddLabel(canvas, "With its own badge", At(anchor::kBottom, {0, 20}, {400, 40}));
+    ui::AddImage(own.Owner(), ui::Icon("heart"), Fill());
+    ui::AddLabel(canvas, "Under a veil", At(anchor::kBottomLeft, {20, 20}, {300, 40}));
+    ui::AddLabel(canvas, "Under letters", At(anchor::kRight, {-20, 0}, {300, 40}));
+    // The card lies over the end of the first line, and stops short of the second.
+    ui::AddPanel(canvas, "Card", At(anchor::kTopLeft, {100, -10}, {300, 60}));
+    ui::AddShape(canvas, At(anchor::kBottomLeft, {0, 0}, {400, 100}), {.fill = ui::Faded(ui::kNight, 0.3f)});
+    ui::AddShape(canvas, Fill(-1), {.fill = ui::Faded(ui::kNight, 0.55f)}).Owner().SetName("Shade");
+    ui::AddLabel(canvas, "Over letters", At(anchor::kRight, {-20, 0}, {300, 40})).Owner().SetName("Caption");
+  }};
+  stage.Frame();
+  const Json state = StateOf(stage);
+  EXPECT_EQ(state["covered"], Json::parse(R"([{"text": "Under a card", "by": "Card"},
+                                               {"text": "Under letters", "by": "Caption"}])"));
+}
+
 TEST(Students, AreToldApartAndFoundByTheNamesThatThePlayerSees) {
   support::ClassYard yard;
   content::Student standing;

@@ -54,6 +54,12 @@ Json ControlsOf(const UiReport& ui) {
   return controls;
 }
 
+Json CoveredOf(const UiReport& ui) {
+  Json covered = Json::array();
+  for (const CoveredText& text : ui.covered) covered.push_back({{"text", text.text}, {"by", text.by}});
+  return covered;
+}
+
 Json SavedOf(Driver& driver) {
   Json saved = Json::object();
   for (const auto& [key, value] : driver.GetEngine().Use<SavedValues>().All()) {
@@ -131,6 +137,7 @@ Json StateOf(Driver& driver) {
           {"ad", OrNull(driver.Ad())},
           {"texts", ui.texts},
           {"overflow", ui.overflow},
+          {"covered", CoveredOf(ui)},
           {"controls", ControlsOf(ui)},
           {"saved", SavedOf(driver)},
           {"player", PlayerOf(driver)},

@@ -4,6 +4,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Announcement.h"
 #include "engine/ui/Ui.h"
 
 namespace content {
@@ -52,6 +53,11 @@ void AdCards::Update() {
     // The game sets its clock going again each frame.
     _engine.Use<Time>().scale = 0;
   }
+}
+
+bool AdCards::MayCover() const {
+  const Scene* scene = _engine.Use<SceneLoader>().Active();
+  return !scene || !IsBeingRead(*scene);
 }
 
 void AdCards::BuildBanner(Scene& scene) {

@@ -1,5 +1,6 @@
 // How the game's own ads look: a slim banner with a tip, and a full-screen card that holds the game still
-// until the player closes it. They follow the player into the next scene if it loads while they are up.
+// until the player closes it. They follow the player into the next scene if it loads while they are up. A
+// card never lands on a title or a result that is being read: it waits until it has been.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,7 @@ class AdCards final : public AdDisplay {
   void HideBanner() override;
   void ShowCard(const std::string& unit, std::function<void(AdCompletion)> closed) override;
   void Update() override;
+  bool MayCover() const override;
 
  private:
   void BuildBanner(Scene& scene);

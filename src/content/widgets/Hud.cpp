@@ -1,6 +1,7 @@
 #include "content/widgets/Hud.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Announcement.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/VirtualButton.h"
 
@@ -8,7 +9,6 @@ namespace content::ui {
 namespace {
 
 constexpr Shape kBadge{Faded(kCream, 0.94f), Faded(kBlush, 0.94f), 20, kPink, 2.5f, 7};
-constexpr float kLeftColumnWidth = 236;
 
 struct Choice {
   const char* name;
@@ -21,6 +21,8 @@ constexpr Choice kChoices[] = {{"Hi", "Y", {0, 64}},
                                {"Follow", "Kill", {156, 0}},
                                {"Bye", "A", {0, -64}}};
 constexpr Vec2 kChoiceSize{290, 56};
+// Below the left column: room for three lines, which go after a few seconds each.
+constexpr Place kFeedPlace = At(anchor::kTopLeft, {kMargin + 16, -262}, {380, 172});
 constexpr float kChoicePictureSize = 44;
 constexpr float kSlideSeconds = 0.3f;
 
@@ -117,8 +119,7 @@ Label& AddSubtitle(Object& parent) {
 }
 
 FeedDisplay AddMessageFeed(Object& parent) {
-  Object& panel =
-      AddColumn(parent, At(anchor::kTopLeft, {kMargin + 16, -204}, {380, 240}), 2, anchor::kTopLeft);
+  Object& panel = AddColumn(parent, kFeedPlace, 2, anchor::kTopLeft);
   panel.SetName("MessageFeed");
   return {panel, MakeFeedLine};
 }
@@ -138,6 +139,7 @@ Object& AddGameOverPanel(Object& canvas, Action replay, Action mainMenu) {
   Object& root = AddPanel(canvas, "GameOverMenu", Fill(-1), {Faded(kNight, 0), Faded(Rgb(0x3A0518), 0.9f)});
   root.SetActive(false);
   root.Add<Transition>().inSeconds = 0.6f;
+  root.Add<Announcement>().kind = Announcement::Kind::kResult;
   TextStyle title = Resized(kTitle, 84);
   title.outline = kCrimson;
   AddLabel(root, Tr("Interface", "GameOver"), At(anchor::kTop, {0, -40}, {1000, 110}), title);

@@ -5,9 +5,12 @@
 
 namespace content::ui {
 
-// Kept free for the displays that are built elsewhere.
-inline constexpr Place kSanityPlace = At(anchor::kTopLeft, {kMargin, -150}, {236, 36});
-inline constexpr Place kCountdownPlace = At(anchor::kTopRight, {-kMargin, -104}, {250, 76});
+// Kept free for the displays that are built elsewhere. The left column holds the clock, the balances, the
+// sanity and the police's countdown, and below them the message feed, clear of the phone that the pause
+// brings out at the right, of its camera's controls and of a thumb's joystick.
+inline constexpr float kLeftColumnWidth = 236;
+inline constexpr Place kSanityPlace = At(anchor::kTopLeft, {kMargin, -150}, {kLeftColumnWidth, 36});
+inline constexpr Place kCountdownPlace = At(anchor::kTopLeft, {kMargin, -194}, {kLeftColumnWidth, 60});
 inline constexpr Place kNoticePlace = At(anchor::kTopRight, {-kMargin, -192}, {340, 72});
 inline constexpr Place kWeaponDialPlace = At(anchor::kBottomRight, {-kMargin, kMargin}, {210, 210});
 inline constexpr Place kTouchSlotsPlace = At(anchor::kBottom, {-40, 14}, {360, 80});

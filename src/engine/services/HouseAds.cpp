@@ -60,7 +60,7 @@ void HouseAds::HideBanner() {
 void HouseAds::Pump() {
   _display->Update();
   for (const Done& answer : std::exchange(_answers, {})) answer();
-  if (!_card && !_waiting.empty()) ShowNextCard();
+  if (!_card && !_waiting.empty() && _display->MayCover()) ShowNextCard();
 }
 
 void HouseAds::ShowNextCard() {

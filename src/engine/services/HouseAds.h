@@ -20,9 +20,12 @@ class AdDisplay {
   virtual void ShowCard(const std::string& unit, std::function<void(AdCompletion)> closed) = 0;
   // Once a frame, before the answers: keeps what is up on the screen of whichever scene is now running.
   virtual void Update() {}
+  // Whether a card may come up now. One that may not waits, in its turn, until it may.
+  virtual bool MayCover() const { return true; }
 };
 
-// The built-in provider. It needs no network, and shows one card at a time, in the order of asking.
+// The built-in provider. It needs no network, and shows one card at a time, in the order of asking, each
+// when the display lets it.
 class HouseAds final : public AdProvider {
  public:
   enum class Call { kInitialize, kLoad, kShow, kLoadBanner };

@@ -109,7 +109,7 @@ void Layout::Visit(Object& object, const UiNode& parent, const Frame* slot) {
   for (const auto& component : object.Components()) {
     if (const Rect* rect = As<Rect>(*component)) {
       node.frame = slot ? *slot : Placed(parent.frame, *rect);
-      node.opacity *= rect->opacity;
+      node.opacity *= rect->hidden ? 0 : rect->opacity;
       node.pinned |= rect->screenPoint.has_value();
       pivot = rect->place.pivot;
     } else if (!component->IsEnabled()) {

@@ -48,6 +48,9 @@ class Rect final : public Component {
   std::optional<Vec2> screenPoint;
   // Fades this object and everything below it.
   float opacity = 1;
+  // Neither drawn nor pressed, with everything below it, while its object goes on as before: for a piece of
+  // the display that makes way for a panel for a while.
+  bool hidden = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Announcement.h"
 #include "game/KillerRush/KillerRushManager.h"
 #include "game/KillerRush/PlayerKillerRush.h"
 #include "game/KillerRush/Timer.h"
@@ -111,8 +112,12 @@ void AddRushResult(Object& canvas, game::KillerRushManager& match) {
   match.GameOverKillCount = AddLabel(lines, "", Sized(0, 76), Resized(kStrong, 48));
   AddButton(lines, Text("MainMenu"), ToMainMenu(match), kLine, Look::kPrimary, Icon("home"));
   card.SetActive(false);
+  // The count is read before an ad may come up over it.
+  card.Add<Announcement>().kind = Announcement::Kind::kResult;
   match.GameOverScreen = card;
   match.BlackFadeOut = AddBlackScreen(canvas, 1.2f);
+  // The dark after the whistle leads into the count, and holds an ad back as the count does.
+  match.BlackFadeOut->Add<Announcement>();
 }
 
 }  // namespace content

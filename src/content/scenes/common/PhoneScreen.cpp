@@ -1,5 +1,7 @@
 #include "content/scenes/common/PhoneScreen.h"
 
+#include "content/widgets/Hud.h"
+#include "content/widgets/MakesWay.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/Transition.h"
@@ -41,7 +43,6 @@ struct App {
 
 // How dark the shade over the game is while the phone is out.
 constexpr float kBehindThePhone = 0.3f;
-
 ControllerPtr TurnSideways() {
   const auto held = [](std::string name, float roll, float shift) {
     return AnimationClip{std::move(name), kTurnSeconds}
@@ -208,6 +209,8 @@ PhoneScreen AddPhoneScreen(Object& canvas, game::PauseMenu& pause, game::RovizSm
   phone.gallery = &AddGallery(*phone.body, root, Smartphone{smartphone});
   const Gallery photos{phone.gallery->Require<game::PhotoPreview>()};
   phone.mainButtons = &AddMainButtons(screen, phone, pause, smartphone, photos);
+  // Upright, or turned for the gallery.
+  MakeWayFor(root, *phone.body, HudRoot(canvas));
   root.SetActive(false);
   return phone;
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/common/SettingsPanel.h"
 
+#include "content/widgets/MakesWay.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
@@ -128,6 +129,8 @@ Object& AddSettingsPanel(Object& canvas, const SettingsOwners& owners) {
   const Dialog panel = AddDialog(canvas, Text("Settings"), kPanelSize);
   panel.root.SetName("SettingsMenu");
   AddImage(panel.card, Icon("gear"), At(anchor::kTopRight, {-30, -22}, {44, 44}), kPink);
+  // Nothing of the school behind it is of use while it is up, the police's countdown included.
+  MakeWayFor(panel.root, panel.card, canvas);
   Object& columns = AddRow(panel.body, Sized(0, 0), kColumnGap, anchor::kTop);
   AddGraphics(canvas, columns, owners);
   AddSoundAndCamera(columns, owners);

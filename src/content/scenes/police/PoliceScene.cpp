@@ -11,6 +11,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Announcement.h"
 #include "game/customisation/SetCursorPC.h"
 #include "game/murder/PoliceManager.h"
 
@@ -128,16 +129,21 @@ Object& AddSuspect(Scene& scene) {
 Object& AddChoices(Object& canvas, std::string name) {
   Object& panel = ui::AddPanel(canvas, std::move(name), At(anchor::kRight, {-48, -20}, {320, 196}));
   panel.SetActive(false);
+  // The verdict, which an ad waits to let her read.
+  panel.Add<Announcement>().kind = Announcement::Kind::kResult;
   return ui::AddColumn(panel, Fill(24), 16);
 }
 
 void AddInterface(Scene& scene, PoliceManager& manager) {
   Object& canvas = ui::AddCanvas(scene);
+  // The arrival's title and each finding go by in turn: no ad comes up over them.
   manager.header = ui::AddTitle(canvas, Tr(kTable, "The police have arrived")).Owner();
+  manager.header->Add<Announcement>();
 
   Label& findings =
       ui::AddLabel(canvas, {}, At(anchor::kBottom, {0, 36}, {1120, 96}), ui::Resized(ui::kCaption, 36));
   findings.Owner().SetActive(false);
+  findings.Owner().Add<Announcement>();
   manager.text = findings;
 
   const Ref<PoliceManager> police = manager;

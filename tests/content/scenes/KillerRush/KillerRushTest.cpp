@@ -17,6 +17,7 @@
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Announcement.h"
 #include "engine/ui/Label.h"
 #include "game/KillerRush/KillerRushManager.h"
 #include "game/KillerRush/NpcKillerRush.h"
@@ -26,6 +27,7 @@
 #include "game/frame/ConfigGame.h"
 #include "game/player/PkyController.h"
 #include "playtest/Driver.h"
+#include "playtest/State.h"
 #include "support/Hands.h"
 
 namespace {
@@ -174,9 +176,9 @@ TEST_P(RushMatchByHand, IsPlayedFromTheMapChoiceToTheCount) {
   EXPECT_LE(most, c.map.cap);
   EXPECT_GT(moved, 4 * stayed);
 
-  // The end of the match brings an ad, and the count comes once it is closed.
-  rush.driver.CloseAd();
+  // The end of the match shows the count, and an ad comes up once it has been read.
   ASSERT_TRUE(rush.driver.WaitForText("K.O. Count: ", 5));
+  rush.driver.CloseAd();
   const int count = KillerRushManager::KillCount;
   EXPECT_GE(count, 2);
   EXPECT_TRUE(rush.driver.Shows("K.O. Count: " + std::to_string(count)));
@@ -453,17 +455,23 @@ TEST(KillerRushGameOver, ClearsTheMapOfThoseStillThereAndShowsTheCount) {
   EXPECT_TRUE(rush.Students().empty());
   EXPECT_EQ(KillerRushManager::KillCount, 1);
   EXPECT_TRUE(KillerRushManager::isGameOver);
-  // The end brings an ad, which holds the game until it is closed.
-  rush.driver.CloseAd();
 
-  // No one comes after the end, and the clock, still going, ends nothing twice.
+  // No one comes after the end, and the clock, still going, ends nothing twice. The ad that the end asks
+  // for keeps off the dark before the count, and off the count until it has been read.
   rush.driver.Wait(2 - kMoment);
   EXPECT_FALSE(rush.Match().GameOverScreen->IsActive());
   EXPECT_FALSE(rush.driver.Shows("K.O. Count: "));
   rush.driver.Wait(1 + 2 * kMoment);
   EXPECT_TRUE(rush.driver.Shows("K.O. Count: 1"));
   EXPECT_TRUE(rush.Match().GameOverScreen->IsActive());
+  const auto adUp = [&] { return !playtest::StateOf(rush.driver)["ad"].is_null(); };
+  EXPECT_FALSE(adUp()) << "an ad came up over the dark before the count";
+  rush.driver.Wait(Announcement::kReadSeconds - 2 * kMoment);
+  EXPECT_FALSE(adUp()) << "an ad came up over the count before it could be read";
+  ASSERT_TRUE(rush.driver.WaitUntil(adUp, 4 * kMoment));
+  rush.driver.CloseAd();
   rush.driver.Wait(5);
+  EXPECT_TRUE(rush.driver.Shows("K.O. Count: 1")) << "the count went with the ad";
   EXPECT_TRUE(rush.Students().empty());
   EXPECT_EQ(removals, static_cast<int>(crowd.size()));
 }
@@ -487,8 +495,8 @@ TEST(KillerRushClock, CountsDownTurnsRedAndStopsAtNothing) {
     rush.driver.Frame();
     EXPECT_EQ(rush.Clock().text->Text(), "00:00");
   }
-  rush.driver.CloseAd();
   EXPECT_TRUE(rush.driver.WaitForText("K.O. Count: 0", 3.5));
+  rush.driver.CloseAd();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // A witness runs for the gate and calls the police; they come when the countdown runs out, or at once at her
 // next class, and blood on her decides what follows. The countdown itself never runs below nothing.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "content/campus/Spots.h"
+#include "engine/ui/Announcement.h"
 #include "engine/ui/Label.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/GoToHome.h"
@@ -12,6 +14,7 @@
 #include "game/murder/Countdown.h"
 #include "game/murder/PoliceSchool.h"
 #include "game/students/NpcMain.h"
+#include "playtest/State.h"
 #include "support/Bodies.h"
 #include "support/Lure.h"
 #include "support/Stage.h"
@@ -27,6 +30,8 @@ constexpr double kToTheCall = 90;
 constexpr double kCountdown = 120;
 constexpr double kBlackScreen = 2;
 constexpr double kArrival = 5;
+// Long enough to have seen the police's title, and short of the time to read a verdict.
+constexpr double kTitleRead = 1;
 // Where a ring of friends talks before class, each facing its middle.
 constexpr Vec3 kSeaGarden{25, 0, 7};
 
@@ -70,14 +75,19 @@ TEST_P(CalledByAWitness, BloodAloneDecidesTheArrest) {
     driver.Hold("Interact", 0.2);
     ASSERT_TRUE(driver.WaitForScene("PoliceScene", 2 + kBlackScreen + 0.1));
     EXPECT_EQ(game::DayCycle::CurrentTime, "Lunch Time") << "the class went on as the police came in";
-    // She stood up from the class as the police came in, and an ad came up over them.
-    driver.CloseAd();
+    // She asked for an ad as she stood up, but it keeps off the police's title.
+    driver.Wait(kTitleRead);
+    const playtest::Json state = playtest::StateOf(driver);
+    EXPECT_TRUE(state["ad"].is_null()) << "an ad came up over the police's arrival";
+    EXPECT_THAT(state["texts"], testing::Contains("The police have arrived"));
   }
   EXPECT_EQ(PoliceSchool::PlayerWithBlood, bloody);
   EXPECT_EQ(PoliceSchool::bodiesInSchool, 1);
   EXPECT_EQ(PoliceSchool::BodiesInWater, 0);
 
   ASSERT_TRUE(driver.WaitForText("Police discover 1 bodies scattered around the school", kArrival + 0.1));
+  // The ad that she asked for as she stood up from the class keeps off the police's findings.
+  EXPECT_EQ(driver.Ad(), "");
   if (bloody) {
     ASSERT_TRUE(driver.WaitForText("Roviz has been arrested", 11));
     EXPECT_FALSE(driver.Shows("Continue"));
@@ -87,6 +97,11 @@ TEST_P(CalledByAWitness, BloodAloneDecidesTheArrest) {
     ASSERT_TRUE(driver.WaitForText("The police did not find any murder weapon", 6));
     EXPECT_TRUE(driver.Shows("Continue"));
     EXPECT_FALSE(driver.Shows("Roviz has been arrested"));
+    // Once the verdict has been read, the ad comes up over it; the verdict is still there when it goes.
+    driver.Wait(Announcement::kReadSeconds - kTitleRead);
+    EXPECT_EQ(driver.Ad(), "") << "an ad came up before the verdict could be read";
+    driver.CloseAd();
+    EXPECT_TRUE(driver.Shows("The police did not find any murder weapon"));
     // Free, she walks home through the evening city.
     driver.Click("Continue");
     ASSERT_TRUE(driver.WaitForScene("DEMO JAPAN", 2));
