@@ -76,7 +76,8 @@ void FillFrontPage(const Pages& pages, game::MainMenu& menu) {
       Look::kPlain, Icon("shirt"));
   auto& shopIcon = customise.Owner().Add<game::RandomIconStore>();
   shopIcon._storeImage = customise.Owner().Child(1).Require<Image>();
-  shopIcon._adSprite = Icon("video");
+  // Both are her shirt, so that the button keeps its face; one of them says that items come with a video.
+  shopIcon._adSprite = Icon("shirt-ad");
   shopIcon._storeSprite = Icon("shirt");
   AddButton(
       column, MenuText("Endings"), [main] { main->EndingsScreen(true); }, kLine, Look::kPlain,
