@@ -90,8 +90,8 @@ Views AddViews(Scene& scene) {
   };
   return {&point("WholeView", kModelSpot + Vec3{-0.7f, 0.95f, 4.6f}),
           &point("WholeLook", kModelSpot + Vec3{-0.7f, 0.8f, 0}),
-          &point("CloseView", kModelSpot + Vec3{-0.45f, 1.4f, 2.4f}),
-          &point("CloseLook", kModelSpot + Vec3{-0.45f, 1.3f, 0})};
+          &point("CloseView", kModelSpot + Vec3{-0.6f, 1.4f, 2.4f}),
+          &point("CloseLook", kModelSpot + Vec3{-0.6f, 1.3f, 0})};
 }
 
 struct Dressing {
@@ -106,6 +106,7 @@ Object& AddLockMark(Object& picture) {
       AddShape(picture, At(anchor::kBottomRight, {-2, 2}, Vec2{kBadgeSide + 4}),
                {.fill = Faded(kNight, 0.72f), .radius = kRound, .outline = kWhite, .outlineWidth = 2})
           .Owner();
+  mark.SetName("Locked");
   AddImage(mark, Icon("lock"), Fill(8));
   return mark;
 }
