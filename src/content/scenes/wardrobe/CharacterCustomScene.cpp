@@ -122,14 +122,15 @@ Object& AddWornMark(Object& tile) {
   return mark;
 }
 
-void AddItem(Object& cell, const Tab& tab, std::size_t index, const Sprite& picture,
+void AddItem(Object& cell, const Tab& tab, std::size_t index, const wardrobe::ItemPicture& picture,
              const Dressing& dressing) {
   Button& tile = AddTile(cell, ItemName(tab, index), {}, Sized(kTileSize.x, kTileSize.y));
   // The shop writes "Use" or "Unlock" on the first label, and shows the item's picture on the second child.
   AddLabel(tile.Owner(), WardrobeText("Unlock"), At(anchor::kBottom, {0, 6}, {kTileSize.x - 12, 24}),
            Resized(kStrong, 18));
-  Image& shown = AddImage(tile.Owner(), picture, At(anchor::kTop, {0, -6}, Vec2{kPictureSide}));
+  Image& shown = AddImage(tile.Owner(), picture.sprite, At(anchor::kTop, {0, -6}, Vec2{kPictureSide}));
   shown.greyed = true;
+  wardrobe::DrawWhenShown(picture, shown.Owner());
 
   auto& outfit = tile.Owner().Add<game::StoreOutfit>();
   outfit.OutfitName = ItemName(tab, index);
@@ -138,7 +139,7 @@ void AddItem(Object& cell, const Tab& tab, std::size_t index, const Sprite& pict
   outfit.isHat = tab.kind == Kind::kHat;
   outfit.isFace = tab.kind == Kind::kFace;
   outfit.isAnimPack = tab.kind == Kind::kMoves;
-  outfit.useSprite = picture;
+  outfit.useSprite = picture.sprite;
   outfit.lockMark = AddLockMark(shown.Owner());
   outfit.wornMark = AddWornMark(tile.Owner());
   outfit.Player = dressing.player;
@@ -151,7 +152,7 @@ void AddItem(Object& cell, const Tab& tab, std::size_t index, const Sprite& pict
 
 float RowHeight(Kind kind) { return kTileSize.y + (kind == Kind::kHair ? kTryHeight + 4 : 0); }
 
-void AddCell(Object& grid, const Tab& tab, std::size_t index, const Sprite& picture,
+void AddCell(Object& grid, const Tab& tab, std::size_t index, const wardrobe::ItemPicture& picture,
              const Dressing& dressing) {
   if (tab.kind != Kind::kHair) return AddItem(grid, tab, index, picture, dressing);
   // A hair may be tried on before it is unlocked.

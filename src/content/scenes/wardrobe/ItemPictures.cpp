@@ -41,26 +41,38 @@ constexpr Framing kHeadTurned{28, 1.75f, 1.38f};
 // Her face, from in front.
 constexpr Framing kFace{8, 1.15f, 1.42f};
 
-// Holds every figure still once it has taken its pose, then lets the cameras draw.
+// Holds every figure still once it has taken its pose.
 class Studio final : public Component {
  public:
   void Update() override {
-    if (_settled) return;
     _waited += DeltaTime();
     if (_waited < kSettleSeconds) return;
-    _settled = true;
     for (const Ref<Animator>& animator : animators) animator->SetEnabled(false);
     for (const Ref<SkirtCloth>& skirt : skirts) skirt->SetEnabled(false);
-    for (const Ref<Camera>& camera : cameras) camera->SetEnabled(true);
+    SetEnabled(false);
   }
 
   std::vector<Ref<Animator>> animators;
   std::vector<Ref<SkirtCloth>> skirts;
-  std::vector<Ref<Camera>> cameras;
 
  private:
   float _waited = 0;
-  bool _settled = false;
+};
+
+// Lets its camera draw once the figure stands still and the picture is to be seen.
+class DrawnWhenShown final : public Component {
+ public:
+  void Update() override {
+    _waited += DeltaTime();
+    if (_waited < kSettleSeconds || !shower || !shower->IsActive()) return;
+    Require<Camera>().SetEnabled(true);
+    SetEnabled(false);
+  }
+
+  Ref<Object> shower;
+
+ private:
+  float _waited = 0;
 };
 
 struct Sitting {
@@ -71,7 +83,7 @@ struct Sitting {
   bool schoolUniform = false;
 };
 
-Sprite Portray(Object& place, Studio& studio, const Sitting& sitting) {
+ItemPicture Portray(Object& place, Studio& studio, const Sitting& sitting) {
   Object& figure = place.AddChild("Figure");
   const Character body = BuildCharacter(figure, sitting.look);
   if (sitting.schoolUniform) WearSchoolUniform(body, sitting.look);
@@ -93,13 +105,12 @@ Sprite Portray(Object& place, Studio& studio, const Sitting& sitting) {
     return Pixels{kPicturePixels, kPicturePixels};
   });
   camera.SetEnabled(false);
-  studio.cameras.emplace_back(camera);
-  return {.texture = camera.target};
+  return {{.texture = camera.target}, &eye};
 }
 
 }  // namespace
 
-const std::vector<Sprite>& ItemPictures::Of(Kind kind) const {
+const std::vector<ItemPicture>& ItemPictures::Of(Kind kind) const {
   switch (kind) {
     case Kind::kHair:
       return hairs;
@@ -152,6 +163,10 @@ ItemPictures AddItemPictures(Scene& scene) {
   for (const ControllerPtr& moves : PlayerPacks())
     pictures.moves.push_back(portray({her, moves, kWholeFigure}));
   return pictures;
+}
+
+void DrawWhenShown(const ItemPicture& picture, Object& shower) {
+  picture.eye->Add<DrawnWhenShown>().shower = shower;
 }
 
 }  // namespace content::wardrobe

@@ -11,19 +11,27 @@ namespace content::wardrobe {
 
 enum class Kind { kOutfit, kHair, kHat, kFace, kMoves };
 
-// Each kind's pictures, in the order of its items.
-struct ItemPictures {
-  std::vector<Sprite> outfits;
-  std::vector<Sprite> hairs;
-  std::vector<Sprite> hats;
-  std::vector<Sprite> faces;
-  std::vector<Sprite> moves;
-
-  const std::vector<Sprite>& Of(Kind kind) const;
+// One item's picture, and the camera that draws it.
+struct ItemPicture {
+  Sprite sprite;
+  Object* eye = nullptr;
 };
 
-// Stands a still figure of her for each item far above the roof, out of every view, with a camera that
-// draws it into its picture on the first frame that is drawn once she has taken her pose.
+// Each kind's pictures, in the order of its items.
+struct ItemPictures {
+  std::vector<ItemPicture> outfits;
+  std::vector<ItemPicture> hairs;
+  std::vector<ItemPicture> hats;
+  std::vector<ItemPicture> faces;
+  std::vector<ItemPicture> moves;
+
+  const std::vector<ItemPicture>& Of(Kind kind) const;
+};
+
+// Stands a still figure of her for each item far above the roof, out of every view, with a camera of its own.
 ItemPictures AddItemPictures(Scene& scene);
+// The picture is drawn on the first frame that is drawn once she has taken her pose and `shower` is shown, so
+// that opening the wardrobe costs nothing and each tab draws only its own.
+void DrawWhenShown(const ItemPicture& picture, Object& shower);
 
 }  // namespace content::wardrobe
