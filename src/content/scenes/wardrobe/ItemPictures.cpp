@@ -11,6 +11,7 @@
 #include "content/scenes/menus/MenuStage.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkirtCloth.h"
+#include "engine/animation/SpringBones.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Texture.h"
 
@@ -41,19 +42,18 @@ constexpr Framing kHeadTurned{28, 1.75f, 1.38f};
 // Her face, from in front.
 constexpr Framing kFace{8, 1.15f, 1.42f};
 
-// Holds every figure still once it has taken its pose.
+// Holds every figure still once it has taken its pose, so that none of them costs anything from then on.
 class Studio final : public Component {
  public:
   void Update() override {
     _waited += DeltaTime();
     if (_waited < kSettleSeconds) return;
-    for (const Ref<Animator>& animator : animators) animator->SetEnabled(false);
-    for (const Ref<SkirtCloth>& skirt : skirts) skirt->SetEnabled(false);
+    for (const Ref<Component>& motion : moving) motion->SetEnabled(false);
     SetEnabled(false);
   }
 
-  std::vector<Ref<Animator>> animators;
-  std::vector<Ref<SkirtCloth>> skirts;
+  // Her animator, her skirt's cloth and the springs of her hair.
+  std::vector<Ref<Component>> moving;
 
  private:
   float _waited = 0;
@@ -88,8 +88,9 @@ ItemPicture Portray(Object& place, Studio& studio, const Sitting& sitting) {
   const Character body = BuildCharacter(figure, sitting.look);
   if (sitting.schoolUniform) WearSchoolUniform(body, sitting.look);
   body.animator->SetController(sitting.moves);
-  studio.animators.emplace_back(*body.animator);
-  if (body.skirt) studio.skirts.emplace_back(*body.skirt);
+  studio.moving.emplace_back(*body.animator);
+  if (body.skirt) studio.moving.emplace_back(*body.skirt);
+  for (SpringBones* springs : figure.GetAllInChildren<SpringBones>()) studio.moving.emplace_back(*springs);
 
   const Framing& framing = sitting.framing;
   const float turn = glm::radians(framing.degrees);
