@@ -114,7 +114,8 @@ Object& AddLockMark(Object& picture) {
 // A rose ring round the button of what she wears now, with a tick in its corner.
 Object& AddWornMark(Object& tile) {
   Object& mark = AddGroup(tile, "Worn");
-  AddShape(mark, Fill(-3), {.radius = 21, .outline = kRose, .outlineWidth = 3});
+  // Inside the button, so that the focus ring round it stays clear.
+  AddShape(mark, Fill(1), {.radius = 17, .outline = kRose, .outlineWidth = 3.5f});
   Object& badge =
       AddShape(mark, At(anchor::kTopRight, {6, 6}, Vec2{kBadgeSide}), {kPink, kRose, kRound, kWhite, 2})
           .Owner();
