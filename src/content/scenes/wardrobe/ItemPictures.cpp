@@ -81,6 +81,8 @@ struct Sitting {
   Framing framing;
   // In the uniform that was chosen for school.
   bool schoolUniform = false;
+  // Caught in her stride, where one way of moving shows best against another.
+  bool walking = false;
 };
 
 ItemPicture Portray(Object& place, Studio& studio, const Sitting& sitting) {
@@ -88,6 +90,7 @@ ItemPicture Portray(Object& place, Studio& studio, const Sitting& sitting) {
   const Character body = BuildCharacter(figure, sitting.look);
   if (sitting.schoolUniform) WearSchoolUniform(body, sitting.look);
   body.animator->SetController(sitting.moves);
+  body.animator->SetBool("Walk", sitting.walking);
   studio.moving.emplace_back(*body.animator);
   if (body.skirt) studio.moving.emplace_back(*body.skirt);
   for (SpringBones* springs : figure.GetAllInChildren<SpringBones>()) studio.moving.emplace_back(*springs);
@@ -162,7 +165,7 @@ ItemPictures AddItemPictures(Scene& scene) {
     pictures.faces.push_back(portray({look, standing, kFace}));
   }
   for (const ControllerPtr& moves : PlayerPacks())
-    pictures.moves.push_back(portray({her, moves, kWholeFigure}));
+    pictures.moves.push_back(portray({her, moves, kWholeFigure, false, true}));
   return pictures;
 }
 
