@@ -18,6 +18,8 @@ float Depth() {
 void main() {
   if (vSoftness == 0.0) {
     color = texture(uPicture, vPoint) * vFill;
+    // Something not had yet: its brightness, without its colours.
+    if (vShape.x > 0.5) color.rgb = vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11)));
     return;
   }
   float depth = Depth();

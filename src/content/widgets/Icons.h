@@ -11,12 +11,12 @@ namespace content::ui {
 
 // White, to be tinted.
 inline constexpr std::string_view kTintedIcons[] = {
-    "back",   "bag",    "book",  "camera", "cart",   "chat",   "check",   "clock", "close",
-    "crouch", "door",   "down",  "drop",   "eye",    "face",   "gallery", "gear",  "globe",
-    "hair",   "hand",   "hat",   "heart",  "home",   "info",   "laugh",   "left",  "lock",
-    "menu",   "minus",  "music", "pan",    "pause",  "pencil", "person",  "phone", "play",
-    "plus",   "replay", "right", "run",    "selfie", "shirt",  "siren",   "skull", "star",
-    "sun",    "sunset", "train", "trash",  "trophy", "up",     "video"};
+    "back",   "bag",    "book",   "camera", "cart",   "chat",   "check",    "clock", "close",
+    "crouch", "door",   "down",   "drop",   "eye",    "face",   "gallery",  "gear",  "globe",
+    "hair",   "hand",   "hat",    "heart",  "home",   "info",   "laugh",    "left",  "lock",
+    "menu",   "minus",  "music",  "pan",    "pause",  "pencil", "person",   "phone", "play",
+    "plus",   "replay", "right",  "run",    "selfie", "shirt",  "shirt-ad", "siren", "skull",
+    "star",   "sun",    "sunset", "train",  "trash",  "trophy", "up",       "video"};
 // In their own colours: the things she carries, gives and earns, and the marks over the world.
 inline constexpr std::string_view kColouredIcons[] = {
     "arrow", "blossom",  "emerald", "flowers", "marker", "no-photo", "yen",      "axe",

@@ -1,5 +1,6 @@
 #include "engine/camera/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -19,7 +20,7 @@ Vec2 HalfExtent(const Camera& camera) {
 Camera* Camera::Main(const Scene& scene) {
   for (Component* component : scene.AllOf(TypeOf<Camera>())) {
     auto* camera = static_cast<Camera*>(component);
-    if (camera->isMain && camera->IsEnabled() && camera->Owner().IsActive()) return camera;
+    if (camera->isMain && !camera->target && camera->IsEnabled() && camera->Owner().IsActive()) return camera;
   }
   return nullptr;
 }
@@ -27,12 +28,13 @@ Camera* Camera::Main(const Scene& scene) {
 Camera* Camera::Drawing(const Scene& scene) {
   Camera* top = nullptr;
   for (Camera* camera : scene.FindAll<Camera>()) {
-    if (camera->IsEnabled() && (!top || camera->depth >= top->depth)) top = camera;
+    if (camera->IsEnabled() && !camera->target && (!top || camera->depth >= top->depth)) top = camera;
   }
   return top;
 }
 
 float Camera::Aspect() const {
+  if (target) return static_cast<float>(target->Width()) / static_cast<float>(std::max(target->Height(), 1));
   const Vec2 size = glm::max(Use<Screen>().Size(), 1.f);
   return size.x / size.y;
 }

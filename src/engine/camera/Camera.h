@@ -3,6 +3,7 @@
 #include "engine/camera/Frustum.h"
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -11,7 +12,8 @@ class Camera final : public Component {
  public:
   enum class Clear { kSky, kSolidColor };
 
-  // The first camera marked `isMain` that is switched on, on an active object; or null.
+  // The first camera marked `isMain` that is switched on, on an active object, and draws to the screen; or
+  // null.
   static Camera* Main(const Scene& scene);
   // The one that the player sees through: of those switched on, the highest `depth`, and then the newest.
   static Camera* Drawing(const Scene& scene);
@@ -37,6 +39,9 @@ class Camera final : public Component {
   LayerMask cullingMask = kAllLayers;
   bool isMain = true;
   int depth = 0;
+  // When set, the camera draws into this picture instead, once, on a clear ground and with no shadows: a
+  // small rendering for the interface to show. Such a camera is neither the main one nor the one drawn.
+  TexturePtr target;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "engine/core/Service.h"
@@ -39,9 +40,13 @@ class Renderer final : public Service {
   struct Passes;
 
   Passes& GetPasses();
+  // Each camera with a picture of its own that has not been drawn yet draws it now.
+  void DrawPictures(Scene& scene);
 
   std::unique_ptr<Passes> _passes;
   DrawStats _stats;
+  // The cameras' pictures that have been drawn, kept until they are gone.
+  std::map<const Texture*, std::weak_ptr<const Texture>> _drawnPictures;
   // The graphics card's mark at the end of the frame before, while it may still be drawing it.
   void* _lastFrame = nullptr;
 };

@@ -29,6 +29,8 @@ class Image final : public Component {
   Color color = kWhite;
   // The sprite fills the box instead of keeping its proportions.
   bool stretch = false;
+  // The sprite is drawn in greys, for something that is not had yet.
+  bool greyed = false;
   // Controls that lie under it can be neither pressed nor focused.
   bool blocksPointer = false;
 };

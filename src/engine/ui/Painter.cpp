@@ -107,18 +107,18 @@ void Painter::AddRoundedQuad(const Frame& frame, const Shape& shape, const Color
 }
 
 void Painter::AddTexturedQuad(const Frame& frame, unsigned texture, Vec2 topLeft, Vec2 span,
-                              const Color& color) {
+                              const Color& color, bool greyed) {
   if (texture != _texture) Flush();
   _texture = texture;
   for (const Vec2& corner : kCorners) {
     _vertices.push_back({frame.ToScreen(frame.size * corner), topLeft + span * Vec2{corner.x, 1 - corner.y},
-                         Premultiplied(color)});
+                         Premultiplied(color), Color{0}, Vec4{greyed ? 1 : 0, 0, 0, 0}});
   }
 }
 
-void Painter::AddAtlasQuad(const Frame& frame, const Atlas::Entry& entry, const Color& color) {
+void Painter::AddAtlasQuad(const Frame& frame, const Atlas::Entry& entry, const Color& color, bool greyed) {
   constexpr float kSide = Atlas::kSide;
-  AddTexturedQuad(frame, _atlas.GlTexture(), entry.at / kSide, entry.size / kSide, color);
+  AddTexturedQuad(frame, _atlas.GlTexture(), entry.at / kSide, entry.size / kSide, color, greyed);
 }
 
 Atlas::Entry Painter::FromAtlas(const Atlas::Id& id, const std::function<GlyphPicture()>& paint) {
@@ -154,10 +154,10 @@ const Painter::Drawing& Painter::LoadDrawing(const std::string& art) {
   return drawing;
 }
 
-void Painter::DrawSprite(Frame frame, const Sprite& sprite, bool stretch, const Color& tint) {
+void Painter::DrawSprite(Frame frame, const Sprite& sprite, bool stretch, const Color& tint, bool greyed) {
   if (sprite.texture) {
     if (!stretch) frame = Letterboxed(frame, {sprite.texture->Width(), sprite.texture->Height()});
-    return AddTexturedQuad(frame, _renderer.GlTexture(sprite.texture), Vec2{0}, Vec2{1}, tint);
+    return AddTexturedQuad(frame, _renderer.GlTexture(sprite.texture), Vec2{0}, Vec2{1}, tint, greyed);
   }
   const Drawing& drawing = LoadDrawing(sprite.art);
   if (drawing.svg.empty()) return;
@@ -165,7 +165,7 @@ void Painter::DrawSprite(Frame frame, const Sprite& sprite, bool stretch, const 
   const glm::ivec2 pixels{glm::clamp(glm::round(frame.size * PaintingScale(frame)), 1.0f, kLargestPainting)};
   frame.origin = glm::round(frame.origin);
   const auto paint = [&] { return GlyphPicture{PaintSvg(drawing.svg, pixels.x, pixels.y)}; };
-  AddAtlasQuad(frame, FromAtlas({0, pixels.x, pixels.y, sprite.art}, paint), tint);
+  AddAtlasQuad(frame, FromAtlas({0, pixels.x, pixels.y, sprite.art}, paint), tint, greyed);
 }
 
 void Painter::DrawText(const Frame& frame, const Label& label, const Color& tint) {

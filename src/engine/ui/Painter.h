@@ -23,7 +23,8 @@ class Painter {
 
   void Begin(Vec2 screen, float canvasScale);
   void DrawShape(const Frame& frame, const Shape& shape, const Color& tint);
-  void DrawSprite(Frame frame, const Sprite& sprite, bool stretch, const Color& tint);
+  // Greyed, it is drawn in the greys of its own brightness.
+  void DrawSprite(Frame frame, const Sprite& sprite, bool stretch, const Color& tint, bool greyed = false);
   void DrawText(const Frame& frame, const Label& label, const Color& tint);
   void End();
 
@@ -34,7 +35,8 @@ class Painter {
     Vec2 point;
     Color fill;
     Color outline{0};
-    // Half the width and height, the radius and the outline's width, in pixels.
+    // Half the width and height, the radius and the outline's width, in pixels. For a textured quad, x is 1
+    // when it is to be drawn in greys.
     Vec4 shape{0};
     // Pixels over which a shape's edge fades. 0 marks a textured quad.
     float softness = 0;
@@ -46,8 +48,9 @@ class Painter {
   };
 
   void AddRoundedQuad(const Frame& frame, const Shape& shape, const Color& tint, float softness);
-  void AddTexturedQuad(const Frame& frame, unsigned texture, Vec2 topLeft, Vec2 span, const Color& color);
-  void AddAtlasQuad(const Frame& frame, const Atlas::Entry& entry, const Color& color);
+  void AddTexturedQuad(const Frame& frame, unsigned texture, Vec2 topLeft, Vec2 span, const Color& color,
+                       bool greyed = false);
+  void AddAtlasQuad(const Frame& frame, const Atlas::Entry& entry, const Color& color, bool greyed = false);
   void AddLetters(const Frame& frame, const Label& label, float grow, const Color& color);
   Atlas::Entry FromAtlas(const Atlas::Id& id, const std::function<GlyphPicture()>& paint);
   const Drawing& LoadDrawing(const std::string& art);

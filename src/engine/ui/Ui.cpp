@@ -88,9 +88,15 @@ Control* Ui::Hovered() const { return _hovered.Get(); }
 bool Ui::Blocks(Vec2 pixels) const { return Layout{GetScene()}.HitTest(pixels) != nullptr; }
 
 void Ui::Update() {
-  if (_live.empty()) return;
+  if (_live.empty()) {
+    _hadControlsInReach = false;
+    return;
+  }
   auto& input = GetScene().Use<Input>();
-  _showsFocus = input.LastDevice() == Device::kController || input.LastDevice() == Device::kKeyboard;
+  _steering = input.LastDevice() == Device::kController || input.LastDevice() == Device::kKeyboard;
+  const bool pointed =
+      input.MouseDelta() != Vec2{0} || input.Direct(MouseButton::kLeft).down || !input.Touches().empty();
+  if (pointed || input.LastDevice() == Device::kTouch) _placedUnasked = false;
   UpdatePointers(input);
   if (UpdateTyping(input)) return;
   GoBack(input);
@@ -182,7 +188,10 @@ void Ui::GoBack(Input& input) {
 
 void Ui::UpdateFocus(Input& input) {
   const glm::ivec2 step = ReadStep(input);
-  if (std::ranges::none_of(_live, &Control::navigable)) return;
+  if (std::ranges::none_of(_live, &Control::navigable)) {
+    _hadControlsInReach = false;
+    return;
+  }
   const Layout layout{GetScene()};
   std::vector<Control*> reachable;
   for (const UiNode& node : layout.Nodes()) {
@@ -191,7 +200,10 @@ void Ui::UpdateFocus(Input& input) {
       reachable.push_back(control);
     }
   }
+  const bool cameUp = !_hadControlsInReach && !reachable.empty();
+  _hadControlsInReach = !reachable.empty();
   KeepFocusInReach(reachable);
+  if (cameUp && _selected && input.LastDevice() != Device::kTouch) _placedUnasked = true;
   if (!_selected) return;
 
   if (Take(input, PadButton::kA) || Take(input, Key::kReturn) || Take(input, Key::kSpace)) {

@@ -30,8 +30,9 @@ class Ui final : public SceneSystem {
   void Select(Control* control);
   Control* Selected() const;
   Control* Hovered() const;
-  // The focus is only drawn for a player who steers it.
-  bool ShowsFocus() const { return _showsFocus; }
+  // The focus is drawn for a player who steers it, and on a panel that comes up by itself (a choice at the
+  // end of a scene) until the pointer moves, so that nobody is left to guess which button is about to act.
+  bool ShowsFocus() const { return _steering || _placedUnasked; }
   // Off while the game walks the player with the left stick and the arrow keys over controls that stay up,
   // so that walking keeps the focus where it is: then only the pad's cross steers it.
   void LetMovementSteerFocus(bool steers) { _movementSteersFocus = steers; }
@@ -65,8 +66,12 @@ class Ui final : public SceneSystem {
   // Had the focus until something covered it, and gets it back afterwards.
   std::vector<Ref<Control>> _covered;
   Ref<Object> _holdsInput;
-  bool _showsFocus = false;
   bool _movementSteersFocus = true;
+  // The last device used was the keyboard or a controller.
+  bool _steering = false;
+  // The focus went to a panel that came up where no control had been in reach, and nothing has pointed since.
+  bool _placedUnasked = false;
+  bool _hadControlsInReach = false;
   glm::ivec2 _heldStep{0};
   float _repeatIn = 0;
 };

@@ -54,7 +54,9 @@ void UiRenderer::Draw(Scene& scene) {
     const Color tint = TintOf(node);
     if (const Image* image = node.image; image && image->color.w > 0) {
       _painter->DrawShape(node.frame, image->shape, image->color * tint);
-      if (image->sprite) _painter->DrawSprite(node.frame, image->sprite, image->stretch, image->color * tint);
+      if (image->sprite) {
+        _painter->DrawSprite(node.frame, image->sprite, image->stretch, image->color * tint, image->greyed);
+      }
     }
     if (node.label) _painter->DrawText(node.frame, *node.label, tint);
     if (const float width = node.control ? RingWidth(scene.Use<Ui>(), *node.control) : 0; width > 0) {

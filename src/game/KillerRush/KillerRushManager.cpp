@@ -40,7 +40,6 @@ constexpr Map kMaps[] = {
     {"Entrance", &Manager::PlayerSpawnPointEntrance, &Manager::EntranceSpawnPoints, 1, 60}};
 
 constexpr int kFirstStudents = 5;
-constexpr Color kChosenColor{0, 1, 0, 1};
 constexpr float kPulseSeconds = 0.15f;
 // The screen is black for both: while the map empties, and while she takes her pose.
 constexpr float kFadeSeconds = 2;
@@ -78,7 +77,7 @@ void KillerRushManager::Update() {
 void KillerRushManager::SelectMap(std::string_view map) {
   LevelScene = map;
   for (std::size_t index = 0; index < mapsButton.size(); ++index) {
-    mapsButton[index]->style.color = kMaps[index].name == map ? kChosenColor : kWhite;
+    mapsButton[index]->style.color = kMaps[index].name == map ? chosenMapColor : mapColor;
   }
 }
 

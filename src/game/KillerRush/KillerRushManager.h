@@ -50,8 +50,10 @@ class KillerRushManager final : public Component {
 
   std::vector<Ref<Object>> rooftopSpawnPoints, GymSpawnPoints, EntranceSpawnPoints;
   Ref<Object> PlayerSpawnPointRooftop, PlayerSpawnPointGym, PlayerSpawnPointEntrance;
-  // The labels of the three maps' buttons, in the order above.
+  // The labels of the three maps' buttons, in the order above, and how they tell the chosen one.
   std::vector<Ref<Label>> mapsButton;
+  Color mapColor = kWhite;
+  Color chosenMapColor{0, 1, 0, 1};
   Ref<Object> selectMap;
 
   Ref<InterstitialAds> ads;

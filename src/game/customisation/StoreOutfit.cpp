@@ -15,7 +15,19 @@ void StoreOutfit::Start() {
 
 void StoreOutfit::Update() {
   Owner().GetInChildren<Label>()->SetText(Tr("Wardrobe", Purchased ? "Use" : "Unlock"));
-  if (Purchased) Owner().Child(1).Require<Image>().sprite = useSprite;
+  auto& picture = Owner().Child(1).Require<Image>();
+  if (Purchased) picture.sprite = useSprite;
+  picture.greyed = !Purchased;
+  if (lockMark) lockMark->SetActive(!Purchased);
+  if (wornMark) wornMark->SetActive(IsWorn());
+}
+
+bool StoreOutfit::IsWorn() const {
+  if (isHair && !isFace) return CharacterCustom::HairId == id;
+  if (isHat && !isHair) return CharacterCustom::HatsId == id;
+  if (isFace) return CharacterCustom::FaceId == id;
+  if (isAnimPack) return Player && Player->Require<PlayerAnimationPack>().CurrentPack() == id;
+  return CharacterCustom::OutfitId == id;
 }
 
 void StoreOutfit::ButtonClick() {

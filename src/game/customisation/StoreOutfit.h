@@ -18,6 +18,8 @@ class StoreOutfit final : public Component {
   // The ad has ended.
   void OnBuyConfirm();
   void OnPurchased();
+  // She wears it now, or moves by it.
+  bool IsWorn() const;
 
   // Also the key under which the item is saved as unlocked.
   std::string OutfitName;
@@ -27,8 +29,11 @@ class StoreOutfit final : public Component {
   bool isHat = false;
   bool isFace = false;
   bool isAnimPack = false;
-  // What the button's second child shows once the item is unlocked.
+  // What the button's second child shows once the item is unlocked. Until then it shows its picture in greys.
   Sprite useSprite;
+  // Shown while the item is locked, and while she wears it.
+  Ref<Object> lockMark;
+  Ref<Object> wornMark;
   Ref<Object> Player;
   bool Purchased = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/RunState.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
+#include "engine/locale/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
@@ -100,6 +101,12 @@ void MainMenu::ShowBrowsedChapter() {
   if (_rivalNameText && _camPosChapters < static_cast<int>(_rivalsNames.size())) {
     _rivalNameText->SetText(_rivalsNames[_camPosChapters]);
   }
+  if (_chapterNumberText) {
+    _chapterNumberText->SetText(fmt::format("{} {} / {}", Use<Localization>().Get(kTable, "Chapter"),
+                                            _camPosChapters + 1, kPlayableChapters));
+  }
+  if (_previousChapterButton) _previousChapterButton->SetActive(_camPosChapters > 0);
+  if (_nextChapterButton) _nextChapterButton->SetActive(_camPosChapters < kPlayableChapters - 1);
   const bool open = _camPosChapters < kPlayableChapters;
   if (_playButton) {
     _playButton->interactable = open;

@@ -71,7 +71,12 @@ class MainMenu final : public Component {
   bool isChapterSelect = false;
   std::vector<std::string> _rivalsNames;
   Ref<Label> _rivalNameText;
+  // "Chapter 2 / 3", over the name.
+  Ref<Label> _chapterNumberText;
   Ref<Label> _progressRivalText;
+  // Each is hidden where browsing stops.
+  Ref<Object> _previousChapterButton;
+  Ref<Object> _nextChapterButton;
   Ref<Button> _playButton;
   bool onChapterSelect = false;
   Ref<Object> _endingsScreen;

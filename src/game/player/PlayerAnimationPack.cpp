@@ -1,5 +1,6 @@
 #include "game/player/PlayerAnimationPack.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -36,6 +37,15 @@ void PlayerAnimationPack::Start() {
 void PlayerAnimationPack::SetAnimController(int i) {
   Require<Animator>().SetController(animControllers.at(static_cast<std::size_t>(i)));
   Use<SavedValues>().SetInt(kKey, i);
+}
+
+}  // namespace game
+
+namespace game {
+
+int PlayerAnimationPack::CurrentPack() const {
+  const auto found = std::ranges::find(animControllers, Require<Animator>().Controller());
+  return found == animControllers.end() ? -1 : static_cast<int>(found - animControllers.begin());
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ class PlayerAnimationPack final : public Component {
   void Start() override;
 
   void SetAnimController(int i);
+  // The pack that she moves by now, or -1 for moves of the scene's own.
+  int CurrentPack() const;
 
   // One for each pack, the default first.
   std::vector<std::shared_ptr<const AnimatorController>> animControllers;

@@ -44,13 +44,25 @@ void AddSwingHint(Object& hud) {
   AddLabel(hint, Text("Swing"), Inset(58, 0, 14, 0), kCaption);
 }
 
+// Lit up in the pink of a pressed button, with a tick, while its map is the one that the match will be
+// played on: the rooftop until another is chosen.
+class ChosenMapMark final : public Component {
+ public:
+  void Update() override { Owner().Child(0).SetActive(game::KillerRushManager::LevelScene == map); }
+
+  std::string map;
+};
+
 Label& AddMapTile(Object& row, const RushMap& map, Action choose) {
   // Named apart from the places of the campus that share its label.
   Object& tile = AddTile(row, std::string{map.name} + "Map", std::move(choose), Sized(250, 84)).Owner();
-  // The name turns from white to green when it is chosen, and both need a dark ground.
-  AddShape(tile, Fill(7), {.fill = kInk, .radius = 14});
-  AddImage(tile, Icon(map.icon), At(anchor::kLeft, {22, 0}, {44, 44}), kGold);
-  return AddLabel(tile, Text(map.name), Inset(70, 10, 14, 10), Resized(kCaption, 30));
+  AddImage(tile, Icon(map.icon), At(anchor::kLeft, {22, 0}, {44, 44}), kRose);
+  Object& mark = AddGroup(tile, "Chosen");
+  Object& lit = AddShape(mark, Fill(), {kPink, kRose, 18, kWhite, 2.5f}).Owner();
+  AddImage(lit, Icon(map.icon), At(anchor::kLeft, {22, 0}, {44, 44}));
+  AddImage(lit, Icon("check"), At(anchor::kTopRight, {-8, -8}, {24, 24}));
+  mark.Add<ChosenMapMark>().map = map.name;
+  return AddLabel(tile, Text(map.name), Inset(70, 10, 30, 10), Resized(kStrong, 28));
 }
 
 }  // namespace
@@ -86,6 +98,10 @@ void AddRushMapChoice(Object& canvas, game::KillerRushManager& match,
   for (const RushMap& map : kRushMaps) {
     match.mapsButton.emplace_back(AddMapTile(maps, map, [choose, &map] { choose(map); }));
   }
+  // Dark on the plain tiles, white on the lit one.
+  match.mapColor = kInk;
+  match.chosenMapColor = kWhite;
+  match.mapsButton.front()->style.color = kWhite;
   Object& ways = AddRow(lines, kLine, 20);
   AddBackButton(ways, ToMainMenu(match), Sized(250, kControlHeight));
   AddButton(ways, Text("Start"), std::move(start), Sized(520, kControlHeight), Look::kPrimary, Icon("pan"))

@@ -20,16 +20,36 @@ void AddPresses(Object& row, const std::vector<Press>& presses, float width) {
     AddButton(row, Text(press.entry), press.action, Sized(width, kControlHeight), press.look);
 }
 
+// Shows its object's child 0, the box, exactly while the label on top of it has something to say.
+class ShownWhileSpeaking final : public Component {
+ public:
+  void Update() override { Owner().Child(0).SetActive(!line->Text().empty()); }
+
+  Ref<Label> line;
+};
+
 }  // namespace
 
-void AddTextBox(Object& canvas, game::EndingDialogue& ending) {
+LineBox AddLineBox(Object& canvas) {
   constexpr Shape kBox{Faded(kCream, 0.95f), Faded(kBlush, 0.95f), 24, kPink, 3, 14};
-  Object& root = AddShape(canvas, At(anchor::kBottom, {0, kMargin}, kTextBoxSize), kBox).Owner();
-  root.SetName("DialogueBox");
-  AddImage(root, Icon("blossom"), At(anchor::kBottomRight, {16, -14}, {58, 58}));
-  ending._text = AddLabel(root, "", Inset(40, 22, 48, 18), Aligned(Resized(kBody, 28), anchor::kTopLeft));
-  root.SetActive(false);
-  ending._textBox = root;
+  Object& root = AddGroup(canvas, "DialogueBox", At(anchor::kBottom, {0, kMargin}, kTextBoxSize));
+  Object& box = AddShape(root, Fill(), kBox).Owner();
+  AddImage(box, Icon("blossom"), At(anchor::kBottomRight, {16, -14}, {58, 58}));
+  Label& line = AddLabel(root, "", Inset(40, 22, 48, 18), Aligned(Resized(kBody, 28), anchor::kTopLeft));
+  return {root, line};
+}
+
+void AddTextBox(Object& canvas, game::EndingDialogue& ending) {
+  const LineBox box = AddLineBox(canvas);
+  ending._text = box.line;
+  box.root.SetActive(false);
+  ending._textBox = box.root;
+}
+
+Label& AddSubtitleBox(Object& canvas) {
+  const LineBox box = AddLineBox(canvas);
+  box.root.Add<ShownWhileSpeaking>().line = box.line;
+  return box.line;
 }
 
 Object& AddClearingDark(Object& canvas, float holdSeconds, float fadeSeconds) {

@@ -16,9 +16,19 @@ namespace content::endings {
 
 inline constexpr std::string_view kScreensTable = "EndScreens";
 
+// The box in which the endings' lines are typed, along the bottom of the screen, and its label.
+struct LineBox {
+  Object& root;
+  Label& line;
+};
+LineBox AddLineBox(Object& canvas);
+
 // The ending's box for its lines, along the bottom of the screen and hidden at first. The lines carry their
 // speaker's name themselves.
 void AddTextBox(Object& canvas, game::EndingDialogue& ending);
+
+// A line box for a script that only sets its text: the box shows exactly while there is some.
+Label& AddSubtitleBox(Object& canvas);
 
 // Black that clears by itself each time it is shown; hidden at first.
 Object& AddClearingDark(Object& canvas, float holdSeconds, float fadeSeconds);

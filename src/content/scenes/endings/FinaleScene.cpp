@@ -8,6 +8,7 @@
 #include "content/effects/Effects.h"
 #include "content/scenes/common/Volumes.h"
 #include "content/scenes/common/Walkable.h"
+#include "content/scenes/endings/EndingScreens.h"
 #include "content/sounds/Soundscape.h"
 #include "content/sounds/Voices.h"
 #include "content/widgets/Hud.h"
@@ -147,7 +148,8 @@ void AddClosingScene(const Walkable& walkable, Object& hint) {
 
   finale.DisableObjects = {walkable.player.root, walkable.rig->Owner(), walkable.touchControls, hint};
   finale.CameraFinal = set;
-  finale._text = ui::AddSubtitle(*walkable.canvas);
+  // In the box of the other endings' lines.
+  finale._text = endings::AddSubtitleBox(*walkable.canvas);
   finale.EnableObjects = {farShot};
   finale._senpai = senpai.root;
   finale.DelayEnableObjects = {AddEndCard(*walkable.canvas, finale)};

@@ -25,6 +25,9 @@ constexpr float kEndingPicture = 100;
 constexpr float kEndingGap = 18;
 constexpr float kEndingsGalleryHeight = 540;
 constexpr float kSmallButtonWidth = 190;
+// The story's chapters: the card, and its arrows.
+constexpr Vec2 kChapterCard{kColumnWidth + 40, 380};
+constexpr float kChapterArrow = 64;
 
 // A way to play, as its tile shows it.
 struct Mode {
@@ -76,7 +79,8 @@ void FillFrontPage(const Pages& pages, game::MainMenu& menu) {
       Look::kPlain, Icon("shirt"));
   auto& shopIcon = customise.Owner().Add<game::RandomIconStore>();
   shopIcon._storeImage = customise.Owner().Child(1).Require<Image>();
-  shopIcon._adSprite = Icon("video");
+  // Both are her shirt, so that the button keeps its face; one of them says that items come with a video.
+  shopIcon._adSprite = Icon("shirt-ad");
   shopIcon._storeSprite = Icon("shirt");
   AddButton(
       column, MenuText("Endings"), [main] { main->EndingsScreen(true); }, kLine, Look::kPlain,
@@ -143,37 +147,38 @@ void FillModePage(const Pages& pages, game::MainMenu& menu) {
       card, [main] { main->Play(false); }, At(anchor::kBottom, {0, 28}, {300, kControlHeight}));
 }
 
+// A card down the left side, so that the rival whom the camera shows stands whole beside it.
 void FillChapterBrowser(const Pages& pages, game::MainMenu& menu) {
   const Menu main{menu};
   const Ref<Object> modePage{pages.modes};
   Object& page = pages.chapters;
-  Object& card = AddPanel(page, "Chapter", At(anchor::kBottom, {0, kMargin}, {760, 230}));
-  Object& browser = AddGroup(card, "Browser", Inset(24, 20, 24, 96));
-  AddIconButton(
-      browser, "PreviousChapter", Icon("left"), [main] { main->SelectChapter(false); },
-      At(anchor::kLeft, {0, 0}, {76, 76}));
-  AddIconButton(
-      browser, "NextChapter", Icon("right"), [main] { main->SelectChapter(true); },
-      At(anchor::kRight, {0, 0}, {76, 76}));
-  menu._rivalNameText = AddLabel(browser, "", At(anchor::kTop, {0, 0}, {420, 60}), Resized(kHeading, 46));
-  Object& pill =
-      AddShape(browser, At(anchor::kBottom, {0, 4}, {420, 40}), {.fill = kInk, .radius = kRound}).Owner();
-  menu._progressRivalText = AddLabel(pill, "", Inset(16, 2, 16, 2), Resized(kStrong, 22));
+  Object& card = AddPanel(page, "Chapter", At(anchor::kLeft, {kMargin, 0}, kChapterCard));
+  Object& lines = AddColumn(card, Inset(24, 26, 24, 24), 14, anchor::kTop);
+  menu._chapterNumberText = AddLabel(lines, "", Sized(0, 34), Tinted(kStrong, kSoftInk));
+  Object& browser = AddGroup(lines, "Browser", Sized(0, kChapterArrow));
+  menu._previousChapterButton =
+      AddIconButton(
+          browser, "PreviousChapter", Icon("left"), [main] { main->SelectChapter(false); },
+          At(anchor::kLeft, {0, 0}, Vec2{kChapterArrow}))
+          .Owner();
+  menu._nextChapterButton = AddIconButton(
+                                browser, "NextChapter", Icon("right"), [main] { main->SelectChapter(true); },
+                                At(anchor::kRight, {0, 0}, Vec2{kChapterArrow}))
+                                .Owner();
+  menu._rivalNameText =
+      AddLabel(browser, "", Inset(kChapterArrow + 8, 0, kChapterArrow + 8, 0), Resized(kHeading, 44));
+  Object& pill = AddShape(lines, Sized(0, 40), {.fill = kInk, .radius = kRound}).Owner();
+  menu._progressRivalText = AddLabel(pill, "", Inset(16, 2, 16, 2), Resized(kStrong, 21));
   menu._lockedChapter =
-      AddImage(browser, Icon("lock"), At(anchor::kTopLeft, {96, -4}, {48, 48}), kRose).Owner();
+      AddImage(card, Icon("lock"), At(anchor::kTopRight, {-18, -18}, {40, 40}), kRose).Owner();
 
-  Object& ways = AddRow(card, At(anchor::kBottom, {0, 22}, {640, kControlHeight}), 20);
-  AddBackButton(
-      ways,
-      [main, modePage, chapters = Ref<Object>{page}] {
-        main->SetChapterSelect(false);
-        main->SetActiveFalse(*chapters);
-        main->SetActiveTrue(*modePage);
-      },
-      Sized(250, kControlHeight));
   menu._playButton = AddButton(
-      ways, MenuText("PLAY"), [main] { main->ChapterSelect(); }, Sized(360, kControlHeight), Look::kPrimary,
-      Icon("play"));
+      lines, MenuText("PLAY"), [main] { main->ChapterSelect(); }, kLine, Look::kPrimary, Icon("play"));
+  AddBackButton(lines, [main, modePage, chapters = Ref<Object>{page}] {
+    main->SetChapterSelect(false);
+    main->SetActiveFalse(*chapters);
+    main->SetActiveTrue(*modePage);
+  });
 }
 
 void AddEndingEntry(Object& grid, const Ending& ending) {

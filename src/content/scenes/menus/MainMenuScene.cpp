@@ -28,20 +28,35 @@ using stage::kGathering;
 
 constexpr float kFieldOfView = 36;
 
+// Where the camera stands for a rival's chapter: whole and right of the middle, clear of the card on the
+// left, with Roviz either wholly in the picture or out of it.
+struct ChapterView {
+  // Degrees about her, from straight in front; metres from her feet, and the eye's height.
+  float azimuth;
+  float metres;
+  float eyeHeight;
+  // Metres to the camera's left of her that the camera looks at, which moves her to the right.
+  float aside;
+};
+
 struct Posed {
   const Person* person;
   Vec3 offset;
   float yaw;
   int pose;
+  ChapterView view;
 };
 
 // Roviz in front; the three rivals of the story, in the order of their chapters, from left to right.
-Posed RovizPose() { return {&roster::Roviz(), {0, 0, 0.7f}, 6, 5}; }
+Posed RovizPose() { return {&roster::Roviz(), {0, 0, 0.7f}, 6, 5, {}}; }
 std::array<Posed, 3> Rivals() {
-  return {{{&roster::Sakura(), {1.1f, 0, 0}, -12, 1},
-           {&roster::Dav(), {-1.05f, 0, -0.05f}, 10, 2},
-           {&roster::Arisu(), {-2.15f, 0, 0.25f}, 16, 0}}};
+  return {{{&roster::Sakura(), {1.1f, 0, 0}, -12, 1, {0, 3.2f, 1, 1.3f}},
+           {&roster::Dav(), {-1.05f, 0, -0.05f}, 10, 2, {-20, 3.2f, 0.8f, 1.4f}},
+           {&roster::Arisu(), {-2.15f, 0, 0.25f}, 16, 0, {-35, 3.2f, 0.8f, 1.2f}}}};
 }
+
+// Her head and her feet stay in the picture with room to spare.
+constexpr float kChapterLookHeight = 0.9f;
 
 Object& AddFigure(Scene& scene, const Posed& figure, bool isPlayer) {
   Object& root = scene.Create(std::string{figure.person->name}, kGathering + figure.offset);
@@ -72,8 +87,14 @@ void AddCameras(Scene& scene, game::MainMenu& menu) {
   menu._cameraRefTwo = scene.Create("ModeStation", {8, 34, -3.5f});
   for (const Posed& rival : Rivals()) {
     const Vec3 at = kGathering + rival.offset;
+    const ChapterView& view = rival.view;
+    const float turn = glm::radians(view.azimuth);
+    const Vec3 toEye{std::sin(turn), 0, std::cos(turn)};
+    // Facing her from toEye, the camera's left is world +x turned by the same angle.
+    const Vec3 cameraLeft{std::cos(turn), 0, -std::sin(turn)};
     Object& station = AddStation(scene, "Station" + std::string{rival.person->name},
-                                 at + Vec3{0.35f, 1.5f, 2.9f}, at + Vec3{0, 1.05f, 0});
+                                 at + toEye * view.metres + Vec3{0, view.eyeHeight, 0},
+                                 at + cameraLeft * view.aside + Vec3{0, kChapterLookHeight, 0});
     menu._chaptersCamPosRef.emplace_back(station);
     menu._chaptersCamLookAtRef.emplace_back(station);
     menu._rivalsNames.emplace_back(rival.person->name);

@@ -1,11 +1,13 @@
 // The wardrobe: Roviz stands on the roof while the player unlocks and puts on outfits, hairs, hats, faces and
 // ways of moving. A drag turns her; each tab brings the camera to the part of her that it dresses.
+#include <cmath>
 #include <string>
 
 #include "content/characters/PlayerLook.h"
 #include "content/clips/Controllers.h"
 #include "content/scenes/menus/MenuParts.h"
 #include "content/scenes/menus/MenuStage.h"
+#include "content/scenes/wardrobe/ItemPictures.h"
 #include "content/scenes/wardrobe/Wardrobe.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
@@ -36,17 +38,25 @@ constexpr float kFieldOfView = 30;
 constexpr Vec3 kModelSpot = kGathering + Vec3{0.45f, 0, 0};
 // Facing the camera, which stands toward +z as on the uniform screen.
 constexpr float kModelYaw = 0;
-constexpr Vec2 kTileSize{170, 80};
-constexpr float kIconSide = 28;
-constexpr int kTileColumns = 4;
-constexpr float kMenuWidth = kTileColumns * (kTileSize.x + 12);
-constexpr float kTryHeight = 36;
+// An item's button: its picture over the word that says whether it is to be unlocked or used.
+constexpr Vec2 kTileSize{116, 130};
+constexpr float kPictureSide = 92;
+constexpr float kTileGap = 10;
+constexpr int kTileColumns = 5;
+// Under each hair, which may be tried on before it is unlocked.
+constexpr float kTryHeight = 32;
+// The menu stands low on the right, as high as its rows, under the balance and the note, and leaves her
+// whole on the left.
+constexpr float kMenuWidth = kTileColumns * kTileSize.x + (kTileColumns - 1) * kTileGap + 24;
+constexpr float kMenuHeadingHeight = 36;
+constexpr float kMenuFrame = kMenuHeadingHeight + 32;
+constexpr float kBadgeSide = 30;
 constexpr float kBalanceHeight = 64;
 constexpr Vec2 kFreeNoteSize{360, 34};
 
 Phrase WardrobeText(std::string_view entry) { return Tr("Wardrobe", entry); }
 
-enum class Kind { kOutfit, kHair, kHat, kFace, kMoves };
+using wardrobe::Kind;
 
 struct Tab {
   const char* name;
@@ -78,10 +88,10 @@ Views AddViews(Scene& scene) {
   const auto point = [&](std::string name, const Vec3& at) -> Object& {
     return scene.Create(std::move(name), at);
   };
-  return {&point("WholeView", kModelSpot + Vec3{-0.55f, 0.95f, 4.6f}),
-          &point("WholeLook", kModelSpot + Vec3{-0.55f, 0.8f, 0}),
-          &point("CloseView", kModelSpot + Vec3{-0.35f, 1.4f, 2.4f}),
-          &point("CloseLook", kModelSpot + Vec3{-0.35f, 1.3f, 0})};
+  return {&point("WholeView", kModelSpot + Vec3{-0.7f, 0.95f, 4.6f}),
+          &point("WholeLook", kModelSpot + Vec3{-0.7f, 0.8f, 0}),
+          &point("CloseView", kModelSpot + Vec3{-0.6f, 1.4f, 2.4f}),
+          &point("CloseLook", kModelSpot + Vec3{-0.6f, 1.3f, 0})};
 }
 
 struct Dressing {
@@ -90,16 +100,38 @@ struct Dressing {
   Ref<game::TestHair> tryOn;
 };
 
-void AddItem(Object& grid, const Tab& tab, std::size_t index, const Dressing& dressing) {
-  Button& tile = AddTile(grid, ItemName(tab, index), {}, Sized(kTileSize.x, kTileSize.y));
+// Over the greyed picture of an item that is still to be unlocked.
+Object& AddLockMark(Object& picture) {
+  Object& mark =
+      AddShape(picture, At(anchor::kBottomRight, {-2, 2}, Vec2{kBadgeSide + 4}),
+               {.fill = Faded(kNight, 0.72f), .radius = kRound, .outline = kWhite, .outlineWidth = 2})
+          .Owner();
+  mark.SetName("Locked");
+  AddImage(mark, Icon("lock"), Fill(8));
+  return mark;
+}
+
+// A rose ring round the button of what she wears now, with a tick in its corner.
+Object& AddWornMark(Object& tile) {
+  Object& mark = AddGroup(tile, "Worn");
+  // Inside the button, so that the focus ring round it stays clear.
+  AddShape(mark, Fill(1), {.radius = 17, .outline = kRose, .outlineWidth = 3.5f});
+  Object& badge =
+      AddShape(mark, At(anchor::kTopRight, {6, 6}, Vec2{kBadgeSide}), {kPink, kRose, kRound, kWhite, 2})
+          .Owner();
+  AddImage(badge, Icon("check"), Fill(6));
+  return mark;
+}
+
+void AddItem(Object& cell, const Tab& tab, std::size_t index, const wardrobe::ItemPicture& picture,
+             const Dressing& dressing) {
+  Button& tile = AddTile(cell, ItemName(tab, index), {}, Sized(kTileSize.x, kTileSize.y));
   // The shop writes "Use" or "Unlock" on the first label, and shows the item's picture on the second child.
-  AddLabel(tile.Owner(), WardrobeText("Unlock"),
-           At(anchor::kBottomRight, {-10, 8}, {kTileSize.x - kIconSide - 30, 30}), kNote);
-  AddImage(tile.Owner(), Icon("lock"), At(anchor::kBottomLeft, {12, 10}, Vec2{kIconSide}), kRose);
-  // Shown in her language; the saved name stays the same in all of them.
-  const std::string shownName =
-      tile.Owner().GetScene().Use<Localization>().Get("Wardrobe", tab.name) + " " + std::to_string(index + 1);
-  AddLabel(tile.Owner(), shownName, At(anchor::kTop, {0, -8}, {kTileSize.x - 16, 28}), kStrong);
+  AddLabel(tile.Owner(), WardrobeText("Unlock"), At(anchor::kBottom, {0, 6}, {kTileSize.x - 12, 24}),
+           Resized(kStrong, 18));
+  Image& shown = AddImage(tile.Owner(), picture.sprite, At(anchor::kTop, {0, -6}, Vec2{kPictureSide}));
+  shown.greyed = true;
+  wardrobe::DrawWhenShown(picture, shown.Owner());
 
   auto& outfit = tile.Owner().Add<game::StoreOutfit>();
   outfit.OutfitName = ItemName(tab, index);
@@ -108,13 +140,30 @@ void AddItem(Object& grid, const Tab& tab, std::size_t index, const Dressing& dr
   outfit.isHat = tab.kind == Kind::kHat;
   outfit.isFace = tab.kind == Kind::kFace;
   outfit.isAnimPack = tab.kind == Kind::kMoves;
-  outfit.useSprite = Icon(tab.icon);
+  outfit.useSprite = picture.sprite;
+  outfit.lockMark = AddLockMark(shown.Owner());
+  outfit.wornMark = AddWornMark(tile.Owner());
   outfit.Player = dressing.player;
   // Pressing an item also ends a hair's try-on.
   tile.onClick = [item = Ref<game::StoreOutfit>(outfit), select = dressing.select] {
     item->ButtonClick();
     select->EnableCharacterCustom();
   };
+}
+
+float RowHeight(Kind kind) { return kTileSize.y + (kind == Kind::kHair ? kTryHeight + 4 : 0); }
+
+void AddCell(Object& grid, const Tab& tab, std::size_t index, const wardrobe::ItemPicture& picture,
+             const Dressing& dressing) {
+  if (tab.kind != Kind::kHair) return AddItem(grid, tab, index, picture, dressing);
+  // A hair may be tried on before it is unlocked.
+  Object& cell = AddColumn(grid, Sized(kTileSize.x, RowHeight(tab.kind)), 4);
+  AddItem(cell, tab, index, picture, dressing);
+  Button& tryIt = AddButton(
+      cell, WardrobeText("Try"),
+      [tryOn = dressing.tryOn, index] { tryOn->SetTestHair(static_cast<int>(index)); },
+      Sized(kTileSize.x, kTryHeight));
+  tryIt.Owner().SetName("Try " + ItemName(tab, index));
 }
 
 }  // namespace
@@ -182,28 +231,21 @@ SceneBuild BuildCharacterCustom(Scene& scene) {
     menus._menuSelectButtons.push_back(button.Owner());
   }
 
+  // Her own lists say how many items each tab has; each has its picture.
   const std::size_t counts[] = {roviz.outfits.size(), roviz.hairs.size(), roviz.hats.size(),
                                 roviz.faceTextures.size(), PlayerPacks().size()};
+  const wardrobe::ItemPictures pictures = wardrobe::AddItemPictures(scene);
   for (std::size_t number = 0; number < std::size(kTabs); ++number) {
     const Tab& tab = kTabs[number];
+    const float rows = std::ceil(static_cast<float>(counts[number]) / kTileColumns);
+    const Vec2 size{kMenuWidth, rows * RowHeight(tab.kind) + (rows - 1) * kTileGap + kMenuFrame};
     Object& menu = AddPanel(canvas, std::string{tab.name} + "Menu",
-                            At(anchor::kRight, {-kMargin, -10}, {kMenuWidth + 24, 480}));
-    AddLabel(menu, WardrobeText(tab.name), At(anchor::kTop, {0, -10}, {kMenuWidth, 40}),
+                            At(anchor::kBottomRight, {-kMargin, kMargin + kControlHeight + 12}, size));
+    AddLabel(menu, WardrobeText(tab.name), At(anchor::kTop, {0, -10}, {size.x - 24, kMenuHeadingHeight}),
              Resized(kHeading, 28));
-    Object& grid = AddGrid(menu, Inset(12, 56, 12, 12), kTileColumns);
+    Object& grid = AddGrid(menu, Inset(12, kMenuHeadingHeight + 20, 12, 12), kTileColumns, kTileGap);
     for (std::size_t index = 0; index < counts[number]; ++index) {
-      if (tab.kind != Kind::kHair) {
-        AddItem(grid, tab, index, dressing);
-        continue;
-      }
-      // A hair may be tried on before it is unlocked.
-      Object& cell = AddColumn(grid, Sized(kTileSize.x, kTileSize.y + kTryHeight + 4), 4);
-      AddItem(cell, tab, index, dressing);
-      Button& tryIt = AddButton(
-          cell, WardrobeText("Try"),
-          [tryOn = dressing.tryOn, index] { tryOn->SetTestHair(static_cast<int>(index)); },
-          Sized(kTileSize.x, kTryHeight));
-      tryIt.Owner().SetName("Try " + ItemName(tab, index));
+      AddCell(grid, tab, index, pictures.Of(tab.kind).at(index), dressing);
     }
     menu.SetActive(false);
     menus._selectMenus.push_back(menu);

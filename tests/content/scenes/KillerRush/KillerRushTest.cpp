@@ -191,7 +191,7 @@ TEST_P(RushMatchByHand, IsPlayedFromTheMapChoiceToTheCount) {
   // The key swings no more, and the pan's button has gone with the rest of the match; the menu button leaves.
   if (c.hands != Hands::kTouch) rush.driver.Tap("Interact");
   EXPECT_FALSE(rush.driver.Player().Require<game::PlayerKillerRush>().Attacking);
-  rush.driver.Click("Main Menu");
+  rush.driver.Click("Main menu");
   ASSERT_TRUE(rush.driver.WaitForScene("MainMenu"));
 }
 
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(EachMap, RushMatchByHand,
                            return name;
                          });
 
-TEST(KillerRushMaps, TheChosenNameTurnsGreenAndAnUnchosenMapIsTheRooftop) {
+TEST(KillerRushMaps, TheChosenMapIsLitAndAnUnchosenMapIsTheRooftop) {
   {
     Rush rush;
     const auto colours = [&] {
@@ -216,14 +216,25 @@ TEST(KillerRushMaps, TheChosenNameTurnsGreenAndAnUnchosenMapIsTheRooftop) {
       for (const Ref<Label>& label : rush.Match().mapsButton) seen.push_back(label->style.color);
       return seen;
     };
-    const Color green{0, 1, 0, 1}, white{1, 1, 1, 1};
-    EXPECT_EQ(colours(), (std::vector<Color>{white, white, white}));
+    const auto lit = [&] {
+      std::vector<bool> seen;
+      for (const char* tile : {"RooftopMap", "GymMap", "EntranceMap"}) {
+        seen.push_back(rush.driver.Find(tile).Child(1).Child(0).IsActive());
+      }
+      return seen;
+    };
+    const Color chosen = rush.Match().chosenMapColor, plain = rush.Match().mapColor;
+    ASSERT_NE(chosen, plain);
+    EXPECT_EQ(colours(), (std::vector<Color>{chosen, plain, plain}));
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false}));
     rush.driver.Click("Entrance");
-    EXPECT_EQ(colours(), (std::vector<Color>{white, white, green}));
+    EXPECT_EQ(colours(), (std::vector<Color>{plain, plain, chosen}));
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, true}));
     rush.driver.Click("Gym");
-    EXPECT_EQ(colours(), (std::vector<Color>{white, green, white}));
+    EXPECT_EQ(colours(), (std::vector<Color>{plain, chosen, plain}));
+    EXPECT_EQ(lit(), (std::vector<bool>{false, true, false}));
     rush.Match().SelectMap("Pool");
-    EXPECT_EQ(colours(), (std::vector<Color>{white, white, white}));
+    EXPECT_EQ(colours(), (std::vector<Color>{plain, plain, plain}));
   }
 
   Rush fresh;
@@ -429,7 +440,7 @@ TEST(KillerRushQuit, TheMenuButtonLeavesMidMatchWithNothingLeftBehind) {
   rush.Students().front()->KillNpc();
   rush.driver.Wait(2);
   rush.driver.TapKey("Escape");
-  rush.driver.Click("Main Menu");
+  rush.driver.Click("Main menu");
   EXPECT_EQ(game::ConfigGame::GlobalTimeScale, 1);
   ASSERT_TRUE(rush.driver.WaitForScene("MainMenu"));
   rush.driver.Wait(0.5);

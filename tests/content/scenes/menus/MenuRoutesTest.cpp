@@ -116,10 +116,8 @@ TEST_P(MenuRoutes, EachModeGoesItsOwnWay) {
   };
   // Killer Rush leaves the play mode that was chosen before, here the third chapter's.
   const Case cases[] = {
-      {{"Story", "PreviousChapter", "PLAY"}, "ChooseSchoolwears", game::MainMenu::kSakuraChapter},
-      {{"Story", "NextChapter", "NextChapter", "NextChapter", "PLAY"},
-       "ChooseSchoolwears",
-       game::MainMenu::kArisuChapter},
+      {{"Story", "PLAY"}, "ChooseSchoolwears", game::MainMenu::kSakuraChapter},
+      {{"Story", "NextChapter", "NextChapter", "PLAY"}, "ChooseSchoolwears", game::MainMenu::kArisuChapter},
       {{"Free Roam"}, "ChooseSchoolwears", game::MainMenu::kFreeRoam},
       {{"Custom Mode"}, "CREATE YOUR RIVAL", game::MainMenu::kCustomMode},
       {{"Killer Rush"}, "KillerRush", game::MainMenu::kArisuChapter},
@@ -144,7 +142,7 @@ TEST_P(MenuRoutes, EveryPanelHasAWayBack) {
   };
   const Case cases[] = {
       {{"Play"}, "Choose a mode", "Story", {"Back"}},
-      {{"Play", "Story"}, "Sakura", "PreviousChapter", {"Back", "Back"}},
+      {{"Play", "Story"}, "Sakura", "NextChapter", {"Back", "Back"}},
       {{"Endings"}, "Dav's fate", "Back", {"Back"}},
       {{"Settings"}, "Guide arrows", "Quality", {"Back"}},
       {{"Controls"}, "Carry, drop", "Back", {"Back"}},
