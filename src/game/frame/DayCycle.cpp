@@ -1,9 +1,11 @@
 #include "game/frame/DayCycle.h"
 
 #include <array>
+#include <string>
 
 #include "engine/core/RunState.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Label.h"
 #include "game/frame/ConfigGame.h"
@@ -12,6 +14,8 @@
 
 namespace game {
 namespace {
+
+constexpr std::string_view kPhaseTable = "Interface";
 
 const RunState kRunState{DayCycle::CurrentTime};
 
@@ -59,7 +63,8 @@ void DayCycle::ChangeTime(std::string_view dayPhase) {
     if (light.movesStudents) StartSequence(WaitTp());
   }
   CurrentTime = dayPhase;
-  if (_textTime) _textTime->SetText(dayPhase);
+  // The phase keeps its name in the rules; the player reads it in her own language.
+  if (_textTime) _textTime->SetText(Use<Localization>().Get(kPhaseTable, "Phase." + std::string{dayPhase}));
 }
 
 // For development: F12 with Page Down or Page Up moves the day back or on by a phase.

@@ -98,3 +98,22 @@ TEST(SchoolClocks, TheScreenCountsTheMinutesAndTheWallsShowThePhaseOfTheDay) {
 }
 
 }  // namespace
+
+// The phase under the clock is in her language, however the rules name it.
+TEST(SchoolClocks, ThePhaseIsNamedInThePlayersLanguage) {
+  struct Case {
+    const char* locale;
+    const char* morning;
+    const char* lunch;
+  };
+  for (const Case& test :
+       {Case{"en", "Before Class", "Lunch Time"}, Case{"de", "Vor dem Unterricht", "Mittagspause"},
+        Case{"it", "Prima delle lezioni", "Pausa pranzo"}}) {
+    playtest::Driver driver{{.scene = "School", .locale = test.locale}};
+    driver.Wait(kMoment);
+    EXPECT_TRUE(driver.Shows(test.morning)) << test.locale;
+    SitThroughAClass(driver, game::phase::kLunchTime);
+    EXPECT_TRUE(driver.Shows(test.lunch)) << test.locale;
+    EXPECT_FALSE(driver.Shows(test.morning)) << test.locale;
+  }
+}
