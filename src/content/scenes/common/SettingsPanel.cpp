@@ -4,9 +4,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
 #include "game/customisation/ChangeResolutionStart.h"
+#include "game/customisation/CheckPostProcessAndroid.h"
 #include "game/customisation/FpsShow.h"
 #include "game/customisation/Options.h"
-#include "game/customisation/PostProcessManager.h"
 #include "game/customisation/ShowSliderValue.h"
 #include "game/frame/PauseMenu.h"
 #include "game/player/CineTouch.h"
@@ -95,7 +95,7 @@ void AddGraphics(Object& canvas, Object& columns, const SettingsOwners& owners) 
   options._hairsPhysics->SetOnSilently(true);
   owners.finish->_postProcessToggle = AddToggle(
       column, Text("PostProcessing"), false,
-      [finish = Ref<game::PostProcessManager>(*owners.finish)](bool on) { finish->SwitchPPAndroid(on); });
+      [finish = Ref<game::CheckPostProcessAndroid>(*owners.finish)](bool on) { finish->Choose(on); });
   AddFrameRate(canvas, column);
   if (canvas.GetScene().Use<Application>().IsMobile()) AddPictureScaler(column);
 }

@@ -4,10 +4,10 @@
 #include "content/widgets/Widgets.h"
 
 namespace game {
+class CheckPostProcessAndroid;
 class CineTouch;
 class Options;
 class PauseMenu;
-class PostProcessManager;
 }  // namespace game
 
 namespace content {
@@ -16,7 +16,7 @@ namespace content {
 struct SettingsOwners {
   game::Options* options = nullptr;
   game::PauseMenu* pause = nullptr;
-  game::PostProcessManager* finish = nullptr;
+  game::CheckPostProcessAndroid* finish = nullptr;
   game::CineTouch* look = nullptr;
 };
 

@@ -222,6 +222,11 @@ TEST(KillerRushMaps, TheChosenNameTurnsGreenAndAnUnchosenMapIsTheRooftop) {
     EXPECT_EQ(colours(), (std::vector<Color>{white, green, white}));
     rush.Match().SelectMap("Pool");
     EXPECT_EQ(colours(), (std::vector<Color>{white, white, white}));
+    // A map that is none of ours has no arena: the button waits for one that is.
+    rush.driver.Click("StartMatch");
+    rush.driver.Frame();
+    EXPECT_FALSE(rush.Match().Require<game::Timer>().IsEnabled()) << "a match began on no map";
+    EXPECT_TRUE(rush.Match().selectMap->IsActive());
   }
 
   Rush fresh;
