@@ -8,14 +8,17 @@
 #include "content/widgets/Hud.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/OrbitRig.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/PostProcessVolume.h"
 #include "game/customisation/CheckPostProcessAndroid.h"
+#include "game/customisation/ObjectiveClothes.h"
 #include "game/customisation/Options.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/PauseMenu.h"
 #include "game/player/CineTouch.h"
+#include "game/player/PcSmartphoneCamera.h"
 #include "game/player/Phone.h"
 #include "game/player/PlayerHeadIk.h"
 #include "game/player/PlayerLaugh.h"
@@ -44,6 +47,7 @@ Handset AddPhoneItself(Walkable& walkable) {
   phone.smartphone = &owner.Add<game::RovizSmartphone>();
   phone.camera = &owner.Add<game::RovizCamera>();
   phone.camera->_shutterSfx = AddSound(owner, Sfx::kShutter);
+  if (!walkable.scene->Use<Application>().IsMobile()) owner.Add<game::PcSmartphoneCamera>();
   return phone;
 }
 
@@ -135,7 +139,8 @@ Object& AddPauseAndPhone(Walkable& walkable, AudioSource& music, bool atSchool) 
   const Handset phone = AddPhoneItself(walkable);
   const PhoneCameraView view = AddPhoneCameraView(*walkable.canvas, *phone.camera, *phone.smartphone);
   const PhoneScreen screen = AddPhoneScreen(*walkable.canvas, pause, *phone.smartphone);
-  Object& settings = AddSettingsPanel(*walkable.canvas, {&options, &pause, &finish, walkable.look});
+  Object& settings = AddSettingsPanel(*walkable.canvas, {&options, &pause, &finish, walkable.look,
+                                                         walkable.scene->Find<game::ObjectiveClothes>()});
 
   AimThroughThePhone(walkable, phone, view);
   WireSmartphone(walkable, phone, screen, view);

@@ -6,6 +6,7 @@
 namespace game {
 class CheckPostProcessAndroid;
 class CineTouch;
+class ObjectiveClothes;
 class Options;
 class PauseMenu;
 }  // namespace game
@@ -18,6 +19,8 @@ struct SettingsOwners {
   game::PauseMenu* pause = nullptr;
   game::CheckPostProcessAndroid* finish = nullptr;
   game::CineTouch* look = nullptr;
+  // Only at school, where the locker is.
+  game::ObjectiveClothes* outfits = nullptr;
 };
 
 // Hidden at first. Gives the owners their controls, and returns the panel; its first control is the

@@ -385,6 +385,10 @@ TEST(UniformLocker, SwapsTheUniformsOnceAndShowsWhatIsLeftOnTheHanger) {
   EXPECT_TRUE(swap._whiteUniformShow->IsActive());
   ExpectHangsInside(*swap._whiteUniformShow, locker);
   EXPECT_EQ(locker.Get<game::UniversalInteract>(), nullptr) << "the locker can be used again";
+  // The change glimmers for a moment only.
+  EXPECT_TRUE(swap._magicEffect->IsActive());
+  driver.Wait(3);
+  EXPECT_FALSE(swap._magicEffect->IsActive()) << "the locker glimmers on for the rest of the day";
 }
 
 }  // namespace
