@@ -16,6 +16,10 @@ constexpr float kArrived = 0.02f;
 constexpr float kElbowRoom = Crowd::kElbowRoom;
 // The largest sidestep, against 1 for the way ahead.
 constexpr float kLargestSwerve = 1.1f;
+// Metres a second at which she steps away from someone whom she stands right on top of.
+constexpr float kPushSpeed = 1.2f;
+// Metres a second: anything slower is standing still.
+constexpr float kLeastStep = 0.05f;
 
 Vec3 MoveToward(const Vec3& from, const Vec3& to, float step) {
   const float distance = Distance(from, to);
@@ -79,10 +83,30 @@ Vec3 NavAgent::WantedVelocity(Crowd& crowd) const {
   // Braking at half strength, it comes to rest just inside its stopping distance.
   const float pace = std::min(speed, std::sqrt(acceleration * (remaining + kArrived)));
 
-  float swerve = crowd.Swerve(Owner(), _position, ahead * pace, right);
+  const Steering steering = crowd.Steer(Owner(), _position, ahead * pace, right);
   // It holds its line near the goal, or it would circle someone who stands there.
-  swerve = glm::clamp(swerve, -kLargestSwerve, kLargestSwerve) * Clamp01(remaining - kElbowRoom / 2);
-  return Normalized(ahead + right * swerve) * pace;
+  const float swerve =
+      glm::clamp(steering.swerve, -kLargestSwerve, kLargestSwerve) * Clamp01(remaining - kElbowRoom / 2);
+  const Vec3 wanted = Normalized(ahead + right * swerve) * pace;
+  const Vec3 kept = KeepingElbowRoom(wanted, steering, pace) + steering.push * kPushSpeed;
+  // What is left of a step held up by those around her is no step at all: she waits where she is.
+  return glm::dot(kept, kept) < kLeastStep * kLeastStep ? Vec3{0} : kept;
+}
+
+// She closes on no one nearer than elbow room, and on those a step beyond it only slowly: behind someone in
+// her way she waits, as in a queue, and past someone coming toward her she slides by, for what is left of her
+// step is the part that goes around them.
+Vec3 NavAgent::KeepingElbowRoom(Vec3 velocity, const Steering& steering, float pace) {
+  for (std::size_t one = 0; one < steering.nearCount; ++one) {
+    const Vec3& offset = steering.near[one];
+    const float apart = glm::length(offset);
+    if (apart < kSamePlace) continue;
+    const Vec3 toward = offset / apart;
+    const float allowed = pace * Clamp01((apart - kElbowRoom) / Crowd::kMindingRoom);
+    const float closing = glm::dot(velocity, toward);
+    if (closing > allowed) velocity -= toward * (closing - allowed);
+  }
+  return velocity;
 }
 
 void NavAgent::Advance(float seconds) {

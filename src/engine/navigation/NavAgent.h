@@ -8,6 +8,7 @@
 namespace engine {
 
 class Crowd;
+struct Steering;
 class NavRoute;
 
 // Walks its object to a destination over the navigation mesh, facing the way it goes. It steps around other
@@ -42,6 +43,7 @@ class NavAgent final : public Component {
   void Walk(float seconds, Crowd& crowd);
   void Replan();
   Vec3 WantedVelocity(Crowd& crowd) const;
+  static Vec3 KeepingElbowRoom(Vec3 velocity, const Steering& steering, float pace);
   void Advance(float seconds);
   void Turn(float seconds);
 
