@@ -18,6 +18,7 @@ constexpr float kSmallestCell = (Crowd::kNoticeDistance + 0.01f) / kReach;
 // A crowd spread wider than this many cells across is filed in larger ones, which only makes each look wider.
 constexpr int kMostCellsAcross = 512;
 constexpr std::size_t kBitsPerWord = 64;
+constexpr Vec3 kEast{1, 0, 0};
 
 // Most of a crowd passes wide of her, which the squares of the distances tell without a division or a root;
 // the small allowance leaves every close call to the exact sums.
@@ -194,9 +195,9 @@ Steering Crowd::Steer(const Object& self, const Vec3& position, const Vec3& stri
       const Vec3 offset = Flat(other.position - position);
       steering.swerve += SwerveAround(offset, stride - other.velocity, right);
       const float apartSquared = glm::dot(offset, offset);
-      steering.push += PushFrom(offset, apartSquared, pastSelf ? -right : right);
-      // Only those she steps toward can she come too close to.
-      if (glm::dot(offset, stride) > 0) Mind(steering, offset, apartSquared);
+      // Two in the very same place step apart along the same line, whichever ways they face.
+      steering.push += PushFrom(offset, apartSquared, pastSelf ? -kEast : kEast);
+      Mind(steering, offset, apartSquared);
     }
   }
   return steering;

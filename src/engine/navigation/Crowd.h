@@ -48,7 +48,8 @@ class Crowd {
 
   // How someone at `position`, stepping out at `stride` metres a second with `right` to her right, steers
   // among everyone else. The swerves and pushes add up in the order of the whole list, so that the same
-  // crowd always gives the same sums; two who stand in the very same place are pushed apart by that order.
+  // crowd always gives the same sums; two who stand in the very same place are pushed apart by that order,
+  // along one line for all.
   Steering Steer(const Object& self, const Vec3& position, const Vec3& stride, const Vec3& right);
 
  private:

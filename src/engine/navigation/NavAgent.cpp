@@ -17,7 +17,7 @@ constexpr float kElbowRoom = Crowd::kElbowRoom;
 // The largest sidestep, against 1 for the way ahead.
 constexpr float kLargestSwerve = 1.1f;
 // Metres a second at which she steps away from someone whom she stands right on top of.
-constexpr float kPushSpeed = 1.2f;
+constexpr float kPushSpeed = 3;
 // Metres a second: anything slower is standing still.
 constexpr float kLeastStep = 0.05f;
 
@@ -66,14 +66,17 @@ void NavAgent::Walk(float seconds, Crowd& crowd) {
   }
   if (!_route->Exists()) _velocity = Vec3{0};
 
-  const Vec3 wanted = WantedVelocity(crowd);
-  _velocity = MoveToward(_velocity, wanted, acceleration * seconds);
+  Steering steering;
+  const Vec3 wanted = WantedVelocity(crowd, steering);
+  // She may stop short of someone quicker than she gathers speed: however fast she was going, she closes on
+  // no one faster than their elbow room allows.
+  _velocity = KeepingElbowRoom(MoveToward(_velocity, wanted, acceleration * seconds), steering, speed);
   if (_velocity == Vec3{0}) return;
   Advance(seconds);
   if (!wasTurned && wanted != Vec3{0}) Turn(seconds);
 }
 
-Vec3 NavAgent::WantedVelocity(Crowd& crowd) const {
+Vec3 NavAgent::WantedVelocity(Crowd& crowd, Steering& steering) const {
   if (speed <= 0) return Vec3{0};
   const float remaining = RemainingDistance() - stoppingDistance;
   if (remaining <= 0 || !_route->Exists()) return Vec3{0};
@@ -83,7 +86,7 @@ Vec3 NavAgent::WantedVelocity(Crowd& crowd) const {
   // Braking at half strength, it comes to rest just inside its stopping distance.
   const float pace = std::min(speed, std::sqrt(acceleration * (remaining + kArrived)));
 
-  const Steering steering = crowd.Steer(Owner(), _position, ahead * pace, right);
+  steering = crowd.Steer(Owner(), _position, ahead * pace, right);
   // It holds its line near the goal, or it would circle someone who stands there.
   const float swerve =
       glm::clamp(steering.swerve, -kLargestSwerve, kLargestSwerve) * Clamp01(remaining - kElbowRoom / 2);

@@ -42,7 +42,8 @@ class NavAgent final : public Component {
 
   void Walk(float seconds, Crowd& crowd);
   void Replan();
-  Vec3 WantedVelocity(Crowd& crowd) const;
+  // Also tells what the crowd around her asks of her.
+  Vec3 WantedVelocity(Crowd& crowd, Steering& steering) const;
   static Vec3 KeepingElbowRoom(Vec3 velocity, const Steering& steering, float pace);
   void Advance(float seconds);
   void Turn(float seconds);

@@ -113,14 +113,14 @@ struct Closeness {
 };
 
 // She walks north; one other stands about her. Only one nearer than elbow room pushes her away, the harder
-// the nearer; she minds the room of those a short step beyond it, but only ahead of her.
+// the nearer; she minds the room of those a short step beyond it too, on any side, for she may swerve.
 TEST(Crowd, SheIsPushedFromThoseTooCloseAndMindsThoseAhead) {
   People people{2};
   const std::vector<Closeness> cases{
       {"right on top of her", {0, 0, 0.05f}, 1 - 0.05f / Crowd::kElbowRoom, true},
       {"half elbow room ahead", {0, 0, Crowd::kElbowRoom / 2}, 0.5f, true},
       {"a step beyond elbow room ahead", {0, 0, Crowd::kElbowRoom + 0.3f}, 0, true},
-      {"as close, behind her", {0, 0, -Crowd::kElbowRoom / 2}, 0.5f, false},
+      {"as close, behind her", {0, 0, -Crowd::kElbowRoom / 2}, 0.5f, true},
       {"well clear ahead", {0, 0, Crowd::kElbowRoom + Crowd::kMindingRoom + 0.1f}, 0, false},
   };
   for (const Closeness& other : cases) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/navigation/NavAgent.h"
@@ -72,9 +73,11 @@ std::string WorstOverlap(Driver& driver, double seconds, float& deepest) {
   return who;
 }
 
-// After the last class everyone makes for the gate at once.
-TEST(ElbowRoom, IsKeptOnTheWayOutOfSchool) {
-  Driver driver({.scene = "School"});
+class ElbowRoomOut : public testing::TestWithParam<int> {};
+
+// After the last class everyone makes for the gate at once, at a low, a common and a high frame rate.
+TEST_P(ElbowRoomOut, IsKeptOnTheWayOutOfSchool) {
+  Driver driver({.scene = "School", .fps = GetParam()});
   driver.Wait(1);
   driver.The<game::DayCycle>().ChangeTime(game::phase::kAfterSchool);
   float deepest = 0;
@@ -82,19 +85,24 @@ TEST(ElbowRoom, IsKeptOnTheWayOutOfSchool) {
   EXPECT_LE(deepest, kTolerance) << who << " stand " << deepest << " m inside each other";
 }
 
-// A full crowd on each map, wandering about its centre.
-class ElbowRoomInTheRush : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(FrameRates, ElbowRoomOut, testing::Values(30, 60, 144));
+
+// A full crowd on each map, wandering about its centre, at each frame rate.
+class ElbowRoomInTheRush : public testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(ElbowRoomInTheRush, IsKeptByTheWanderingCrowd) {
-  Driver driver({.scene = "KillerRush"});
+  const auto [map, fps] = GetParam();
+  Driver driver({.scene = "KillerRush", .fps = fps});
   driver.Frame();
-  driver.Click(GetParam());
+  driver.Click(map);
   driver.Click("StartMatch");
   float deepest = 0;
   const std::string who = WorstOverlap<game::NpcKillerRush>(driver, 40, deepest);
   EXPECT_LE(deepest, kTolerance) << who << " stand " << deepest << " m inside each other";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMap, ElbowRoomInTheRush, testing::Values("Rooftop", "Gym", "Entrance"));
+INSTANTIATE_TEST_SUITE_P(EachMap, ElbowRoomInTheRush,
+                         testing::Combine(testing::Values("Rooftop", "Gym", "Entrance"),
+                                          testing::Values(30, 60, 144)));
 
 }  // namespace
