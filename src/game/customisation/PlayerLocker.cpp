@@ -54,8 +54,11 @@ void PlayerLocker::OnTriggerExit(Collider& other) {
 }
 
 void PlayerLocker::Update() {
-  // A press on the pause panel is not meant for the locker, and the pause has the camera.
-  if (_pause && _pause->IsOpen()) {
+  // A press on the pause panel is not meant for the locker, and the pause has the camera; the locker's
+  // panel steps aside for the phone's, and comes back with its view.
+  const bool paused = _pause && _pause->IsOpen();
+  if (isCustom) _customPanel->SetActive(!paused);
+  if (paused) {
     _keyPlayer.Remove();
     _trianglePrompt.Remove();
     return;

@@ -183,6 +183,7 @@ TEST_P(PauseAtTheLocker, ResumesToTheLockersViewAsItWas) {
 
   support::Pause(driver);
   ASSERT_TRUE(support::Paused(driver));
+  EXPECT_FALSE(driver.Find("LockerPanel").IsActive()) << "the locker's panel shows under the phone's";
   driver.Click("Resume");
   driver.Wait(kPastLockOut);
   EXPECT_FALSE(support::Paused(driver));
