@@ -15,6 +15,8 @@ constexpr float kHeight = kCeiling - kFloor;
 constexpr Area kWindow{0, -1.7f, 0, 1.7f};
 constexpr float kSill = kFloor + 0.85f;
 constexpr float kLintel = kFloor + 2.25f;
+// Degrees of the hour hand about the dial, from twelve: thirty an hour, backward.
+constexpr float kSevenOClock = 150;
 constexpr float kDoorWidth = 0.95f;
 constexpr float kDoorHeight = 2.05f;
 constexpr Color kWallpaper = Rgb(0xFFF0F0);
@@ -235,7 +237,9 @@ void AddApartment(Scene& scene) {
   AddScenery(scene, "Sea", sea.Build(), {}, campus::WaterMaterial());
   AddScenery(scene, "Islands", far.Build());
   campus::AddPlant(room, {2.95f, kFloor, 1.05f}, 1.2f);
-  campus::AddWallClock(room, {{kRoom.west, kFloor, -0.7f}, 90}, 2.0f, 0.18f);
+  // Her clock says seven, as the clock on the screen does: an hour before class.
+  const Ref<Object> hourHand = campus::AddWallClock(room, {{kRoom.west, kFloor, -0.7f}, 90}, 2.0f, 0.18f);
+  hourHand->SetLocalRotation(Euler(0, 0, kSevenOClock));
   AddSign(scene, "Poster", SignMaterial(std::string{kPoster}, 200, 260),
           {0.9f, kFloor + 1.65f, kRoom.north - 0.02f}, 0, {0.7f, 0.91f});
 

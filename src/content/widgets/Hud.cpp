@@ -60,8 +60,6 @@ void AddChoice(Object& choices, Object& pills, const Choice& choice) {
            kCaption);
 }
 
-void SetOpacity(Object& object, float opacity) { object.Require<Rect>().opacity = opacity; }
-
 ClipPtr Slide(std::string name, float from, float to) {
   const auto height = [](float shown) { return Vec3{0, (shown - 1) * 70, 0}; };
   return AnimationClip{std::move(name), kSlideSeconds}

@@ -25,8 +25,6 @@ constexpr Shape kPetal{
     .fill = Faded(kNight, 0.55f), .radius = kRound, .outline = Faded(kBlush, 0.6f), .outlineWidth = 2};
 constexpr Shape kPointer{kPink, kRose, kRound, kWhite, 2.5f, 6};
 
-void SetOpacity(Object& object, float opacity) { object.Require<Rect>().opacity = opacity; }
-
 ControllerPtr IndicatorController() {
   AnimationClip rest{"Rest", kPopSeconds};
   rest.Scale("", {{0, Vec3{1}}, {kPopSeconds, Vec3{kRestingScale}}});

@@ -2,11 +2,14 @@
 #include "content/widgets/Widgets.h"
 
 #include "content/sounds/Sounds.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Stack.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/UiSounds.h"
+#include "game/frame/DestoyAfterAnimation.h"
 
 namespace content::ui {
 namespace {
@@ -150,13 +153,21 @@ Object& AddBlackScreen(Object& parent, float fadeSeconds) {
   return screen;
 }
 
+void SetOpacity(Object& object, float opacity) { object.Require<Rect>().opacity = opacity; }
+
+// A splash of black that plays its clearing on the real clock, as the loading screen before it did, and
+// takes itself away when it is done.
 Object& AddFadeFromBlack(Object& parent, float holdSeconds, float fadeSeconds) {
   Object& screen = AddShape(parent, Fill(-1), {.fill = kBlack}).Owner();
   screen.SetName("FadeFromBlack");
-  auto& transition = screen.Add<Transition>();
-  transition.inSeconds = 0;
-  transition.holdSeconds = holdSeconds;
-  transition.outSeconds = fadeSeconds;
+  const float seconds = holdSeconds + fadeSeconds;
+  AnimationClip clearing{"Clear", seconds};
+  clearing.Drive("", SetOpacity, {{0, 1}, {holdSeconds, 1}, {seconds, 0}}, Ease::kLinear);
+  auto& animator = screen.Add<Animator>(PlayOnShow(clearing.Share()));
+  animator.realTime = true;
+  auto& splash = screen.Add<game::DestoyAfterAnimation>();
+  // Kept, to be shown again where a scene clears its screen more than once.
+  splash.JustDisable = true;
   return screen;
 }
 

@@ -97,6 +97,9 @@ struct DialogueBox {
 };
 DialogueBox AddDialogueBox(Object& parent);
 
+// For clips that fade a piece of the interface.
+void SetOpacity(Object& object, float opacity);
+
 // Hidden at first. Once shown it fades to black over `fadeSeconds` and stays.
 Object& AddBlackScreen(Object& parent, float fadeSeconds = 0.4f);
 // Shown at first, and each time it is shown again: black for `holdSeconds`, then it clears and hides itself.

@@ -18,6 +18,7 @@ constexpr float kSmallestCell = (Crowd::kNoticeDistance + 0.01f) / kReach;
 // A crowd spread wider than this many cells across is filed in larger ones, which only makes each look wider.
 constexpr int kMostCellsAcross = 512;
 constexpr std::size_t kBitsPerWord = 64;
+constexpr Vec3 kEast{1, 0, 0};
 
 // Most of a crowd passes wide of her, which the squares of the distances tell without a division or a root;
 // the small allowance leaves every close call to the exact sums.
@@ -68,6 +69,30 @@ float SwerveAround(const Vec3& offset, const Vec3& approach, const Vec3& right) 
   constexpr float kSharpness = 12;
   const float side = glm::clamp((kKeepRight - glm::dot(atClosest, right)) * kSharpness, -1.0f, 1.0f);
   return 2 * side * crowding * (1 - seconds / kLookAheadSeconds);
+}
+
+// Away from someone nearer than elbow room, the harder the nearer; from someone in the very same place, the
+// way given, since no other way is any better.
+Vec3 PushFrom(const Vec3& offset, float apartSquared, const Vec3& orElse) {
+  constexpr float kSamePlace = 1e-3f;
+  if (apartSquared >= kElbowRoom * kElbowRoom) return Vec3{0};
+  const float apart = std::sqrt(apartSquared);
+  const Vec3 away = apart > kSamePlace ? -offset / apart : orElse;
+  return away * (1 - apart / kElbowRoom);
+}
+
+// Keeps the nearest few of those within minding distance, in the order of the list.
+void Mind(Steering& steering, const Vec3& offset, float apart) {
+  constexpr float kMinding = kElbowRoom + Crowd::kMindingRoom;
+  if (apart >= kMinding * kMinding) return;
+  if (steering.nearCount < Steering::kMostNear) {
+    steering.near[steering.nearCount++] = offset;
+    return;
+  }
+  const auto farthest = std::ranges::max_element(steering.near, [](const Vec3& one, const Vec3& other) {
+    return glm::dot(one, one) < glm::dot(other, other);
+  });
+  if (glm::dot(*farthest, *farthest) > apart) *farthest = offset;
 }
 
 // The cell along one axis, kept within the grid; one lost in no place at all files in the first.
@@ -129,8 +154,8 @@ Crowd::Cell Crowd::CellOf(const Vec3& point) const {
   return {CellAlong(point.x - _origin.x, _size, _columns), CellAlong(point.z - _origin.z, _size, _rows)};
 }
 
-float Crowd::Swerve(const Object& self, const Vec3& position, const Vec3& stride, const Vec3& right) {
-  if (_everyone.empty()) return 0;
+Steering Crowd::Steer(const Object& self, const Vec3& position, const Vec3& stride, const Vec3& right) {
+  if (_everyone.empty()) return {};
   // Those out of notice or passing wide are told apart four at a time, without a branch for the processor to
   // guess wrong; only the few left are worked out in full, in the order of the list.
   const Cell centre = CellOf(position);
@@ -157,16 +182,25 @@ float Crowd::Swerve(const Object& self, const Vec3& position, const Vec3& stride
       }
     }
   }
-  float swerve = 0;
+  Steering steering;
+  bool pastSelf = false;
   for (std::size_t word = 0; word < _close.size(); ++word) {
     for (std::uint64_t bits = std::exchange(_close[word], 0); bits != 0; bits &= bits - 1) {
       const Passerby& other =
           _everyone[word * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(bits))];
-      if (other.object == &self) continue;
-      swerve += SwerveAround(Flat(other.position - position), stride - other.velocity, right);
+      if (other.object == &self) {
+        pastSelf = true;
+        continue;
+      }
+      const Vec3 offset = Flat(other.position - position);
+      steering.swerve += SwerveAround(offset, stride - other.velocity, right);
+      const float apartSquared = glm::dot(offset, offset);
+      // Two in the very same place step apart along the same line, whichever ways they face.
+      steering.push += PushFrom(offset, apartSquared, pastSelf ? -kEast : kEast);
+      Mind(steering, offset, apartSquared);
     }
   }
-  return swerve;
+  return steering;
 }
 
 }  // namespace engine

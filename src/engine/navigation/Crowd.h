@@ -1,6 +1,7 @@
 // Who walks where, for the agents who step around one another. Internal to the engine.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,6 +19,20 @@ struct Passerby {
   Vec3 velocity;
 };
 
+// What the people around her ask of a walker.
+struct Steering {
+  // Those whose elbow room she minds: the nearest ones within a short step of it.
+  static constexpr std::size_t kMostNear = 8;
+
+  // How hard to swerve to the right of those in her way (to the left if negative).
+  float swerve = 0;
+  // Away from anyone whom she already stands closer to than elbow room: about 1 for each, more the closer.
+  Vec3 push{0};
+  // On the ground, from her to each of the nearest, in the order of the list.
+  std::array<Vec3, kMostNear> near{};
+  std::size_t nearCount = 0;
+};
+
 // Everyone whom the agents step around, filed in square cells on the ground, so that each agent looks only
 // at the cells around her instead of at the whole crowd.
 class Crowd {
@@ -26,13 +41,16 @@ class Crowd {
   static constexpr float kNoticeDistance = 4;
   // Between the centres of two people who pass each other comfortably.
   static constexpr float kElbowRoom = 0.7f;
+  // Metres beyond elbow room within which a walker minds how fast she closes on someone.
+  static constexpr float kMindingRoom = 0.5f;
 
   explicit Crowd(std::span<const Passerby> everyone);
 
-  // How hard someone at `position`, stepping out at `stride` metres a second with `right` to her right,
-  // swerves to the right of everyone else in her way (to the left if negative). The swerves add up in the
-  // order of the whole list, so that the same crowd always gives the same sum.
-  float Swerve(const Object& self, const Vec3& position, const Vec3& stride, const Vec3& right);
+  // How someone at `position`, stepping out at `stride` metres a second with `right` to her right, steers
+  // among everyone else. The swerves and pushes add up in the order of the whole list, so that the same
+  // crowd always gives the same sums; two who stand in the very same place are pushed apart by that order,
+  // along one line for all.
+  Steering Steer(const Object& self, const Vec3& position, const Vec3& stride, const Vec3& right);
 
  private:
   struct Cell {

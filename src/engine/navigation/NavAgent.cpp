@@ -16,6 +16,10 @@ constexpr float kArrived = 0.02f;
 constexpr float kElbowRoom = Crowd::kElbowRoom;
 // The largest sidestep, against 1 for the way ahead.
 constexpr float kLargestSwerve = 1.1f;
+// Metres a second at which she steps away from someone whom she stands right on top of.
+constexpr float kPushSpeed = 3;
+// Metres a second: anything slower is standing still.
+constexpr float kLeastStep = 0.05f;
 
 Vec3 MoveToward(const Vec3& from, const Vec3& to, float step) {
   const float distance = Distance(from, to);
@@ -62,14 +66,17 @@ void NavAgent::Walk(float seconds, Crowd& crowd) {
   }
   if (!_route->Exists()) _velocity = Vec3{0};
 
-  const Vec3 wanted = WantedVelocity(crowd);
-  _velocity = MoveToward(_velocity, wanted, acceleration * seconds);
+  Steering steering;
+  const Vec3 wanted = WantedVelocity(crowd, steering);
+  // She may stop short of someone quicker than she gathers speed: however fast she was going, she closes on
+  // no one faster than their elbow room allows.
+  _velocity = KeepingElbowRoom(MoveToward(_velocity, wanted, acceleration * seconds), steering, speed);
   if (_velocity == Vec3{0}) return;
   Advance(seconds);
   if (!wasTurned && wanted != Vec3{0}) Turn(seconds);
 }
 
-Vec3 NavAgent::WantedVelocity(Crowd& crowd) const {
+Vec3 NavAgent::WantedVelocity(Crowd& crowd, Steering& steering) const {
   if (speed <= 0) return Vec3{0};
   const float remaining = RemainingDistance() - stoppingDistance;
   if (remaining <= 0 || !_route->Exists()) return Vec3{0};
@@ -79,10 +86,30 @@ Vec3 NavAgent::WantedVelocity(Crowd& crowd) const {
   // Braking at half strength, it comes to rest just inside its stopping distance.
   const float pace = std::min(speed, std::sqrt(acceleration * (remaining + kArrived)));
 
-  float swerve = crowd.Swerve(Owner(), _position, ahead * pace, right);
+  steering = crowd.Steer(Owner(), _position, ahead * pace, right);
   // It holds its line near the goal, or it would circle someone who stands there.
-  swerve = glm::clamp(swerve, -kLargestSwerve, kLargestSwerve) * Clamp01(remaining - kElbowRoom / 2);
-  return Normalized(ahead + right * swerve) * pace;
+  const float swerve =
+      glm::clamp(steering.swerve, -kLargestSwerve, kLargestSwerve) * Clamp01(remaining - kElbowRoom / 2);
+  const Vec3 wanted = Normalized(ahead + right * swerve) * pace;
+  const Vec3 kept = KeepingElbowRoom(wanted, steering, pace) + steering.push * kPushSpeed;
+  // What is left of a step held up by those around her is no step at all: she waits where she is.
+  return glm::dot(kept, kept) < kLeastStep * kLeastStep ? Vec3{0} : kept;
+}
+
+// She closes on no one nearer than elbow room, and on those a step beyond it only slowly: behind someone in
+// her way she waits, as in a queue, and past someone coming toward her she slides by, for what is left of her
+// step is the part that goes around them.
+Vec3 NavAgent::KeepingElbowRoom(Vec3 velocity, const Steering& steering, float pace) {
+  for (std::size_t one = 0; one < steering.nearCount; ++one) {
+    const Vec3& offset = steering.near[one];
+    const float apart = glm::length(offset);
+    if (apart < kSamePlace) continue;
+    const Vec3 toward = offset / apart;
+    const float allowed = pace * Clamp01((apart - kElbowRoom) / Crowd::kMindingRoom);
+    const float closing = glm::dot(velocity, toward);
+    if (closing > allowed) velocity -= toward * (closing - allowed);
+  }
+  return velocity;
 }
 
 void NavAgent::Advance(float seconds) {

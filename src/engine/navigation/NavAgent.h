@@ -8,6 +8,7 @@
 namespace engine {
 
 class Crowd;
+struct Steering;
 class NavRoute;
 
 // Walks its object to a destination over the navigation mesh, facing the way it goes. It steps around other
@@ -41,7 +42,9 @@ class NavAgent final : public Component {
 
   void Walk(float seconds, Crowd& crowd);
   void Replan();
-  Vec3 WantedVelocity(Crowd& crowd) const;
+  // Also tells what the crowd around her asks of her.
+  Vec3 WantedVelocity(Crowd& crowd, Steering& steering) const;
+  static Vec3 KeepingElbowRoom(Vec3 velocity, const Steering& steering, float pace);
   void Advance(float seconds);
   void Turn(float seconds);
 

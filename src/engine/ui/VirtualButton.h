@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -15,8 +16,14 @@ class VirtualButton final : public Control {
 
   explicit VirtualButton(Target target) : _target(std::move(target)) { navigable = false; }
 
-  void OnPointerDown(const PointerEvent& /*event*/) override { Hold(true); }
+  void OnPointerDown(const PointerEvent& /*event*/) override {
+    Hold(true);
+    if (onPress) onPress();
+  }
   void OnPointerUp(const PointerEvent& /*event*/) override { Hold(false); }
+
+  // Called as a finger comes down on it, beside holding the button.
+  std::function<void()> onPress;
 
  private:
   void Hold(bool held);

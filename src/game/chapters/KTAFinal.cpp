@@ -42,7 +42,7 @@ Sequence KTAFinal::Converse() {
   _text->SetText("");
   SetAllActive(EnableObjects, true);
   _senpai->Require<Animator>().SetBool("Kiss", true);
-  onLine(kLineCount);
+  if (onLine) onLine(kLineCount);
   co_await Seconds{kClosingSeconds};
   SetAllActive(DelayEnableObjects, true);
 }
@@ -51,7 +51,7 @@ void KTAFinal::Speak(int line) {
   _text->SetText(Use<Localization>().Get(kTable, std::to_string(line + 1)));
   const auto& voice = line % 2 == 0 ? _rovizVoiceLines : _senpaiVoiceLines;
   AvAudioSource->Play(voice.at(static_cast<std::size_t>(line / 2)));
-  onLine(line);
+  if (onLine) onLine(line);
 }
 
 }  // namespace game

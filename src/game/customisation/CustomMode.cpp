@@ -35,9 +35,10 @@ void CustomMode::HairVoid(bool next) {
   ShowChoices();
 }
 
+// Only the face: the hair she has on the preview is the hair she will have at school.
 void CustomMode::FaceVoid(bool next) {
   faceInt = Stepped(faceInt, next, _faceTextures.size());
-  ShowChoices();
+  _faceMat->mainTexture = _faceTextures[faceInt];
 }
 
 void CustomMode::RandomButton() {

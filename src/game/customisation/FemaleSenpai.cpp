@@ -10,6 +10,8 @@ const RunState kRunState{FemaleSenpai::isFemaleSenpai};
 
 }  // namespace
 
+bool FemaleSenpai::ShowsGirl() { return MainMenu::Chapter == MainMenu::kCustomMode && isFemaleSenpai; }
+
 void FemaleSenpai::Awake() {
   const bool followsChoice = onlyRead && MainMenu::Chapter == MainMenu::kCustomMode;
   if (followsChoice) defaultSenpai->SetActive(!isFemaleSenpai);

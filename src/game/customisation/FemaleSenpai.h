@@ -10,6 +10,8 @@ class FemaleSenpai final : public Component {
   void Awake() override;
 
   static inline bool isFemaleSenpai = false;
+  // The girl is the one at school today.
+  static bool ShowsGirl();
 
   // Whether this one follows the choice.
   bool onlyRead = false;

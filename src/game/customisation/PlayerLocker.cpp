@@ -14,6 +14,7 @@
 #include "game/customisation/ObjectiveClothes.h"
 #include "game/customisation/Picking.h"
 #include "game/frame/ConfigGame.h"
+#include "game/frame/PauseMenu.h"
 #include "game/player/PkyController.h"
 #include "game/player/PlayerHeadIk.h"
 
@@ -37,7 +38,10 @@ bool IsBusy() {
 
 }  // namespace
 
-void PlayerLocker::Start() { _player = GetScene().FindWithTag(tag::kPlayer); }
+void PlayerLocker::Start() {
+  _player = GetScene().FindWithTag(tag::kPlayer);
+  _pause = GetScene().Find<PauseMenu>();
+}
 
 void PlayerLocker::OnTriggerStay(Collider& other) {
   if (other.Owner().HasTag(tag::kPlayer)) isPlayerTrigger = true;
@@ -50,6 +54,15 @@ void PlayerLocker::OnTriggerExit(Collider& other) {
 }
 
 void PlayerLocker::Update() {
+  // A press on the pause panel is not meant for the locker, and the pause has the camera; the locker's
+  // panel steps aside for the phone's, and comes back with its view.
+  const bool paused = _pause && _pause->IsOpen();
+  if (isCustom) _customPanel->SetActive(!paused);
+  if (paused) {
+    _keyPlayer.Remove();
+    _trianglePrompt.Remove();
+    return;
+  }
   if (isPlayerTrigger) {
     OfferUse();
   } else {

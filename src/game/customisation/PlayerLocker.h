@@ -15,6 +15,7 @@ namespace game {
 
 class ConfigGame;
 class InterstitialAds;
+class PauseMenu;
 
 // Her own locker, where she changes into the outfits that she has earned. The change lasts for the day. Its
 // second child is the door.
@@ -61,6 +62,8 @@ class PlayerLocker final : public Component {
   Sequence LockOut();
 
   Ref<Object> _player;
+  // While it is open the locker waits, its view as it was, for her to come back.
+  Ref<PauseMenu> _pause;
   // What she was looking at before the view opened.
   Ref<Object> _lookHeadPlayer;
   PinnedWidget _keyPlayer;

@@ -85,10 +85,19 @@ void PauseMenu::Pausegame() {
     animator.SetBool("Phone", true);
     CameraRig->SetActive(false);
     smartphone->SetActive(true);
-    Player->Require<PkyController>().SetEnabled(false);
+    auto& controller = Player->Require<PkyController>();
+    auto& head = Player->Require<PlayerHeadIk>();
+    // A second pause over the first (the settings closed by Start, which opens the panel again) keeps what
+    // the first found.
+    if (!_posing) {
+      _heldElsewhere = !controller.IsEnabled();
+      _lookBeforePause = head.lookObj;
+    }
+    _posing = true;
+    controller.SetEnabled(false);
     animator.SetBool("Walk", false);
     animator.SetBool("Run", false);
-    Player->Require<PlayerHeadIk>().lookObj = smartphone;
+    head.lookObj = smartphone;
     if (raycastTrigger) newRotPlayer = EulerAngles(Player->LocalRotation()) + Vec3{0, kTurnFromWall, 0};
   }
   if (ConfigGame::isMobile) {
@@ -105,13 +114,14 @@ void PauseMenu::ResumeGame(bool camera) {
     Player->Require<Animator>().SetBool("Phone", false);
     if (camera) CameraRig->SetActive(true);
     smartphone->SetActive(false);
-    Player->Require<PkyController>().SetEnabled(true);
-    Player->Require<PlayerHeadIk>().lookObj = defaultPlayerHeadIKLook;
+    Player->Require<PkyController>().SetEnabled(!_heldElsewhere);
+    Player->Require<PlayerHeadIk>().lookObj = _heldElsewhere ? _lookBeforePause : defaultPlayerHeadIKLook;
+    _posing = false;
   }
   _pauseMenu->SetActive(false);
   if (ConfigGame::isMobile) {
     ShowMobileControls(true);
-  } else if (!CameraUiShows() && _config) {
+  } else if (!CameraUiShows() && !_heldElsewhere && _config) {
     _config->SwitchMouseLock(true);
   }
 }
@@ -127,6 +137,8 @@ void PauseMenu::Back() {
   _pauseMenu->SetActive(true);
   if (ConfigGame::isController) FocusOn(_resumeButton);
 }
+
+bool PauseMenu::IsOpen() const { return _pauseMenu->IsActive() || _settingsMenu->IsActive(); }
 
 void PauseMenu::ResetDay() { Use<SceneLoader>().Load(GetScene().Name()); }
 

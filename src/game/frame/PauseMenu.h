@@ -28,6 +28,8 @@ class PauseMenu final : public Component {
   void Back();
   void ResetDay();
   void Quit();
+  // The pause panel or the settings show.
+  bool IsOpen() const;
 
   Ref<Object> _pauseMenu;
   Ref<Object> _settingsMenu;
@@ -63,6 +65,12 @@ class PauseMenu final : public Component {
   void ShowMobileControls(bool shown);
 
   Ref<ConfigGame> _config;
+  // Something else held her when the pause began (the locker's view): resuming gives her back to it, with
+  // her eyes where they were and the cursor free, rather than to the player.
+  bool _heldElsewhere = false;
+  Ref<Object> _lookBeforePause;
+  // She holds the pause pose.
+  bool _posing = false;
 };
 
 }  // namespace game

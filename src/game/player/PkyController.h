@@ -25,6 +25,9 @@ class PkyController final : public Component {
   // The splash and the sound of a stab, on the animation event of the same name.
   void Kill();
   bool IsGrounded() const;
+  // Bound to the touch run button. The run itself comes from how far the joystick is pushed, so a press
+  // changes nothing here.
+  void MobileSwitchRun() {}
 
   Ref<Joystick> _joystick;
   Ref<OrbitRig> _cineFreelook;

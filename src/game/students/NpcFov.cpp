@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/Movement.h"
 #include "game/Tags.h"
+#include "game/frame/GameOver.h"
 #include "game/frame/MessageManager.h"
 #include "game/murder/BloodManager.h"
 #include "game/murder/KillScriptSolo.h"
@@ -67,6 +68,7 @@ void NpcFov::Start() {
   _student = Get<NpcMain>();
   StartSequence(ScanLoop());
   messageManager = GetScene().Find<MessageManager>();
+  _gameOver = GetScene().Find<game::GameOver>();
 }
 
 void NpcFov::Update() {
@@ -76,15 +78,16 @@ void NpcFov::Update() {
     SetEnabled(false);
     return;
   }
+  if (GameIsOver()) return;
 
   const PlayerDeed deed = DeedOf(_player.Get());
   if (canSeePlayer && !KillerSee && deed.IsCrimeAtFirstSight()) {
     WitnessCrime(true);
     KillerSee = true;
   }
-  if (!_student->_goAway) {
+  if (!_student->_goAway && !GameIsOver()) {
     if (canSeePlayer) ReactToPlayer();
-    if (canSeeBody) ReactToBody();
+    if (canSeeBody && !GameIsOver()) ReactToBody();
   }
   if (LookAtPlayer && _player) Face(Owner(), _player->Position());
 }
@@ -123,6 +126,7 @@ void NpcFov::ReactToPlayer() {
     WitnessCrime(deed.IsKilling());
     KillerSee = true;
   }
+  if (GameIsOver()) return;
   if (BloodManager::_blood >= 1 && !isTalking && !ReactTimeDelay && !OneTimeBlood) Remark(Reaction::kBlood);
   if (WeaponInventory::isArmed && !isTalking && !ReactTimeDelay) Remark(Reaction::kWeapon);
 }
@@ -148,6 +152,10 @@ void NpcFov::ReactToBody() {
     WitnessCrime(deed.IsCrimeAtFirstSight());
   }
 }
+
+// Once the senpai has seen enough, the school is only a stage for the end: no one remarks or runs any more,
+// himself least of all.
+bool NpcFov::GameIsOver() const { return _gameOver && _gameOver->isGameOver; }
 
 // The senpai who sees it ends the game; anyone else runs for the police.
 void NpcFov::WitnessCrime(bool killing) {

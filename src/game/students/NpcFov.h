@@ -6,6 +6,7 @@
 
 namespace game {
 
+class GameOver;
 class MessageManager;
 class NpcMain;
 
@@ -42,6 +43,7 @@ class NpcFov final : public Component {
  private:
   enum class Reaction { kWeapon, kBlood, kDeadBody, kPlayerKill };
 
+  bool GameIsOver() const;
   Sequence ScanLoop();
   Object* FirstInSight(LayerMask mask) const;
   void ReactToPlayer();
@@ -54,6 +56,7 @@ class NpcFov final : public Component {
   Ref<Object> _player;
   Ref<NpcMain> _student;
   Ref<MessageManager> messageManager;
+  Ref<game::GameOver> _gameOver;
   SequenceId _remark{};
 };
 

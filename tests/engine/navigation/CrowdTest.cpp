@@ -56,7 +56,7 @@ TEST(Crowd, SheStepsAroundOnlyThoseWhoWouldComeWithinElbowRoom) {
     const std::vector<Passerby> everyone{{&people[0], Vec3{0}, kAhead * kPace},
                                          {&people[1], meeting.position, meeting.velocity}};
     Crowd crowd{everyone};
-    const float swerve = crowd.Swerve(people[0], Vec3{0}, kAhead * kPace, kRight);
+    const float swerve = crowd.Steer(people[0], Vec3{0}, kAhead * kPace, kRight).swerve;
     EXPECT_EQ(swerve > 0 ? 1 : swerve < 0 ? -1 : 0, meeting.swerve) << meeting.what << ": " << swerve;
   }
 }
@@ -93,15 +93,56 @@ TEST(Crowd, TheGridFindsEveryoneThatTheWholeListWouldHoweverWideTheCrowd) {
       if (other == walker) continue;
       const std::vector<Passerby> pair{she, everyone[other]};
       Crowd two{pair};
-      alone += two.Swerve(*she.object, she.position, stride, kRight);
+      alone += two.Steer(*she.object, she.position, stride, kRight).swerve;
     }
-    const float swerve = crowd.Swerve(*she.object, she.position, stride, kRight);
+    const float swerve = crowd.Steer(*she.object, she.position, stride, kRight).swerve;
     EXPECT_EQ(swerve, alone) << "walker " << walker;
-    EXPECT_EQ(wider.Swerve(*she.object, she.position, stride, kRight), swerve) << "walker " << walker;
+    EXPECT_EQ(wider.Steer(*she.object, she.position, stride, kRight).swerve, swerve) << "walker " << walker;
     swerving += swerve != 0;
   }
   // The square is busy enough that many have someone to step around.
   EXPECT_GT(swerving, 20);
+}
+
+struct Closeness {
+  const char* what;
+  Vec3 position;
+  // How hard she is pushed away from the other, and whether she minds the other's elbow room at all.
+  float push;
+  bool minded;
+};
+
+// She walks north; one other stands about her. Only one nearer than elbow room pushes her away, the harder
+// the nearer; she minds the room of those a short step beyond it too, on any side, for she may swerve.
+TEST(Crowd, SheIsPushedFromThoseTooCloseAndMindsThoseAhead) {
+  People people{2};
+  const std::vector<Closeness> cases{
+      {"right on top of her", {0, 0, 0.05f}, 1 - 0.05f / Crowd::kElbowRoom, true},
+      {"half elbow room ahead", {0, 0, Crowd::kElbowRoom / 2}, 0.5f, true},
+      {"a step beyond elbow room ahead", {0, 0, Crowd::kElbowRoom + 0.3f}, 0, true},
+      {"as close, behind her", {0, 0, -Crowd::kElbowRoom / 2}, 0.5f, true},
+      {"well clear ahead", {0, 0, Crowd::kElbowRoom + Crowd::kMindingRoom + 0.1f}, 0, false},
+  };
+  for (const Closeness& other : cases) {
+    const std::vector<Passerby> everyone{{&people[0], Vec3{0}, kAhead * kPace},
+                                         {&people[1], other.position, Vec3{0}}};
+    Crowd crowd{everyone};
+    const Steering steering = crowd.Steer(people[0], Vec3{0}, kAhead * kPace, kRight);
+    EXPECT_NEAR(glm::length(steering.push), other.push, 1e-4f) << other.what;
+    if (other.push > 0) {
+      EXPECT_LT(glm::dot(steering.push, other.position), 0) << other.what << ": not away";
+    }
+    EXPECT_EQ(steering.nearCount, other.minded ? 1u : 0u) << other.what;
+  }
+
+  // Two in the very same place are pushed opposite ways.
+  const std::vector<Passerby> together{{&people[0], Vec3{0}, kAhead * kPace},
+                                       {&people[1], Vec3{0}, kAhead * kPace}};
+  Crowd crowd{together};
+  const Vec3 first = crowd.Steer(people[0], Vec3{0}, kAhead * kPace, kRight).push;
+  const Vec3 second = crowd.Steer(people[1], Vec3{0}, kAhead * kPace, kRight).push;
+  EXPECT_GT(glm::length(first), 0.9f);
+  EXPECT_LT(glm::dot(first, second), 0) << "both step the same way";
 }
 
 }  // namespace

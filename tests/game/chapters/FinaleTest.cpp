@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "game/chapters/KTAFinal.h"
 #include "game/students/NpcMain.h"
 #include "support/Stage.h"
 
@@ -57,6 +61,25 @@ TEST(Finale, ComesWhenAllButOneAreDeadAndTheSenpaiIsStillThere) {
     EXPECT_EQ(stage.SceneName(), school) << check.what << ": the screen stays black for two seconds";
     EXPECT_TRUE(stage.WaitForScene("KillThemAllFinal", 0.2)) << check.what;
   }
+}
+
+// The last talk plays to its end, the kiss and the card, in a finale whose scene gives it no acting to cue.
+TEST(KillThemAllFinale, PlaysToItsEndWithNothingToCue) {
+  playtest::Driver driver({.scene = "KillThemAllFinal"});
+  driver.Frame();
+  auto& finale = driver.The<game::KTAFinal>();
+  finale.onLine = nullptr;
+  driver.Key("W", true);
+  const bool met = driver.WaitUntil([&] { return finale.CameraFinal->IsActive(); }, 20);
+  driver.Key("W", false);
+  ASSERT_TRUE(met) << "she never reached him";
+  ASSERT_FALSE(finale.DelayEnableObjects.empty());
+  const auto allShown = [&] {
+    return std::ranges::all_of(finale.DelayEnableObjects,
+                               [](const Ref<Object>& shown) { return shown->IsActive(); });
+  };
+  EXPECT_TRUE(driver.WaitUntil(allShown, 80));
+  EXPECT_TRUE(finale._senpai->Require<Animator>().GetBool("Kiss"));
 }
 
 }  // namespace

@@ -198,8 +198,10 @@ TEST_P(EveryOption, DoesWhatItSaysAndWhatIsSavedSurvivesARestart) {
   EXPECT_FALSE(options._skirtT->IsOn());
   EXPECT_FLOAT_EQ(MusicVolume(again), volume);
   EXPECT_FLOAT_EQ(CineTouch::SensitivityMobileX, sensitivity);
-  // Post-processing, shadows, hair and the camera's axes come back as each run begins.
-  EXPECT_EQ(saves.GetInt("ActiveAndroidPP4"), 0);
+  // The effects stay as chosen until the main menu starts them off again; shadows, hair and the camera's
+  // axes come back as each run begins.
+  EXPECT_EQ(saves.GetInt("ActiveAndroidPP4"), 1);
+  EXPECT_TRUE(again.Find("Main Camera").Require<PostProcessLayer>().IsEnabled());
   EXPECT_EQ(options._mainLight->shadows, Light::Shadows::kNone);
   EXPECT_TRUE(options._hairsPhysics->IsOn());
   EXPECT_FALSE(options._freeLook->xAxis.invert);

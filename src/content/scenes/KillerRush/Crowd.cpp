@@ -13,6 +13,7 @@
 #include "engine/physics/Ragdoll.h"
 #include "game/KillerRush/NpcKillerRush.h"
 #include "game/Tags.h"
+#include "game/frame/AnimatorTimeScaleSpeed.h"
 
 namespace content {
 namespace {
@@ -46,6 +47,9 @@ Object& MakeStudent(Scene& scene, std::size_t number, const Ref<Object>& centre)
 
   const Character body = BuildCharacter(root, person.look, Wardrobe::kEditable);
   body.animator->SetController(StudentController(person.IsBoy()));
+  // Their steps keep to the match's clock, which stands still while the match is paused.
+  body.animator->realTime = true;
+  root.Add<game::AnimatorTimeScaleSpeed>();
   root.Add<CapsuleCollider>(kBodyRadius, kBodyHeight, kUp * kBodyHeight / 2.f);
   AddRagdoll(root, kKilograms).fallsWhenUnposed = true;
   for (CharacterJoint* joint : root.GetAllInChildren<CharacterJoint>()) joint->stiffness *= kJointSlack;

@@ -88,9 +88,11 @@ void AddMapChoice(Object& canvas, Ref<game::KillerRushManager> match, Ref<Object
     match->SelectMap(map.name);
     StageMap(*match, *wanderCentre, map);
   };
+  // A map that is not one of ours has no arena to open: the button waits for one that is.
   const auto start = [match] {
-    OpenMap(match->GetScene(),
-            *std::ranges::find(kRushMaps, game::KillerRushManager::LevelScene, &RushMap::name));
+    const auto map = std::ranges::find(kRushMaps, game::KillerRushManager::LevelScene, &RushMap::name);
+    if (map == std::end(kRushMaps)) return;
+    OpenMap(match->GetScene(), *map);
     match->StartGame();
   };
   AddRushMapChoice(canvas, *match, choose, start);

@@ -7,7 +7,9 @@
 #include "content/widgets/Hud.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/ui/Label.h"
 #include "game/frame/ApartmentManager.h"
+#include "game/frame/TimeScript.h"
 
 namespace content {
 namespace {
@@ -33,6 +35,10 @@ SceneBuild BuildApartment(Scene& scene) {
   AudioSource& music = AddMusic(scene, Track::kCity);
   AddAmbience(scene, Ambience::kBirds, 0.12f);
   Object& hud = ui::HudRoot(*walkable.canvas);
+  // Her morning clock, an hour before class.
+  const ui::ClockDisplay clock = ui::AddClock(hud);
+  clock.time.Owner().Add<game::TimeScript>().HourText = clock.time;
+  clock.phase.SetText(Tr("City", "AtHome"));
   ui::AddHintLine(hud, Tr("City", "ApartmentHint"));
   ui::AddControlsHint(hud, false);
   AddPauseAndPhone(walkable, music, false);

@@ -1,6 +1,7 @@
 #include "content/scenes/city/City.h"
 
 #include "content/city/Spots.h"
+#include "content/effects/Effects.h"
 #include "content/scenes/common/PauseAndPhone.h"
 #include "content/sounds/Soundscape.h"
 #include "content/widgets/Hud.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Atmosphere.h"
 #include "game/frame/ChapterHelpCity.h"
 #include "game/frame/GoToHome.h"
+#include "game/frame/MoveTo.h"
 
 namespace content {
 namespace {
@@ -39,6 +41,17 @@ void AddWeather(Scene& scene) {
   air.hazeEnd = 700;
 }
 
+// Blossom drifts down around her wherever she walks in the spring town, from above the lamps: a cloud of
+// petals that keeps to her, while each petal, once loose, flies on its own.
+constexpr Vec3 kPetalCloud{0, 5, 0};
+constexpr Vec3 kPetalCloudSize{16, 1, 16};
+
+void AddPetalsAroundHer(Town& town) {
+  Object& cloud = town.scene->Create("PetalsAroundHer", town.player.root->Position());
+  cloud.Add<game::MoveTo>().target = town.player.root;
+  AddCherryPetals(cloud, kPetalCloud, kPetalCloudSize);
+}
+
 void AddInterface(Town& town) {
   Object& hud = ui::HudRoot(*town.canvas);
   Label& hint = ui::AddHintLine(hud);
@@ -58,6 +71,7 @@ SceneBuild BuildCity(Scene& scene) {
 
   AddTown(scene, town.hour);
   AddWeather(scene);
+  AddPetalsAroundHer(town);
   co_yield 0.6f;
   BakeNavigation(scene);
   co_yield 0.8f;

@@ -8,15 +8,18 @@
 #include "content/widgets/Hud.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/OrbitRig.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/ui/Canvas.h"
+#include "game/customisation/CheckPostProcessAndroid.h"
+#include "game/customisation/ObjectiveClothes.h"
 #include "game/customisation/Options.h"
-#include "game/customisation/PostProcessManager.h"
 #include "game/frame/ConfigGame.h"
 #include "game/frame/PauseMenu.h"
 #include "game/player/CineTouch.h"
+#include "game/player/PcSmartphoneCamera.h"
 #include "game/player/Phone.h"
 #include "game/player/PlayerHeadIk.h"
 #include "game/player/PlayerLaugh.h"
@@ -26,9 +29,11 @@
 namespace content {
 namespace {
 
-// With post-processing on, what lies beyond this many metres goes soft, as through a good lens.
-constexpr float kFocusMetres = 14;
+// With post-processing on, what lies beyond this many metres goes soft, as through a good lens, and the
+// colours grow richer by this share (0 unchanged, 100 doubled).
+constexpr float kFocusMetres = 10;
 constexpr float kAperture = 1;
+constexpr float kRicherColours = 15;
 
 struct Handset {
   PhoneInHand hand;
@@ -43,6 +48,7 @@ Handset AddPhoneItself(Walkable& walkable) {
   phone.smartphone = &owner.Add<game::RovizSmartphone>();
   phone.camera = &owner.Add<game::RovizCamera>();
   phone.camera->_shutterSfx = AddSound(owner, Sfx::kShutter);
+  if (!walkable.scene->Use<Application>().IsMobile()) owner.Add<game::PcSmartphoneCamera>();
   return phone;
 }
 
@@ -116,15 +122,14 @@ void WireOptions(Walkable& walkable, game::Options& options, AudioSource& music,
   options._soundtrack = music;
 }
 
-game::PostProcessManager& AddFinishSwitch(Walkable& walkable) {
+// The choice is the one made before, and what she chooses here holds in the scenes that follow.
+game::CheckPostProcessAndroid& AddFinishSwitch(Walkable& walkable) {
   Object& eye = walkable.camera->Owner();
   auto& volume = eye.Require<PostProcessVolume>();
   volume.depthOfField.focusDistance = kFocusMetres;
   volume.depthOfField.aperture = kAperture;
-  auto& finish = walkable.managers->Add<game::PostProcessManager>();
-  finish._postProcessLayer = eye.Require<PostProcessLayer>();
-  finish._postProcessVolume = volume;
-  return finish;
+  volume.colorGrading.saturation = kRicherColours;
+  return eye.Require<game::CheckPostProcessAndroid>();
 }
 
 }  // namespace
@@ -132,12 +137,13 @@ game::PostProcessManager& AddFinishSwitch(Walkable& walkable) {
 Object& AddPauseAndPhone(Walkable& walkable, AudioSource& music, bool atSchool) {
   auto& pause = walkable.managers->Add<game::PauseMenu>();
   auto& options = walkable.managers->Add<game::Options>();
-  game::PostProcessManager& finish = AddFinishSwitch(walkable);
+  game::CheckPostProcessAndroid& finish = AddFinishSwitch(walkable);
 
   const Handset phone = AddPhoneItself(walkable);
   const PhoneCameraView view = AddPhoneCameraView(*walkable.canvas, *phone.camera, *phone.smartphone);
   const PhoneScreen screen = AddPhoneScreen(*walkable.canvas, pause, *phone.smartphone);
-  Object& settings = AddSettingsPanel(*walkable.canvas, {&options, &pause, &finish, walkable.look});
+  Object& settings = AddSettingsPanel(*walkable.canvas, {&options, &pause, &finish, walkable.look,
+                                                         walkable.scene->Find<game::ObjectiveClothes>()});
 
   AimThroughThePhone(walkable, phone, view);
   WireSmartphone(walkable, phone, screen, view);

@@ -5,9 +5,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
 #include "game/customisation/ChangeResolutionStart.h"
+#include "game/customisation/CheckPostProcessAndroid.h"
 #include "game/customisation/FpsShow.h"
+#include "game/customisation/ObjectiveClothes.h"
 #include "game/customisation/Options.h"
-#include "game/customisation/PostProcessManager.h"
 #include "game/customisation/ShowSliderValue.h"
 #include "game/frame/PauseMenu.h"
 #include "game/player/CineTouch.h"
@@ -82,6 +83,14 @@ void AddPictureScaler(Object& column) {
   };
 }
 
+// For whoever tests the locker, where the game is run for testing: every outfit granted or withdrawn at once.
+void AddOutfitsSwitch(Object& column, const SettingsOwners& owners) {
+  if (!owners.outfits || !column.GetScene().Use<Application>().IsAuthoring()) return;
+  AddToggle(
+      column, Text("EveryOutfit"), false,
+      [outfits = Ref<game::ObjectiveClothes>(*owners.outfits)](bool on) { outfits->SetAchievements(on); });
+}
+
 void AddGraphics(Object& canvas, Object& columns, const SettingsOwners& owners) {
   game::Options& options = *owners.options;
   Object& column = AddSection(columns, "Graphics");
@@ -96,7 +105,7 @@ void AddGraphics(Object& canvas, Object& columns, const SettingsOwners& owners) 
   options._hairsPhysics->SetOnSilently(true);
   owners.finish->_postProcessToggle = AddToggle(
       column, Text("PostProcessing"), false,
-      [finish = Ref<game::PostProcessManager>(*owners.finish)](bool on) { finish->SwitchPPAndroid(on); });
+      [finish = Ref<game::CheckPostProcessAndroid>(*owners.finish)](bool on) { finish->Choose(on); });
   AddFrameRate(canvas, column);
   if (canvas.GetScene().Use<Application>().IsMobile()) AddPictureScaler(column);
 }
@@ -117,6 +126,7 @@ void AddSoundAndCamera(Object& columns, const SettingsOwners& owners) {
   AddReadout(*owners.look->_sliderSens);
   options._xAxisT = AddSwitch(column, "InvertX");
   options._yAxisT = AddSwitch(column, "InvertY");
+  AddOutfitsSwitch(column, owners);
   // At the foot of the column, where a step down from its last control leads.
   AddGroup(column, "Gap", Sized(0, 0));
   AddBackButton(

@@ -4,10 +4,11 @@
 #include "content/widgets/Widgets.h"
 
 namespace game {
+class CheckPostProcessAndroid;
 class CineTouch;
+class ObjectiveClothes;
 class Options;
 class PauseMenu;
-class PostProcessManager;
 }  // namespace game
 
 namespace content {
@@ -16,8 +17,10 @@ namespace content {
 struct SettingsOwners {
   game::Options* options = nullptr;
   game::PauseMenu* pause = nullptr;
-  game::PostProcessManager* finish = nullptr;
+  game::CheckPostProcessAndroid* finish = nullptr;
   game::CineTouch* look = nullptr;
+  // Only at school, where the locker is.
+  game::ObjectiveClothes* outfits = nullptr;
 };
 
 // Hidden at first. Gives the owners their controls, and returns the panel; its first control is the

@@ -135,6 +135,11 @@ void SteerPlayer(const Walkable& walkable, Joystick& joystick) {
   controller._joystick = joystick;
   controller._cineFreelook = walkable.rig;
   controller.cam = walkable.camera->Owner();
+  if (Object* run = walkable.touchControls->FindBelow("Run")) {
+    run->Require<VirtualButton>().onPress = [her = Ref<game::PkyController>(controller)] {
+      if (her) her->MobileSwitchRun();
+    };
+  }
 }
 
 }  // namespace

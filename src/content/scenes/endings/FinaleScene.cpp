@@ -21,6 +21,7 @@
 #include "game/chapters/KTAFinal.h"
 #include "game/customisation/SetAchievement.h"
 #include "game/customisation/SetCursorPC.h"
+#include "game/frame/LookAtObject.h"
 
 namespace content {
 namespace {
@@ -97,6 +98,8 @@ Object& AddShot(Object& parent, std::string name, const Vec3& from, const Vec3& 
   const Vec3 subject = kSenpaiSpot.At({0, 1.1f, kTalkingGap / 2});
   Object& eye = parent.AddChild(std::move(name), from);
   eye.LookAt(subject);
+  // It keeps the two of them in the middle of the picture as it moves.
+  eye.Add<game::LookAtObject>()._target = parent.AddChild(eye.Name() + "Subject", subject);
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = 38;
   camera.depth = depth;

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Stack.h"
 #include "game/customisation/GetAchievement.h"
+#include "game/customisation/PostProcessManager.h"
 #include "game/customisation/RandomIconStore.h"
 #include "game/customisation/VersionControl.h"
 #include "game/frame/LoadingScreen.h"
@@ -210,14 +211,18 @@ void AddEndingsGallery(Object& canvas, game::MainMenu& menu) {
   menu._endingsScreen = gallery.root;
 }
 
-Object& AddSettings(Object& canvas, game::MainMenu& menu) {
+Object& AddSettings(Object& canvas, game::MainMenu& menu, game::PostProcessManager& finish) {
   const Menu main{menu};
-  const Dialog settings = AddDialog(canvas, MenuText("Settings"), {620, 330});
+  const Dialog settings = AddDialog(canvas, MenuText("Settings"), {620, 400});
   menu._qualityDropdown =
       AddDropdown(settings.body, MenuText("Quality"), {MenuText("Low"), MenuText("Medium"), MenuText("High")},
                   [main](int level) { main->QualityChange(level); });
   menu.HintsToggle =
       AddToggle(settings.body, MenuText("Hints"), true, [main](bool on) { main->HintsChange(on); });
+  // The same words as in the settings on her phone.
+  finish._postProcessToggle =
+      AddToggle(settings.body, Tr("Phone", "PostProcessing"), false,
+                [owner = Ref<game::PostProcessManager>(finish)](bool on) { owner->SwitchPPAndroid(on); });
   AddBackButton(settings.body, [main, root = Ref<Object>{settings.root}] { main->SetActiveFalse(*root); });
   settings.root.SetActive(false);
   return settings.root;
@@ -285,9 +290,9 @@ void AddControlsHelp(Object& canvas, game::MainMenu& menu) {
 
 }  // namespace
 
-void AddMainMenuPages(Object& canvas, game::MainMenu& menu) {
+void AddMainMenuPages(Object& canvas, game::MainMenu& menu, game::PostProcessManager& finish) {
   const Pages pages{AddGroup(canvas, "FrontPage"), AddGroup(canvas, "ModePage"),
-                    AddGroup(canvas, "ChapterBrowser"), AddSettings(canvas, menu)};
+                    AddGroup(canvas, "ChapterBrowser"), AddSettings(canvas, menu, finish)};
   FillFrontPage(pages, menu);
   FillModePage(pages, menu);
   FillChapterBrowser(pages, menu);

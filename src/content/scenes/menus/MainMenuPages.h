@@ -5,11 +5,13 @@
 
 namespace game {
 class MainMenu;
-}
+class PostProcessManager;
+}  // namespace game
 
 namespace content {
 
-// Binds every page to `menu`, and gives it its labels, panels and buttons.
-void AddMainMenuPages(Object& canvas, game::MainMenu& menu);
+// Binds every page to `menu`, and gives it its labels, panels and buttons; the settings' choice of effects
+// answers to `finish`.
+void AddMainMenuPages(Object& canvas, game::MainMenu& menu, game::PostProcessManager& finish);
 
 }  // namespace content

@@ -13,10 +13,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Application.h"
+#include "engine/render/PostProcessLayer.h"
+#include "engine/render/PostProcessVolume.h"
 #include "game/ADS/BannerAds.h"
 #include "game/ADS/QVAnnouncement.h"
 #include "game/ADS/QVScript.h"
 #include "game/ADS/SdkInitializer.h"
+#include "game/customisation/PostProcessManager.h"
 #include "game/customisation/RivalMenu.h"
 #include "game/frame/LoadingScreen.h"
 #include "game/frame/MainMenu.h"
@@ -27,6 +30,11 @@ namespace {
 using stage::kGathering;
 
 constexpr float kFieldOfView = 36;
+// With the effects on, the girls are sharp and the town behind them soft, and the colours richer by this
+// share (0 unchanged, 100 doubled), as in play.
+constexpr float kFocusMetres = 6;
+constexpr float kAperture = 1.4f;
+constexpr float kRicherColours = 15;
 
 // Where the camera stands for a rival's chapter: whole and right of the middle, clear of the card on the
 // left, with Roviz either wholly in the picture or out of it.
@@ -105,6 +113,19 @@ void AddCameras(Scene& scene, game::MainMenu& menu) {
 
 namespace {
 
+// The game starts with the effects off, and they start off again each time she comes back to the menu;
+// what she chooses here or in play holds until then.
+game::PostProcessManager& AddFinishSwitch(Object& managers, Object& eye) {
+  auto& volume = eye.Add<PostProcessVolume>();
+  volume.depthOfField.focusDistance = kFocusMetres;
+  volume.depthOfField.aperture = kAperture;
+  volume.colorGrading.saturation = kRicherColours;
+  auto& finish = managers.Add<game::PostProcessManager>();
+  finish._postProcessLayer = eye.Add<PostProcessLayer>();
+  finish._postProcessVolume = volume;
+  return finish;
+}
+
 // The web page of our other game, from the environment.
 constexpr std::string_view kAnnouncedAppSetting = "ANNOUNCED_APP_LINK";
 constexpr Vec2 kAnnouncementSize{620, 380};
@@ -151,7 +172,7 @@ SceneBuild BuildMainMenu(Scene& scene) {
   AddCameras(scene, menu);
 
   Object& canvas = AddMenuCanvas(scene);
-  AddMainMenuPages(canvas, menu);
+  AddMainMenuPages(canvas, menu, AddFinishSwitch(managers, *menu._camera));
   loading._disableObjects = {menu._mainButtons, menu._selectChapter};
   AddLoadingPanel(canvas, loading);
   menu.bannerAds->ButtonsMenu = menu._mainButtons;

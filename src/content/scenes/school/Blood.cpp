@@ -8,6 +8,7 @@
 #include "content/scenes/common/Volumes.h"
 #include "engine/physics/Collider.h"
 #include "game/Tags.h"
+#include "game/frame/SetRenderLOD.h"
 #include "game/murder/BloodFootprint.h"
 #include "game/murder/BloodManager.h"
 #include "game/murder/BloodPoolFootprints.h"
@@ -22,12 +23,14 @@ constexpr Vec3 kSole{0, -0.075f, 0.045f};
 // The part of a pool that wets the shoes: most of its width, and ankle deep.
 constexpr Vec3 kWetSize{0.8f, 0.3f, 0.8f};
 
-// A print, turned about within its root: the prints are laid facing back along her heading.
+// A print, turned about within its root: the prints are laid facing back along her heading. A trail of them
+// is many small things, and none is drawn once it is too far off to be made out.
 Object& MakeFootprint(Scene& scene) {
   Object& root = scene.Create("Footprint");
   Object& print = MakeBloodFootprint(scene);
   print.SetParent(&root);
   print.SetLocalRotation(Euler(0, 180, 0));
+  root.Add<game::SetRenderLOD>().MultiRendersInChild = true;
   return root;
 }
 

@@ -16,6 +16,7 @@
 #include "game/customisation/PlayerLocker.h"
 #include "game/customisation/UniformLocker.h"
 #include "game/frame/ConfigGame.h"
+#include "game/frame/DisableAfterSeconds.h"
 
 namespace content {
 namespace {
@@ -79,7 +80,9 @@ void AddUniformLocker(School& school) {
   swap._blackUniformShow = AddShownUniform(locker, "BlackUniformShown", kBlackSailor);
   swap._whiteUniformShow = AddShownUniform(locker, "WhiteUniformShown", kWhiteSailor);
   swap._whiteUniformShow->SetActive(false);
+  // The change glimmers for a moment, and then the locker is a locker again.
   swap._magicEffect = AddGlimmer(locker, kUseCentre);
+  swap._magicEffect->Add<game::DisableAfterSeconds>();
   swap._magicEffect->SetActive(false);
   const std::string label = school.scene->Use<Localization>().Get(kTable, "BlackUniform");
   AddInteract(locker, label).Bind(swap, &game::UniformLocker::ChangeUniform);

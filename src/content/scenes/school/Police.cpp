@@ -4,6 +4,7 @@
 #include "content/widgets/Hud.h"
 #include "engine/animation/Animator.h"
 #include "game/chapters/Finale.h"
+#include "game/customisation/FemaleSenpai.h"
 #include "game/frame/GameOver.h"
 #include "game/frame/PlayerDesk.h"
 #include "game/murder/Countdown.h"
@@ -49,7 +50,9 @@ void AddPolice(School& school) {
 void AddFinale(School& school) {
   auto& finale = school.scene->Create("Finale").Add<game::Finale>();
   finale.BlackScreen = ui::AddBlackScreen(*school.canvas, 1.2f);
-  finale.Senpai = school.senpai.root;
+  // The one who is really there: in the custom mode that may be the girl.
+  const bool girl = game::FemaleSenpai::ShowsGirl() && school.femaleSenpai.root;
+  finale.Senpai = girl ? school.femaleSenpai.root : school.senpai.root;
 }
 
 }  // namespace content

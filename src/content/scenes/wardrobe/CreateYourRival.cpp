@@ -14,9 +14,11 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Label.h"
 #include "game/customisation/CustomMode.h"
 #include "game/customisation/FacialExpressionCustomRival.h"
 #include "game/customisation/SenpaiCustomMode.h"
+#include "game/player/CanvasLookAt.h"
 
 namespace content {
 namespace {
@@ -40,7 +42,33 @@ constexpr Vec3 kSenpaiSpot = kGathering + Vec3{0.45f, 0, 0};
 constexpr Vec3 kCameraSpot = kGathering + Vec3{-0.4f, 0.95f, 5.6f};
 constexpr Vec3 kCameraLook = kGathering + Vec3{-0.4f, 0.75f, 0};
 
+// Metres over the ground: just over the taller senpai's head, and below the title.
+constexpr float kNameHeight = 1.72f;
+constexpr Vec2 kNameTagSize{260, 44};
+
 Phrase EditorText(std::string_view entry) { return Tr("Editor", entry); }
+
+// The name over a model's head, as it stands typed so far.
+class NameTag final : public Component {
+ public:
+  void Update() override { Require<Label>().SetText(*name); }
+
+  const std::string* name = nullptr;
+};
+
+// A tag that floats over the model standing at `spot`, and reads `name`.
+void AddNameTag(Object& canvas, std::string tag, const Vec3& spot, const std::string& name) {
+  TextStyle style = Tinted(Resized(kStrong, 24), kWhite);
+  style.wrap = false;
+  style.outline = kNight;
+  style.outlineWidth = 3;
+  Label& label = AddLabel(canvas, "", Sized(kNameTagSize.x, kNameTagSize.y), style);
+  label.Owner().SetName(std::move(tag));
+  label.Owner().Add<NameTag>().name = &name;
+  auto& pinned = label.Owner().Add<game::CanvasLookAt>();
+  pinned.target = canvas.GetScene().Create(label.Owner().Name() + "Anchor", spot);
+  pinned.offset = {0, kNameHeight, 0};
+}
 
 Character AddModel(Scene& scene, const Person& person, const Vec3& at, int pose) {
   Object& root = scene.Create(std::string{person.name}, at);
@@ -171,6 +199,8 @@ SceneBuild BuildCreateYourRival(Scene& scene) {
   AddMoodPage(canvas, mood);
   AddRoutePage(canvas, rivalEditor);
   AddSenpaiPage(canvas, senpaiEditor);
+  AddNameTag(canvas, "RivalNameTag", kRivalSpot, game::CustomMode::CustomRivalName);
+  AddNameTag(canvas, "SenpaiNameTag", kSenpaiSpot, game::SenpaiCustomMode::CustomSenpaiName);
 
   // One page at a time, chosen along the top of the panel.
   const char* pages[] = {"RivalPage", "MoodPage", "RoutePage", "SenpaiPage"};

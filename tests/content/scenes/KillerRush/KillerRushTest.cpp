@@ -235,6 +235,11 @@ TEST(KillerRushMaps, TheChosenMapIsLitAndAnUnchosenMapIsTheRooftop) {
     EXPECT_EQ(lit(), (std::vector<bool>{false, true, false}));
     rush.Match().SelectMap("Pool");
     EXPECT_EQ(colours(), (std::vector<Color>{plain, plain, plain}));
+    // A map that is none of ours has no arena: the button waits for one that is.
+    rush.driver.Click("StartMatch");
+    rush.driver.Frame();
+    EXPECT_FALSE(rush.Match().Require<game::Timer>().IsEnabled()) << "a match began on no map";
+    EXPECT_TRUE(rush.Match().selectMap->IsActive());
   }
 
   Rush fresh;
@@ -402,7 +407,15 @@ TEST_P(RushPauseByHand, HoldsTheMatchAndFreesTheCursor) {
   const std::string clock = rush.Clock().text->Text();
   std::vector<Vec3> places;
   for (NpcKillerRush* student : rush.Students()) places.push_back(student->Owner().Position());
+  // Those still on their feet hold their steps too, mid-stride.
+  const std::vector<NpcKillerRush*> standing = rush.Standing();
+  std::vector<Quat> strides;
+  for (const NpcKillerRush* student : standing) strides.push_back(student->hips->LocalRotation());
   rush.driver.Wait(8);
+  for (std::size_t index = 0; index < standing.size(); ++index) {
+    EXPECT_GT(std::abs(glm::dot(standing[index]->hips->LocalRotation(), strides[index])), 0.99999f)
+        << standing[index]->Owner().Name() << " walks on while the match is paused";
+  }
   EXPECT_EQ(rush.Clock().text->Text(), clock);
   EXPECT_TRUE(lying);
   EXPECT_TRUE(pan.Attacking);

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneLoader.h"
 #include "game/chapters/Finale.h"
+#include "game/customisation/FemaleSenpai.h"
 #include "game/frame/MainMenu.h"
 #include "game/students/NpcMain.h"
 #include "game/students/Senpai.h"
@@ -58,6 +59,33 @@ TEST(FinaleInSchool, EveryVisitAddsItsStudentsAndEveryKillCounts) {
   EXPECT_EQ(Finale::TotalStudent, 2 * students);
   EXPECT_EQ(Finale::TotalDead, 1);
   EXPECT_FALSE(driver.GetScene().Find<Finale>()->KillThemAll);
+}
+
+// In the custom mode the senpai may be the girl: the finale waits on her, who is really there, and not on
+// the boy who stays at home. While she is on her way out, the last kill brings no finale.
+TEST(FinaleInSchool, InCustomModeItWaitsOnTheSenpaiWhoIsThere) {
+  for (const bool girl : {false, true}) {
+    SCOPED_TRACE(girl);
+    playtest::Driver driver({.scene = "School", .chapter = game::MainMenu::kCustomMode});
+    // As the editor leaves it, for the school that follows.
+    game::FemaleSenpai::isFemaleSenpai = girl;
+    driver.GetEngine().Use<SceneLoader>().Load("School");
+    ASSERT_TRUE(driver.WaitForScene("School"));
+    driver.Wait(0.2);
+    auto& finale = *driver.GetScene().Find<Finale>();
+    ASSERT_TRUE(finale.Senpai);
+    EXPECT_TRUE(finale.Senpai->IsActive()) << "the finale follows a senpai who is not at school";
+    EXPECT_EQ(finale.Senpai->Name(), girl ? "Haruka" : "Haruto");
+
+    for (game::NpcMain* student : driver.GetScene().FindAll<game::NpcMain>()) {
+      if (student->Get<game::Senpai>()) student->_goAway = true;
+    }
+    Finale::TotalDead = Finale::TotalStudent - 1;
+    driver.Wait(0.2);
+    EXPECT_FALSE(finale.BlackScreen->IsActive()) << "the finale came while the senpai was leaving";
+  }
+  game::FemaleSenpai::isFemaleSenpai = false;
+  game::MainMenu::Chapter = 0;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include "content/campus/Spots.h"
 #include "content/scenes/school/SchoolCorner.h"
@@ -136,6 +138,27 @@ TEST_F(GameOverScene, InCustomModeTheCameraFindsTheSenpaiSheChose) {
     const Ref<Object>& spot = female ? Over()._femaleSenpaiFWD : Over()._senpaiFWD;
     EXPECT_LT(Distance(eye, spot->Position()), 0.05f) << female;
   }
+}
+
+// Once he has seen enough the school is only a stage for the end: the senpai who catches her carrying, with
+// blood on her, says his last words and no more; he neither remarks on the blood nor runs from her.
+TEST_F(GameOverScene, OnceItHasBegunNoOneReactsAnyMore) {
+  Corner& corner = Restart({.classmates = {}, .senpai = true});
+  Object& senpai = *corner.school.senpai.root;
+  corner.stage.Wait(0.2);
+  game::BloodManager::_blood = 2;
+  corner.Player().Require<Animator>().SetBool("Carry", true);
+  corner.Player().SetPosition(senpai.Position() + senpai.Forward() * 2.f);
+  std::set<std::string> heard;
+  const auto listen = [&] {
+    for (const std::string& line : Feed(corner)) heard.insert(line);
+    return Over().isGameOver;
+  };
+  ASSERT_TRUE(corner.stage.WaitUntil(listen, 2.5)) << "he did not see her";
+  EXPECT_FALSE(corner.stage.WaitUntil([&] { return !listen(); }, 2.8));
+  game::BloodManager::_blood = 0;
+  EXPECT_EQ(heard, std::set<std::string>{"You killed a student? Stay away from me!"});
+  EXPECT_FALSE(senpai.Require<game::NpcMain>()._goAway) << "he runs from her under his own last words";
 }
 
 TEST_F(GameOverScene, AStudentWhoIsGoneIsLeftOutOfTheScene) {

@@ -256,8 +256,10 @@ TEST(Killing, InTheSchoolTheTrailOfADraggedBodyWetsHerShoes) {
   const std::vector<const Object*> pools = Named(driver, "BloodPool");
   ASSERT_GE(pools.size(), 2u) << "a pool a second, from two seconds into the drag";
 
+  // The newest pool is laid at the body's hips, a step behind her heels, and may have caught them: her shoes
+  // dry within ten seconds, and only then is it the trail that wets them again.
   auto& prints = driver.Player().Require<game::BloodFootprint>();
-  EXPECT_FALSE(prints.isFootprintsEnable);
+  ASSERT_TRUE(driver.WaitUntil([&] { return !prints.isFootprintsEnable; }, 10.5));
   driver.GoTo(pools.front()->Position(), 0.35f);
   EXPECT_TRUE(prints.isFootprintsEnable);
   driver.GoTo(content::spots::kKnife.position + Vec3{-4, 0, 1}, 0.3f);

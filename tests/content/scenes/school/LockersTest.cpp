@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/locale/Localization.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Box3.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/SavedValues.h"
@@ -17,10 +19,13 @@
 #include "game/customisation/UniformLocker.h"
 #include "game/frame/ConfigGame.h"
 #include "game/murder/BloodManager.h"
+#include "game/player/PlayerHeadIk.h"
 #include "game/player/UniversalInteract.h"
 #include "playtest/Driver.h"
 #include "playtest/State.h"
 #include "support/Bodies.h"
+#include "support/Hands.h"
+#include "support/Phone.h"
 
 namespace {
 
@@ -157,6 +162,53 @@ TEST(PhoneLocker, ThePanelCoversNoButton) {
   driver.Wait(kSettle);
   EXPECT_EQ(shownControls(), walking) << "her buttons did not all come back";
 }
+
+class PauseAtTheLocker : public testing::TestWithParam<playtest::Hands> {};
+
+// A pause at the open locker leaves it as it was: on resuming she is still held at the locker, looking at
+// the camera, the camera comes back to the locker's view, the cursor stays free for its arrows, and only the
+// locker's own key lets her go.
+TEST_P(PauseAtTheLocker, ResumesToTheLockersViewAsItWas) {
+  ClearsTheObjectives cleared;
+  Driver driver({.scene = "School", .hands = GetParam()});
+  driver.Wait(kSettle);
+  driver.GoTo("Locker");
+  driver.Tap("Interact");
+  driver.Wait(kPastLockOut);
+  game::PlayerLocker& locker = LockerIn(driver);
+  ASSERT_TRUE(locker.isCustom);
+  const Object& eye = Camera::Main(driver.GetScene())->Owner();
+  const Vec3 view = eye.Position();
+  const Vec3 standing = driver.Player().Position();
+
+  support::Pause(driver);
+  ASSERT_TRUE(support::Paused(driver));
+  EXPECT_FALSE(driver.Find("LockerPanel").IsActive()) << "the locker's panel shows under the phone's";
+  driver.Click("Resume");
+  driver.Wait(kPastLockOut);
+  EXPECT_FALSE(support::Paused(driver));
+  EXPECT_TRUE(locker.isCustom);
+  EXPECT_TRUE(support::Frozen(driver)) << "she is free to walk off with the locker's view still up";
+  EXPECT_LT(Distance(eye.Position(), view), 0.05f) << "the camera did not come back to the locker";
+  EXPECT_EQ(driver.Player().Require<game::PlayerHeadIk>().lookObj.Get(), &eye);
+  EXPECT_TRUE(driver.Find("LockerPanel").IsActive());
+  if (GetParam() == playtest::Hands::kKeyboardAndMouse) {
+    EXPECT_FALSE(driver.Use<Application>().cursorLocked)
+        << "the locker's arrows are out of the mouse's reach";
+    driver.Key("W", true);
+    driver.Wait(0.5);
+    driver.Key("W", false);
+    EXPECT_LT(Distance(driver.Player().Position(), standing), 0.05f) << "she walked away from the locker";
+  }
+
+  driver.Tap("Interact");
+  driver.Wait(kPastLockOut);
+  EXPECT_FALSE(locker.isCustom);
+  EXPECT_FALSE(support::Frozen(driver));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHand, PauseAtTheLocker, testing::ValuesIn(support::kAllHands),
+                         support::TestNameOf);
 
 // How each outfit is earned, played in the school, and then played once more, which must not tell her again.
 struct Earning {
@@ -334,6 +386,10 @@ TEST(UniformLocker, SwapsTheUniformsOnceAndShowsWhatIsLeftOnTheHanger) {
   EXPECT_TRUE(swap._whiteUniformShow->IsActive());
   ExpectHangsInside(*swap._whiteUniformShow, locker);
   EXPECT_EQ(locker.Get<game::UniversalInteract>(), nullptr) << "the locker can be used again";
+  // The change glimmers for a moment only.
+  EXPECT_TRUE(swap._magicEffect->IsActive());
+  driver.Wait(3);
+  EXPECT_FALSE(swap._magicEffect->IsActive()) << "the locker glimmers on for the rest of the day";
 }
 
 }  // namespace

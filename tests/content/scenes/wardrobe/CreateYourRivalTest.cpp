@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/campus/Spots.h"
 #include "engine/core/SceneLoader.h"
@@ -37,6 +38,35 @@ constexpr double kExchange = 16;
 // Blend-shape weight of the "Sad" slider's face, which the slider's track reaches at its far right.
 constexpr int kSadShape = 5;
 
+// She stands before the student, holds "Interact" until they talk, and picks a line by its key.
+void TalkTo(Driver& driver, const std::string& name, const char* choiceKey) {
+  Object& student = driver.Find(name);
+  const Vec3 ahead = student.Rotation() * Vec3{0, 0, kTalkingDistance};
+  driver.Place("Player", student.Position() + ahead, student.Yaw() + 180);
+  driver.Frame();
+  const auto& talk = student.Require<game::TalkNpc>();
+  driver.Key("E", true);
+  const bool began = driver.WaitUntil([&] { return talk.isTalking; }, kHoldToTalk);
+  driver.Key("E", false);
+  ASSERT_TRUE(began) << "she could not talk to " << name;
+  ASSERT_TRUE(driver.WaitUntil([&] { return talk.isChat; }, kChoicesOpen));
+  driver.TapKey(choiceKey);
+}
+
+void GoToSchool(Driver& driver) {
+  driver.GetEngine().Use<SceneLoader>().Load("School");
+  ASSERT_TRUE(driver.WaitForScene("School"));
+  driver.Wait(kSchoolStart);
+}
+
+// The one of `hairs` that shows, or -1 for none.
+int ShownHair(const std::vector<Ref<Object>>& hairs) {
+  for (std::size_t hair = 0; hair < hairs.size(); ++hair) {
+    if (hairs[hair]->IsActive()) return static_cast<int>(hair);
+  }
+  return -1;
+}
+
 class CustomMode : public testing::Test {
  protected:
   CustomMode() : driver({.scene = "CREATE YOUR RIVAL", .chapter = game::MainMenu::kCustomMode}) {
@@ -56,26 +86,8 @@ class CustomMode : public testing::Test {
     driver.Wait(kSettle);
   }
 
-  // She stands before the student, holds "Interact" until they talk, and picks a line by its key.
-  void TalkTo(const std::string& name, const char* choiceKey) {
-    Object& student = driver.Find(name);
-    const Vec3 ahead = student.Rotation() * Vec3{0, 0, kTalkingDistance};
-    driver.Place("Player", student.Position() + ahead, student.Yaw() + 180);
-    driver.Frame();
-    const auto& talk = student.Require<game::TalkNpc>();
-    driver.Key("E", true);
-    const bool began = driver.WaitUntil([&] { return talk.isTalking; }, kHoldToTalk);
-    driver.Key("E", false);
-    ASSERT_TRUE(began) << "she could not talk to " << name;
-    ASSERT_TRUE(driver.WaitUntil([&] { return talk.isChat; }, kChoicesOpen));
-    driver.TapKey(choiceKey);
-  }
-
-  void GoToSchool() {
-    driver.GetEngine().Use<SceneLoader>().Load("School");
-    ASSERT_TRUE(driver.WaitForScene("School"));
-    driver.Wait(kSchoolStart);
-  }
+  void TalkTo(const std::string& name, const char* choiceKey) { ::TalkTo(driver, name, choiceKey); }
+  void GoToSchool() { ::GoToSchool(driver); }
 
   Driver driver;
 };
@@ -135,6 +147,72 @@ TEST_F(CustomMode, TheRivalAndTheSenpaiComeToSchoolAsTheyWereMade) {
   EXPECT_TRUE(girl.Require<game::SenpaiCModeSchool>()._hairs[1]->IsActive());
   EXPECT_FALSE(girl.Require<game::SenpaiCModeSchool>()._hairs[0]->IsActive());
 }
+
+// A new face is only a face: the hair that the preview shows stays, and it is the hair that she wears at
+// school, whether she kept her own or chose another.
+TEST(RivalFace, ANewFaceKeepsTheHairThatThePreviewShows) {
+  for (const int hairSteps : {0, 2}) {
+    SCOPED_TRACE(hairSteps);
+    Driver driver({.scene = "CREATE YOUR RIVAL", .chapter = game::MainMenu::kCustomMode});
+    driver.Wait(kSettle);
+    const auto press = [&](const std::string& label, int times) {
+      for (int time = 0; time < times; ++time) {
+        driver.Click(label);
+        driver.Wait(kSettle);
+      }
+    };
+    press("RivalTab", 1);
+    press("RivalHairNext", hairSteps);
+    const auto& editor = driver.Find("Editors").Require<game::CustomMode>();
+    const int preview = ShownHair(editor._hairs);
+    ASSERT_NE(preview, -1) << "the preview has no hair before her face is touched";
+    press("RivalFaceNext", 2);
+    press("RivalFacePrevious", 1);
+    EXPECT_EQ(ShownHair(editor._hairs), preview) << "a new face changed her hair";
+    EXPECT_EQ(game::CustomMode::faceInt, 1);
+
+    GoToSchool(driver);
+    const auto& custom = driver.Find("Custom-chan").Require<game::CustomModeSchool>();
+    EXPECT_EQ(ShownHair(custom._hairs), preview) << "the school shows other hair than the preview";
+    EXPECT_EQ(custom._schoolCustomModeMat->mainTexture, custom._faceTextures[1]);
+  }
+}
+
+// The rival she made answers every line in the player's language: a goodbye, and a greeting heard twice.
+struct Words {
+  const char* locale;
+  const char* bye;
+  const char* again;
+};
+
+class CustomRivalWords : public testing::TestWithParam<Words> {};
+
+TEST_P(CustomRivalWords, SheAnswersAGoodbyeAndARepeatedGreeting) {
+  Driver driver(
+      {.scene = "CREATE YOUR RIVAL", .chapter = game::MainMenu::kCustomMode, .locale = GetParam().locale});
+  driver.Wait(kSettle);
+  GoToSchool(driver);
+  const auto& talk = driver.Find("Custom-chan").Require<game::TalkNpc>();
+  TalkTo(driver, "Custom-chan", "S");
+  EXPECT_TRUE(driver.WaitForText(GetParam().bye, kExchange)) << "no answer to her goodbye";
+  ASSERT_TRUE(driver.WaitUntil([&] { return !talk.isTalking; }, kExchange));
+  driver.Wait(kChoicesOpen + 2);
+
+  TalkTo(driver, "Custom-chan", "W");
+  EXPECT_TRUE(driver.WaitForText(talk.NpcSentences.at(0), kExchange));
+  ASSERT_TRUE(driver.WaitUntil([&] { return !talk.isTalking; }, kExchange));
+  driver.Wait(kChoicesOpen + 2);
+  TalkTo(driver, "Custom-chan", "W");
+  EXPECT_TRUE(driver.WaitForText(GetParam().again, kExchange)) << "no answer to a greeting heard again";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, CustomRivalWords,
+                         testing::Values(Words{"en", "See you later, Roviz-chan!", "you already said that"},
+                                         Words{"de", "Bis später, Roviz-chan!", "das hast du schon gesagt"},
+                                         Words{"it", "A dopo, Roviz-chan!", "me l'hai già detto"}),
+                         [](const testing::TestParamInfo<Words>& info) {
+                           return std::string{info.param.locale};
+                         });
 
 // On a controller the name is spelt on the on-screen keyboard: its second page has the accented letters,
 // the case key works on either page, and the name reaches the custom rival letter for letter.
