@@ -26,6 +26,9 @@ constexpr float kShelfDepth = 0.34f;
 constexpr float kShelfStep = 0.4f;
 constexpr float kBoardThickness = 0.03f;
 constexpr Vec3 kTableTop{1.8f, 0.72f, 0.9f};
+// How far a picture stands before what it is pinned or painted on: less, and the depth buffer could not
+// tell the two apart from across the room.
+constexpr float kPictureProud = 0.004f;
 // Degrees of the hour hand's roll from noon. The hours run toward -roll, so eight is a third of the way back.
 constexpr float kEightOClock = 120;
 
@@ -187,12 +190,13 @@ void AddBlackboard(Object& parent, const Spot& spot, float width) {
         mesh.Paint(kChalkboard)
             .Box({0, kBottom + kHeight / 2, 0.045f}, {width, kHeight, 0.01f}, side::kFront);
         {
-          const auto facing = Outward(mesh, 0.051f);
+          const auto facing = Outward(mesh, 0.05f + kPictureProud);
           mesh.Paint(kWhite);
           DrawPicture(mesh, Picture::kChalk, {-width * 0.2f, kBottom + kHeight / 2, 0},
                       {kHeight * 0.95f * 1.6f, kHeight * 0.95f});
         }
-        mesh.Paint(kWood).Box({0, kBottom - 0.04f, 0.08f}, {width, 0.04f, 0.1f});
+        // The chalk tray hangs below the frame, out of the plane of its underside.
+        mesh.Paint(kWood).Box({0, kBottom - 0.05f, 0.08f}, {width, 0.04f, 0.1f});
         mesh.Paint(kSnow).Box({0.4f, kBottom - 0.01f, 0.08f}, {0.1f, 0.02f, 0.02f});
         mesh.Paint(kPink).Box({0.55f, kBottom - 0.01f, 0.08f}, {0.08f, 0.02f, 0.02f});
         mesh.Paint(kLemon).Box({0.25f, kBottom, 0.09f}, {0.14f, 0.04f, 0.05f});
@@ -207,7 +211,7 @@ void AddNoticeBoard(Object& parent, const Spot& spot, float width, float bottom,
         const auto in = In(mesh, spot);
         mesh.Paint(kWoodDark).Box({0, (bottom + top) / 2, 0.015f},
                                   {width + 0.08f, top - bottom + 0.08f, 0.03f});
-        const auto facing = Outward(mesh, 0.032f);
+        const auto facing = Outward(mesh, 0.03f + kPictureProud);
         mesh.Paint(kWhite);
         DrawPicture(mesh, Picture::kNotices, {0, (bottom + top) / 2, 0}, {width, top - bottom});
       },
@@ -220,7 +224,7 @@ void AddPicture(Object& parent, const Spot& spot, Picture picture, const Vec2& s
       [=](MeshBuilder& mesh) {
         const auto in = In(mesh, spot);
         mesh.Paint(kSnow).Box({0, height, 0.008f}, {size.x + 0.04f, size.y + 0.04f, 0.016f});
-        const auto facing = Outward(mesh, 0.017f);
+        const auto facing = Outward(mesh, 0.016f + kPictureProud);
         mesh.Paint(kWhite);
         DrawPicture(mesh, picture, {0, height, 0}, size);
       },
@@ -263,7 +267,8 @@ void AddShoeLockers(Object& parent, const Spot& spot, float width) {
             }
           }
         }
-        mesh.Paint(kWoodDark).Box({0, 0.05f, 0}, {width, 0.1f, kDepth}, side::kWalls | side::kTop);
+        // The plinth is set in at the ends, out of the plane of the sides.
+        mesh.Paint(kWoodDark).Box({0, 0.05f, 0}, {width - 0.02f, 0.1f, kDepth}, side::kWalls | side::kTop);
         mesh.Box({0, kHeight + 0.02f, 0}, {width + 0.04f, 0.04f, kDepth}, side::kAll & ~side::kBottom);
       },
       nullptr, kIndoorsDistance);
@@ -375,7 +380,7 @@ Ref<Object> AddWallClock(Object& parent, const Spot& spot, float height, float r
           const auto body = mesh.At({0, height, 0}, Euler(90, 0, 0));
           mesh.Paint(kIron).Cylinder(Vec3{0}, radius, 0.05f, 16);
         }
-        const auto facing = Outward(mesh, 0.052f);
+        const auto facing = Outward(mesh, 0.05f + kPictureProud);
         mesh.Paint(kWhite);
         DrawPicture(mesh, Picture::kClockFace, {0, height, 0}, Vec2{radius * 1.8f});
         // The minute hand stands at the hour.
@@ -413,19 +418,25 @@ void AddCeilingLights(Object& parent, const Area& room, float height, int rows, 
 }
 
 void AddWashingTrough(Object& parent, const Spot& spot, float width) {
-  constexpr float kTop = 0.8f, kDepth = 0.42f;
+  // A little over the wooden rail along the walls, which it hides.
+  constexpr float kTop = 0.84f, kDepth = 0.42f;
   // In its own frame the wall is behind, at -z, and the one who washes stands ahead.
   AddScenery(
       parent, "WashingTrough",
       [=](MeshBuilder& mesh) {
         const auto in = mesh.At(spot.At({0, 0, kDepth / 2}), spot.yaw);
         const float back = -kDepth / 2, front = kDepth / 2;
-        mesh.Paint(kConcrete).Box({0, kTop / 2, 0}, {width, kTop, kDepth}, side::kAll & ~side::kTop);
+        // The rims sit on the trough's sides, not in their faces.
+        constexpr float kRim = 0.04f;
+        // Nothing of its back is drawn, which lies against the wall.
+        constexpr unsigned kShown = side::kAll & ~side::kBack;
+        mesh.Paint(kConcrete).Box({0, (kTop - kRim) / 2, 0}, {width, kTop - kRim, kDepth},
+                                  kShown & ~side::kTop);
         mesh.Paint(Shaded(kConcrete, 1.05f));
-        mesh.Box({0, kTop - 0.02f, back + 0.04f}, {width, 0.04f, 0.08f});
+        mesh.Box({0, kTop - 0.02f, back + 0.04f}, {width, 0.04f, 0.08f}, kShown);
         mesh.Box({0, kTop - 0.02f, front - 0.04f}, {width, 0.04f, 0.08f});
         for (const float x : {-width / 2 + 0.04f, width / 2 - 0.04f})
-          mesh.Box({x, kTop - 0.02f, 0}, {0.08f, 0.04f, kDepth});
+          mesh.Box({x, kTop - 0.02f, 0}, {0.08f, 0.04f, kDepth}, kShown);
         mesh.Paint(Shaded(kConcrete, 0.8f))
             .Box({0, kTop - 0.12f, 0}, {width - 0.16f, 0.01f, kDepth - 0.16f}, side::kTop);
         // The taps, on a pipe along the back.

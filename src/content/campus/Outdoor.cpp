@@ -86,6 +86,9 @@ TreeShape ShapeTree(const Vec3& foot, float size, RandomStream& random, int bran
   return tree;
 }
 
+// Degrees between one clump's facets and the next one's: no whole share of a turn.
+constexpr float kClumpTurn = 16.18f;
+
 // Lighter on top, where the sun falls.
 void DrawTree(MeshBuilder& mesh, const TreeShape& tree, float size, RandomStream& random, const Color& body,
               const Color& light) {
@@ -96,7 +99,9 @@ void DrawTree(MeshBuilder& mesh, const TreeShape& tree, float size, RandomStream
   for (std::size_t at = 0; at < tree.clumps.size(); ++at) {
     const auto& [centre, radius] = tree.clumps[at];
     mesh.Paint(at == 0 ? light : Lerp(body, light, random.Range(0, 0.45f)));
-    mesh.Ellipsoid(centre, {radius, radius * 0.85f, radius}, 8, 5);
+    // Each clump is turned its own way, so that no facet of one lies in the plane of another's.
+    const auto turned = mesh.At(centre, kClumpTurn * static_cast<float>(at));
+    mesh.Ellipsoid(Vec3{0}, {radius, radius * 0.85f, radius}, 8, 5);
   }
 }
 
@@ -251,8 +256,9 @@ void AddWireFence(Object& parent, const std::vector<Vec3>& posts, float height) 
         Post(mesh, Lerp(from, to, float(post) / spans), height, 0.07f);
       mesh.Rod(from + kUp * height, to + kUp * height, 0.03f, 5);
       mesh.Rod(from + kUp * 0.12f, to + kUp * 0.12f, 0.025f, 5);
+      // The footing stands over the pavement's kerb where the two meet.
       mesh.Paint(kConcrete).BoxBetween(Vec3{glm::min(from, to)} + Vec3{-0.1f, 0, -0.1f},
-                                       Vec3{glm::max(from, to)} + Vec3{0.1f, 0.12f, 0.1f});
+                                       Vec3{glm::max(from, to)} + Vec3{0.1f, 0.15f, 0.1f});
       mesh.Paint(kFenceGreen);
     }
   });
@@ -411,7 +417,8 @@ void AddFountain(Object& parent, const Vec3& centre) {
   AddScenery(
       parent, "FountainFall",
       [centre](MeshBuilder& mesh) {
-        mesh.Paint(Faded(kShallows, 0.45f)).Cone(centre + kUp * kWater, 1.12f, 1.12f, 0.86f, 14);
+        // The falling sheet starts under the pool's surface, which hides its foot.
+        mesh.Paint(Faded(kShallows, 0.45f)).Cone(centre + kUp * (kWater - 0.03f), 1.12f, 1.12f, 0.89f, 14);
         mesh.Cone(centre + kUp * 1.45f, 0.6f, 0.6f, 0.55f, 12);
       },
       GlassMaterial());

@@ -19,7 +19,11 @@ constexpr float kParapet = 1.0f;
 constexpr float kFence = 2.6f;
 
 void AddDeck(Object& roof) {
-  AddFloor(roof, {kDeck.west, kDeck.south, kDeck.east, kDeck.north}, kLevel, Surface::kRoofDeck);
+  // The walls below come up to the deck and carry the parapet: the green coat is laid within them.
+  AddFloor(roof,
+           {kDeck.west + kInnerWall / 2, kDeck.south + kOuterWall, kDeck.east - kOuterWall,
+            kDeck.north - kOuterWall},
+           kLevel, Surface::kRoofDeck);
   const float inset = kOuterWall / 2;
   const Vec3 corners[] = {{kDeck.west, kLevel, kDeck.south + inset},
                           {kDeck.east - inset, kLevel, kDeck.south + inset},
