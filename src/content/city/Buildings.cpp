@@ -155,9 +155,9 @@ HouseMeshes DrawHouse(const HouseStyle& style, bool lit, std::uint64_t seed) {
       if (doorHere) continue;
       const bool windowLit = lit && art.Value() < 0.7f;
       DrawWindow(details, {x, y, 0}, {kWindowWidth, kWindowHeight}, windowLit);
+      // Before the glass and the sky that it catches, clear of both.
       details.Paint(art.Pick(kCurtains))
-          .Panel({x - kWindowWidth * 0.36f, y + 0.05f, -0.015f},
-                 {kWindowWidth * 0.22f, kWindowHeight * 0.9f});
+          .Panel({x - kWindowWidth * 0.36f, y + 0.05f, -0.02f}, {kWindowWidth * 0.22f, kWindowHeight * 0.9f});
     }
     for (const bool right : {false, true})
       DrawSideWindow(details, style, right, y, lit && art.Value() < 0.5f);
