@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/campus/Greenery.h"
 #include "content/campus/Spots.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -476,18 +477,10 @@ void AddVendingMachine(Object& parent, const Spot& spot, const Color& body) {
 }
 
 void AddPlant(Object& parent, const Vec3& foot, float size) {
+  const int seed = static_cast<int>(std::abs(foot.x * 13 + foot.z * 7));
   AddScenery(
-      parent, "Plant",
-      [=](MeshBuilder& mesh) {
-        mesh.Paint(kCoral).Lathe(
-            foot, {{0.14f * size, 0}, {0.2f * size, 0.36f * size}, {0.22f * size, 0.4f * size}}, 8);
-        mesh.Paint(kSoil).Disc(foot + kUp * 0.38f * size, 0.19f * size, 8);
-        mesh.Paint(kLeaf).Ellipsoid(foot + kUp * 0.75f * size, Vec3{0.3f, 0.42f, 0.3f} * size, 7, 4,
-                                    Shading::kFlat);
-        mesh.Paint(kLeafDark).Ellipsoid(foot + Vec3{0.12f, 0.62f, 0.1f} * size,
-                                        Vec3{0.2f, 0.26f, 0.2f} * size, 6, 3, Shading::kFlat);
-      },
-      nullptr, kIndoorsDistance);
+      parent, "Plant", [=](MeshBuilder& mesh) { DrawPottedPlant(mesh, foot, size, seed); }, nullptr,
+      kIndoorsDistance);
   AddSolid(parent, foot + kUp * 0.4f * size, Vec3{0.4f, 0.8f, 0.4f} * size, kBarrier);
 }
 

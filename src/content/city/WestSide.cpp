@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "content/Palette.h"
+#include "content/campus/Greenery.h"
 #include "content/city/Buildings.h"
 #include "content/city/City.h"
 #include "game/Tags.h"
@@ -173,10 +174,9 @@ void AddGardens(Scene& scene) {
     const bool inOpening = (z > kHomeYard.south - 0.5f && z < kHomeYard.north + 0.5f) ||
                            (z > kShopForecourt.south - 0.5f && z < kShopForecourt.north + 0.5f);
     if (inOpening) continue;
-    const float radius = art.Range(0.45f, 0.7f);
-    shrubs.Paint(art.Value() < 0.3f ? palette::kLeaf : palette::kLeafDark)
-        .Ellipsoid({kFrontage - kWallThickness - radius - 0.05f, kKerb + 0.9f, z},
-                   {radius, radius * 0.9f, radius * 1.3f}, 7, 4, Shading::kFlat);
+    const float radius = art.Range(0.6f, 0.9f);
+    campus::DrawShrub(shrubs, {kFrontage - kWallThickness - radius * 0.7f - 0.05f, kKerb + 0.25f, z}, radius,
+                      static_cast<int>(z * 10), art.Value() < 0.3f ? palette::kLeaf : palette::kGrassDark);
   }
   AddScenery(scene, "Shrubs", shrubs.Build());
 }
