@@ -17,7 +17,11 @@ using game::layer::kWorld;
 
 constexpr Color kDeskFrame = Rgb(0x8A96A8);
 constexpr Color kShelfWood = Rgb(0xD8B486);
-constexpr Color kLockerSteel = Rgb(0xE3E7EE);
+// A pale sage green steel, with darker trim, as school lockers are painted.
+constexpr Color kLockerSteel = Rgb(0xD5E4D8);
+constexpr Color kLockerTrim = Rgb(0x7E9488);
+// Metres: the dark plinth under a locker's door.
+constexpr float kLockerPlinth = 0.1f;
 constexpr Color kBags[] = {kNavy, Rgb(0x6B4A3A), kIron, kRose};
 constexpr Color kCovers[] = {kSkyBlue, kLemon, kMint, kBlossom, kLavender};
 
@@ -120,29 +124,46 @@ void DrawShelves(MeshBuilder& mesh, float width, float height, float depth, bool
 }
 
 void DrawLockerBody(MeshBuilder& mesh, float width, float height, float depth) {
-  // Open at the front: the door covers it.
+  // Open at the front, where the door closes it: a back and sides, a top that overhangs a little, a dark
+  // plinth, and inside a shelf and the rail for hangers.
   mesh.Paint(kLockerSteel);
-  mesh.Box({0, height / 2, -depth}, {width, height, 0.02f});
-  for (const float x : {-width / 2, width / 2}) mesh.Box({x, height / 2, -depth / 2}, {0.02f, height, depth});
-  mesh.Box({0, height - 0.01f, -depth / 2}, {width, 0.02f, depth});
-  mesh.Box({0, 0.05f, -depth / 2}, {width, 0.1f, depth});
+  const float under = height - 0.03f;
+  mesh.Box({0, under / 2, -depth}, {width, under, 0.02f});
+  for (const float x : {-width / 2, width / 2}) mesh.Box({x, under / 2, -depth / 2}, {0.02f, under, depth});
+  mesh.BevelledBox({0, height - 0.015f, -depth / 2}, {width + 0.03f, 0.03f, depth + 0.03f}, 0.01f);
+  mesh.Paint(kLockerTrim)
+      .Box({0, kLockerPlinth / 2, -depth / 2 + 0.01f}, {width - 0.004f, kLockerPlinth, depth - 0.02f});
   mesh.Paint(Shaded(kLockerSteel, 0.85f))
       .Box({0, height - 0.35f, -depth / 2}, {width - 0.04f, 0.02f, depth - 0.04f});
   mesh.Paint(kSteel).Rod({-width / 2 + 0.03f, height - 0.45f, -depth / 2},
                          {width / 2 - 0.03f, height - 0.45f, -depth / 2}, 0.012f, 5);
 }
 
-void DrawLockerDoor(MeshBuilder& mesh, float width, float height) {
-  mesh.Paint(kLockerSteel)
-      .Box({width / 2, height / 2 + 0.05f, 0.012f}, {width - 0.01f, height - 0.1f, 0.024f});
-  mesh.Paint(Shaded(kLockerSteel, 0.82f));
-  for (int slot = 0; slot < 4; ++slot) {
-    mesh.Box({width / 2, height - 0.22f - 0.05f * slot, 0.026f}, {width * 0.5f, 0.018f, 0.006f});
-  }
-  mesh.Paint(kIron).Box({width - 0.08f, height * 0.52f, 0.034f}, {0.03f, 0.16f, 0.02f});
-  mesh.Paint(kSnow).Box({width / 2, height * 0.78f, 0.026f}, {0.16f, 0.06f, 0.005f});
+void DrawLouvres(MeshBuilder& mesh, float middle, float top, int count) {
+  for (int slot = 0; slot < count; ++slot)
+    mesh.Box({middle, top - 0.05f * slot, 0.032f}, {0.34f, 0.016f, 0.008f});
 }
 
+void DrawLockerDoor(MeshBuilder& mesh, float width, float height) {
+  const float doorBottom = kLockerPlinth + 0.005f, doorTop = height - 0.035f;
+  const float middle = width / 2, tall = doorTop - doorBottom;
+  // The leaf, and a panel pressed into it that catches the light along its edges.
+  mesh.Paint(kLockerSteel)
+      .BevelledBox({middle, doorBottom + tall / 2, 0.012f}, {width - 0.01f, tall, 0.024f}, 0.006f);
+  mesh.Paint(Shaded(kLockerSteel, 1.04f))
+      .BevelledBox({middle, doorBottom + tall * 0.45f, 0.026f}, {width - 0.16f, tall * 0.5f, 0.008f}, 0.004f);
+  // Louvres for air at the top and the foot, a card for her name, the handle with its lock, and hinges.
+  mesh.Paint(kLockerTrim);
+  DrawLouvres(mesh, middle, doorTop - 0.12f, 4);
+  DrawLouvres(mesh, middle, doorBottom + 0.22f, 3);
+  mesh.Paint(kSnow).Box({middle, doorTop - 0.4f, 0.03f}, {0.18f, 0.07f, 0.006f});
+  mesh.Paint(kLockerTrim).Box({middle, doorTop - 0.4f, 0.028f}, {0.2f, 0.09f, 0.004f});
+  mesh.Paint(kIron).BevelledBox({width - 0.08f, height * 0.52f, 0.04f}, {0.035f, 0.18f, 0.03f}, 0.008f);
+  mesh.Paint(kGold).Cylinder({width - 0.08f, height * 0.52f - 0.13f, 0.03f}, 0.014f, 0.02f, 8);
+  mesh.Paint(kIron);
+  for (const float y : {doorBottom + 0.2f, doorTop - 0.2f})
+    mesh.Box({0.006f, y, 0.014f}, {0.012f, 0.1f, 0.03f});
+}
 }  // namespace
 
 void AddDesk(Object& parent, const Spot& seat, int variety) {
