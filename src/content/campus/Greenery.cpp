@@ -67,7 +67,8 @@ void DrawShrub(MeshBuilder& mesh, const Vec3& foot, float radius, int seed, cons
   }
 }
 
-void DrawPottedPlant(MeshBuilder& mesh, const Vec3& foot, float size, int seed) {
+void DrawPottedPlant(MeshBuilder& mesh, const Vec3& foot, float size, int seed,
+                     std::optional<Color> flowers) {
   RandomStream random = Seeded(seed);
   const auto placed = mesh.At(foot, random.Range(0, 360));
   const auto grown = mesh.At(Vec3{0}, kNoRotation, Vec3{size});
@@ -85,6 +86,15 @@ void DrawPottedPlant(MeshBuilder& mesh, const Vec3& foot, float size, int seed) 
     const Vec3 out{std::sin(bearing), 0, std::cos(bearing)};
     Leaf(mesh, kUp * 0.55f + out * 0.05f, kUp * random.Range(0.48f, 0.62f) + out * random.Range(0.33f, 0.42f),
          0.045f);
+  }
+  if (!flowers) return;
+  // Flowers in small heads over the leaves.
+  for (int head = 0; head < 7; ++head) {
+    const float bearing = glm::radians(360.f * head / 7 + random.Range(-20, 20));
+    const float reach = head == 0 ? 0 : random.Range(0.12f, 0.22f);
+    mesh.Paint(head % 3 == 0 ? Lerp(*flowers, kSnow, 0.4f) : *flowers)
+        .Sphere(kUp * random.Range(0.86f, 0.95f) + Vec3{std::sin(bearing), 0, std::cos(bearing)} * reach,
+                0.06f, 7, 5);
   }
 }
 

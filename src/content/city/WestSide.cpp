@@ -148,10 +148,8 @@ void AddHomeYard(Scene& scene) {
     DrawMailbox(garden);
   }
   for (int pot = 0; pot < 3; ++pot) {
-    garden.Paint(palette::kCoral)
-        .Cone({kHomeFront + 0.35f, kKerb, kHomeDoorZ + 1.2f + 0.45f * pot}, 0.16f, 0.2f, 0.3f, 8);
-    garden.Paint(pot == 1 ? palette::kLemon : palette::kBlossom)
-        .Sphere({kHomeFront + 0.35f, kKerb + 0.42f, kHomeDoorZ + 1.2f + 0.45f * pot}, 0.17f, 7, 5);
+    campus::DrawPottedPlant(garden, {kHomeFront + 0.35f, kKerb, kHomeDoorZ + 1.2f + 0.45f * pot}, 0.5f, pot,
+                            pot == 1 ? palette::kLemon : palette::kBlossom);
   }
   // Her family's name by the gate, under the wall's coping.
   garden.Paint(palette::kWoodLight)
@@ -171,11 +169,14 @@ void AddGardens(Scene& scene) {
   MeshBuilder shrubs;
   RandomStream art{kArtSeed + 2};
   for (float z = kSouthEnd + 2; z < kPlazaSouth - 4; z += art.Range(2.5f, 4.5f)) {
-    const bool inOpening = (z > kHomeYard.south - 0.5f && z < kHomeYard.north + 0.5f) ||
-                           (z > kShopForecourt.south - 0.5f && z < kShopForecourt.north + 0.5f);
+    // A whole bush's breadth clear of her yard and the shop's forecourt, where people walk.
+    constexpr float kClear = 1.6f;
+    const bool inOpening = (z > kHomeYard.south - kClear && z < kHomeYard.north + kClear) ||
+                           (z > kShopForecourt.south - kClear && z < kShopForecourt.north + kClear);
     if (inOpening) continue;
-    const float radius = art.Range(0.6f, 0.9f);
-    campus::DrawShrub(shrubs, {kFrontage - kWallThickness - radius * 0.7f - 0.05f, kKerb + 0.25f, z}, radius,
+    // Far enough from the wall that no leaf comes through it, and tall enough to show over it.
+    const float radius = art.Range(0.75f, 1.0f);
+    campus::DrawShrub(shrubs, {kFrontage - kWallThickness - radius * 1.25f - 0.05f, kKerb + 0.2f, z}, radius,
                       static_cast<int>(z * 10), art.Value() < 0.3f ? palette::kLeaf : palette::kGrassDark);
   }
   AddScenery(scene, "Shrubs", shrubs.Build());
