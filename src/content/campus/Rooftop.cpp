@@ -20,6 +20,27 @@ constexpr float kLevel = plan::kRoofLevel;
 constexpr float kParapet = 1.0f;
 constexpr float kFence = 2.6f;
 
+// The gutter along the parapet's foot, where the rain runs off, and the drains it runs to: painted on the
+// deck, as the stains and grates of a real roof lie flat on it.
+void AddGutters(Object& roof) {
+  constexpr float kGutter = 0.14f, kGrate = 0.32f;
+  const float west = kDeck.west + kInnerWall / 2, east = kDeck.east - kOuterWall;
+  const float south = kDeck.south + kOuterWall, north = kDeck.north - kOuterWall;
+  AddScenery(
+      roof, "Gutters",
+      [=](MeshBuilder& mesh) {
+        mesh.Paint(Shaded(kMist, 0.82f));
+        mesh.Floor({(west + east) / 2, kLevel, south + kGutter / 2}, {east - west, kGutter});
+        mesh.Floor({(west + east) / 2, kLevel, north - kGutter / 2}, {east - west, kGutter});
+        mesh.Floor({east - kGutter / 2, kLevel, 0}, {kGutter, north - south - 2 * kGutter});
+        mesh.Paint(kIron);
+        for (const float x : {-1.0f, 8.5f})
+          mesh.Floor({x, kLevel, south + kGutter + kGrate / 2}, {kGrate, kGrate});
+        mesh.Floor({east - kGutter - kGrate / 2, kLevel, -6.0f}, {kGrate, kGrate});
+      },
+      PaintMaterial(), kSmallDistance);
+}
+
 void AddDeck(Object& roof) {
   // The walls below come up to the deck and carry the parapet: the green coat is laid within them.
   AddFloor(roof,
@@ -44,6 +65,7 @@ void AddDeck(Object& roof) {
   std::vector<Vec3> fence;
   for (const Vec3& corner : corners) fence.push_back(corner + kUp * kParapet);
   AddWireFence(roof, fence, kFence - kParapet);
+  AddGutters(roof);
 }
 
 void AddSeats(Object& roof) {

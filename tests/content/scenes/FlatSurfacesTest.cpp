@@ -131,8 +131,23 @@ TEST_P(FlatOverlapFinder, FindsTheSurfacesThatWouldFlicker) {
   EXPECT_NEAR(found[0].at.y, kKerb, 0.001f);
 }
 
+// A test's name from its words: "a floor a centimetre above it" reads aFloorACentimetreAboveIt.
+std::string NameOf(const std::string& words) {
+  std::string name;
+  bool capital = false;
+  for (const char letter : words) {
+    if (!std::isalnum(static_cast<unsigned char>(letter))) {
+      capital = true;
+      continue;
+    }
+    name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+    capital = false;
+  }
+  return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FlatOverlapFinder, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::to_string(info.index); });
+                         [](const testing::TestParamInfo<Case>& info) { return NameOf(info.param.what); });
 
 class FlatSurfaces : public testing::TestWithParam<const char*> {};
 
@@ -147,12 +162,6 @@ TEST_P(FlatSurfaces, NoTwoVisibleSurfacesOverlapInOnePlane) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, FlatSurfaces, testing::ValuesIn(support::kScenes),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           std::string name = info.param;
-                           std::erase_if(name, [](char letter) {
-                             return !std::isalnum(static_cast<unsigned char>(letter));
-                           });
-                           return name;
-                         });
+                         [](const testing::TestParamInfo<const char*>& info) { return NameOf(info.param); });
 
 }  // namespace
