@@ -265,6 +265,8 @@ void AddInside(Object& building, CampusFittings& fittings) {
   AddBallCart(gym, {{kFloor.east - 0.6f, 0, 17.6f}, 0}, true);
   AddCones(gym, {kFloor.east - 0.45f, 0, 19.25f});
   AddVaultingBox(gym, {{24.2f, 0, kFloor.north - 0.95f}, 180});
+  AddNetPosts(gym, {kFloor.west + 0.3f, 0, kFloor.south + 0.35f});
+  AddScoreTable(gym, {{24.6f, 0, kFloor.south + 0.45f}, 0});
   AddWallBench(gym, {{20, 0, kFloor.south + 0.45f}, 0}, 4);
   AddWallBench(gym, {{27, 0, kFloor.north - 0.45f}, 180}, 3);
   AddScenery(

@@ -169,6 +169,64 @@ void AddCones(Object& parent, const Vec3& foot) {
   AddSolid(parent, foot + kUp * 0.22f, {0.26f, 0.44f, 0.26f}, kBarrier);
 }
 
+void AddNetPosts(Object& parent, const Vec3& foot) {
+  constexpr float kPost = 2.5f;
+  AddScenery(
+      parent, "NetPosts",
+      [foot](MeshBuilder& mesh) {
+        for (const float x : {0.f, 0.35f}) {
+          const Vec3 at = foot + Vec3{x, 0, 0};
+          mesh.Paint(kCart).Lathe(at, {{0.14f, 0}, {0.14f, 0.05f}, {0.045f, 0.08f}, {0.045f, kPost}}, 10);
+          mesh.Paint(kIron).Cylinder(at + kUp * kPost, 0.05f, 0.05f, 10);
+          mesh.Paint(kLemon).Cylinder(at + kUp * 2.2f, 0.05f, 0.06f, 10);
+        }
+        // The net, rolled and tied, leaning against the posts.
+        mesh.Paint(kInk).Tube({foot + Vec3{0.17f, 0.1f, 0.15f}, foot + Vec3{0.17f, 1.9f, 0.08f}}, {0.09f}, 8);
+        mesh.Paint(kSnow).Tube({foot + Vec3{0.17f, 1.88f, 0.08f}, foot + Vec3{0.17f, 1.98f, 0.08f}}, {0.1f},
+                               8);
+      },
+      nullptr, kIndoorsDistance);
+  AddSolid(parent, foot + Vec3{0.17f, kPost / 2, 0.05f}, {0.6f, kPost, 0.4f}, kBarrier);
+}
+
+void AddScoreTable(Object& parent, const Spot& spot) {
+  constexpr Vec3 kTop{1.2f, 0.72f, 0.5f};
+  AddScenery(
+      parent, "ScoreTable",
+      [=](MeshBuilder& mesh) {
+        const auto in = mesh.At(spot.position, spot.yaw);
+        mesh.Paint(kWoodLight).BevelledBox({0, kTop.y - 0.02f, 0}, {kTop.x, 0.04f, kTop.z}, 0.01f);
+        mesh.Paint(kCart);
+        for (const float x : {-kTop.x / 2 + 0.06f, kTop.x / 2 - 0.06f}) {
+          mesh.Rod({x, 0, -kTop.z / 2 + 0.05f}, {x, kTop.y - 0.04f, -kTop.z / 2 + 0.05f}, 0.015f, 5);
+          mesh.Rod({x, 0, kTop.z / 2 - 0.05f}, {x, kTop.y - 0.04f, kTop.z / 2 - 0.05f}, 0.015f, 5);
+        }
+        // The flip board: a frame leaning back, with a red card and a white card on each side of its rings.
+        const auto board = mesh.At({0, kTop.y, 0}, Euler(-12, 0, 0));
+        mesh.Paint(kIron).Box({0, 0.22f, 0}, {0.62f, 0.44f, 0.03f});
+        for (const auto& [x, color] : {std::pair{-0.15f, kCrimson}, std::pair{0.15f, kBlue}}) {
+          mesh.Paint(color).Box({x, 0.2f, 0.02f}, {0.26f, 0.34f, 0.01f});
+          mesh.Paint(kSnow).Box({x, 0.2f, 0.028f}, {0.12f, 0.2f, 0.004f});
+        }
+        mesh.Paint(kSteel);
+        for (const float x : {-0.24f, -0.06f, 0.06f, 0.24f})
+          mesh.Cylinder({x, 0.42f, 0.02f}, 0.012f, 0.03f, 6);
+      },
+      nullptr, kIndoorsDistance);
+  AddScenery(
+      parent, "ScoreTableThings",
+      [=](MeshBuilder& mesh) {
+        const auto in = mesh.At(spot.position + kUp * kTop.y, spot.yaw);
+        mesh.Paint(kSkyBlue).Box({-0.42f, 0.01f, 0.1f}, {0.24f, 0.02f, 0.32f});
+        mesh.Paint(kSnow).Box({-0.42f, 0.023f, 0.1f}, {0.2f, 0.006f, 0.26f});
+        mesh.Paint(kSteel).Sphere({0.45f, 0.025f, 0.12f}, 0.025f, 8, 5);
+        mesh.Paint(kCrimson).Tube({{0.45f, 0.02f, 0.12f}, {0.38f, 0.005f, 0.05f}, {0.5f, 0.005f, -0.05f}},
+                                  {0.004f}, 3);
+      },
+      nullptr, kIndoorsDistance);
+  AddSolid(parent, spot, {0, kTop.y / 2, 0}, {kTop.x, kTop.y, kTop.z}, kBarrier);
+}
+
 void AddPennant(Object& parent, const Spot& spot, const Color& color, const Color& edge) {
   AddScenery(
       parent, "Pennant",

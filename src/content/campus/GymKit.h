@@ -20,6 +20,10 @@ void AddVaultingBox(Object& parent, const Spot& spot);
 void AddMatStack(Object& parent, const Spot& spot, int mats);
 // Cones for drills, stacked on the floor.
 void AddCones(Object& parent, const Vec3& foot);
+// The volleyball net's two posts standing in a corner, with the net rolled up between them.
+void AddNetPosts(Object& parent, const Vec3& foot);
+// A folding table with a flip scoreboard, a whistle on its cord and a clipboard.
+void AddScoreTable(Object& parent, const Spot& spot);
 // A pennant on a wall, facing the way of the spot, which is the middle of its top on the wall's face.
 void AddPennant(Object& parent, const Spot& spot, const Color& color, const Color& edge);
 
