@@ -99,6 +99,9 @@ void AddFittings(Object& roof) {
         Area{8, south + 0.05f, 12.5f, south + 0.7f}})
     AddPlanterBox(roof, planter, kLevel, ++seed);
   for (const float x : {-2.75f, 10.25f}) AddBench(roof, {{x, kLevel, south + 1.4f}, 0});
+  // Two low planters in the open, either side of the way from the tower's door, which break up the deck
+  // and leave its middle clear.
+  for (const float z : {-2.9f, 2.9f}) AddPlanterBox(roof, {-5, z - 0.3f, -2, z + 0.3f}, kLevel, ++seed);
 }
 
 }  // namespace
