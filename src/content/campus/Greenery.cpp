@@ -13,7 +13,7 @@ using namespace palette;
 // have faces in one plane.
 constexpr float kTurn = 23.3f;
 // Sides and rings of each clump of leaves.
-constexpr int kClumpSides = 9, kClumpRings = 5;
+constexpr int kClumpSides = 8, kClumpRings = 4;
 constexpr Color kPot = Rgb(0xE08A63);
 constexpr Color kPotRim = Rgb(0xEB9F7C);
 
@@ -58,7 +58,7 @@ void DrawShrub(MeshBuilder& mesh, const Vec3& foot, float radius, int seed, cons
   mesh.Paint(Lerp(leaves, light, 0.5f));
   Clump(mesh, foot + kUp * (radius * 0.75f), {top, top * 0.9f, top}, index++);
   // Tufts that break the outline, and the odd bright tip where the sun falls.
-  for (int tuft = 0; tuft < 4; ++tuft) {
+  for (int tuft = 0; tuft < 3; ++tuft) {
     const float bearing = glm::radians(random.Range(0, 360));
     const Vec3 at = foot + Vec3{std::sin(bearing) * radius * 0.55f, radius * random.Range(0.9f, 1.2f),
                                 std::cos(bearing) * radius * 0.55f};

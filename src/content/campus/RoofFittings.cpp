@@ -157,7 +157,7 @@ void AddPlanterBox(Object& parent, const Area& area, float ground, int seed) {
         const bool alongX = area.Width() >= area.Depth();
         const float length = alongX ? area.Width() : area.Depth();
         const float breadth = alongX ? area.Depth() : area.Width();
-        const int shrubs = std::max(1, static_cast<int>(length / (breadth * 1.1f)));
+        const int shrubs = std::max(1, static_cast<int>(length / (breadth * 1.5f)));
         for (int shrub = 0; shrub < shrubs; ++shrub) {
           const float along = -length / 2 + length * (shrub + 0.5f) / shrubs;
           const Vec3 foot =
