@@ -15,6 +15,7 @@
 #include "engine/core/SceneLoader.h"
 #include "game/Tags.h"
 #include "support/Hands.h"
+#include "support/Scenes.h"
 #include "support/TempDir.h"
 
 namespace playtest {
@@ -27,16 +28,7 @@ using testing::IsEmpty;
 // Game seconds in each scene with each device, unless asked for more.
 constexpr double kShortRoundSeconds = 45;
 
-// The scenes that a player can reach, as the game registers them.
-const char* const kScenes[] = {"StartScreen",      "MainMenu",
-                               "LanguageScreen",   "SupportScreen",
-                               "LoadingScene",     "ChooseSchoolwears",
-                               "CharacterCustom",  "CREATE YOUR RIVAL",
-                               "DEMO JAPAN",       "Apartment",
-                               "School",           "PoliceScene",
-                               "SakuraEnding",     "SakuraAlternativeEnding",
-                               "DavEnding",        "ArisuEnding",
-                               "KillThemAllFinal", "KillerRush"};
+using support::kScenes;
 
 double FromEnvironment(const char* name, double fallback) {
   const char* value = std::getenv(name);

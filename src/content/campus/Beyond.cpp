@@ -139,9 +139,11 @@ void AddStreet(Object& grounds) {
   AddScenery(grounds, "Street", [=](MeshBuilder& mesh) {
     mesh.Paint(kAsphalt).Floor({(west + east) / 2, -0.02f, (kRoadSouth + kRoadNorth) / 2},
                                {east - west, kRoadNorth - kRoadSouth});
-    mesh.Paint(kPaving).Box({(west + east) / 2, 0.06f, (kRoadNorth + plan::kGrounds.south) / 2},
-                            {east - west, 0.12f, plan::kGrounds.south - kRoadNorth},
-                            side::kTop | side::kBack);
+    // The kerb on the school's side; its top is paved round the pavement before the gate, which is a
+    // floor of its own.
+    const Area kerb{west, kRoadNorth, east, plan::kGrounds.south};
+    mesh.Paint(kPaving).Box(kerb.Centre(0.06f), {kerb.Width(), 0.12f, kerb.Depth()}, side::kBack);
+    for (const Area& paved : Without(kerb, {kPavement})) DrawFloor(mesh, paved, 0.12f);
     mesh.Paint(kPaving).Box({(west + east) / 2, 0.06f, kRoadSouth - 1.5f}, {east - west, 0.12f, 3},
                             side::kTop | side::kFront);
   });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/campus/Greenery.h"
 #include "content/campus/Spots.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,7 +17,11 @@ using game::layer::kWorld;
 
 constexpr Color kDeskFrame = Rgb(0x8A96A8);
 constexpr Color kShelfWood = Rgb(0xD8B486);
-constexpr Color kLockerSteel = Rgb(0xE3E7EE);
+// A pale sage green steel, with darker trim, as school lockers are painted.
+constexpr Color kLockerSteel = Rgb(0xD5E4D8);
+constexpr Color kLockerTrim = Rgb(0x7E9488);
+// Metres: the dark plinth under a locker's door.
+constexpr float kLockerPlinth = 0.1f;
 constexpr Color kBags[] = {kNavy, Rgb(0x6B4A3A), kIron, kRose};
 constexpr Color kCovers[] = {kSkyBlue, kLemon, kMint, kBlossom, kLavender};
 
@@ -26,6 +31,9 @@ constexpr float kShelfDepth = 0.34f;
 constexpr float kShelfStep = 0.4f;
 constexpr float kBoardThickness = 0.03f;
 constexpr Vec3 kTableTop{1.8f, 0.72f, 0.9f};
+// How far a picture stands before what it is pinned or painted on: less, and the depth buffer could not
+// tell the two apart from across the room.
+constexpr float kPictureProud = 0.004f;
 // Degrees of the hour hand's roll from noon. The hours run toward -roll, so eight is a third of the way back.
 constexpr float kEightOClock = 120;
 
@@ -116,29 +124,46 @@ void DrawShelves(MeshBuilder& mesh, float width, float height, float depth, bool
 }
 
 void DrawLockerBody(MeshBuilder& mesh, float width, float height, float depth) {
-  // Open at the front: the door covers it.
+  // Open at the front, where the door closes it: a back and sides, a top that overhangs a little, a dark
+  // plinth, and inside a shelf and the rail for hangers.
   mesh.Paint(kLockerSteel);
-  mesh.Box({0, height / 2, -depth}, {width, height, 0.02f});
-  for (const float x : {-width / 2, width / 2}) mesh.Box({x, height / 2, -depth / 2}, {0.02f, height, depth});
-  mesh.Box({0, height - 0.01f, -depth / 2}, {width, 0.02f, depth});
-  mesh.Box({0, 0.05f, -depth / 2}, {width, 0.1f, depth});
+  const float under = height - 0.03f;
+  mesh.Box({0, under / 2, -depth}, {width, under, 0.02f});
+  for (const float x : {-width / 2, width / 2}) mesh.Box({x, under / 2, -depth / 2}, {0.02f, under, depth});
+  mesh.BevelledBox({0, height - 0.015f, -depth / 2}, {width + 0.03f, 0.03f, depth + 0.03f}, 0.01f);
+  mesh.Paint(kLockerTrim)
+      .Box({0, kLockerPlinth / 2, -depth / 2 + 0.01f}, {width - 0.004f, kLockerPlinth, depth - 0.02f});
   mesh.Paint(Shaded(kLockerSteel, 0.85f))
       .Box({0, height - 0.35f, -depth / 2}, {width - 0.04f, 0.02f, depth - 0.04f});
   mesh.Paint(kSteel).Rod({-width / 2 + 0.03f, height - 0.45f, -depth / 2},
                          {width / 2 - 0.03f, height - 0.45f, -depth / 2}, 0.012f, 5);
 }
 
-void DrawLockerDoor(MeshBuilder& mesh, float width, float height) {
-  mesh.Paint(kLockerSteel)
-      .Box({width / 2, height / 2 + 0.05f, 0.012f}, {width - 0.01f, height - 0.1f, 0.024f});
-  mesh.Paint(Shaded(kLockerSteel, 0.82f));
-  for (int slot = 0; slot < 4; ++slot) {
-    mesh.Box({width / 2, height - 0.22f - 0.05f * slot, 0.026f}, {width * 0.5f, 0.018f, 0.006f});
-  }
-  mesh.Paint(kIron).Box({width - 0.08f, height * 0.52f, 0.034f}, {0.03f, 0.16f, 0.02f});
-  mesh.Paint(kSnow).Box({width / 2, height * 0.78f, 0.026f}, {0.16f, 0.06f, 0.005f});
+void DrawLouvres(MeshBuilder& mesh, float middle, float top, int count) {
+  for (int slot = 0; slot < count; ++slot)
+    mesh.Box({middle, top - 0.05f * slot, 0.032f}, {0.34f, 0.016f, 0.008f});
 }
 
+void DrawLockerDoor(MeshBuilder& mesh, float width, float height) {
+  const float doorBottom = kLockerPlinth + 0.005f, doorTop = height - 0.035f;
+  const float middle = width / 2, tall = doorTop - doorBottom;
+  // The leaf, and a panel pressed into it that catches the light along its edges.
+  mesh.Paint(kLockerSteel)
+      .BevelledBox({middle, doorBottom + tall / 2, 0.012f}, {width - 0.01f, tall, 0.024f}, 0.006f);
+  mesh.Paint(Shaded(kLockerSteel, 1.04f))
+      .BevelledBox({middle, doorBottom + tall * 0.45f, 0.026f}, {width - 0.16f, tall * 0.5f, 0.008f}, 0.004f);
+  // Louvres for air at the top and the foot, a card for her name, the handle with its lock, and hinges.
+  mesh.Paint(kLockerTrim);
+  DrawLouvres(mesh, middle, doorTop - 0.12f, 4);
+  DrawLouvres(mesh, middle, doorBottom + 0.22f, 3);
+  mesh.Paint(kSnow).Box({middle, doorTop - 0.4f, 0.03f}, {0.18f, 0.07f, 0.006f});
+  mesh.Paint(kLockerTrim).Box({middle, doorTop - 0.4f, 0.028f}, {0.2f, 0.09f, 0.004f});
+  mesh.Paint(kIron).BevelledBox({width - 0.08f, height * 0.52f, 0.04f}, {0.035f, 0.18f, 0.03f}, 0.008f);
+  mesh.Paint(kGold).Cylinder({width - 0.08f, height * 0.52f - 0.13f, 0.03f}, 0.014f, 0.02f, 8);
+  mesh.Paint(kIron);
+  for (const float y : {doorBottom + 0.2f, doorTop - 0.2f})
+    mesh.Box({0.006f, y, 0.014f}, {0.012f, 0.1f, 0.03f});
+}
 }  // namespace
 
 void AddDesk(Object& parent, const Spot& seat, int variety) {
@@ -187,12 +212,13 @@ void AddBlackboard(Object& parent, const Spot& spot, float width) {
         mesh.Paint(kChalkboard)
             .Box({0, kBottom + kHeight / 2, 0.045f}, {width, kHeight, 0.01f}, side::kFront);
         {
-          const auto facing = Outward(mesh, 0.051f);
+          const auto facing = Outward(mesh, 0.05f + kPictureProud);
           mesh.Paint(kWhite);
           DrawPicture(mesh, Picture::kChalk, {-width * 0.2f, kBottom + kHeight / 2, 0},
                       {kHeight * 0.95f * 1.6f, kHeight * 0.95f});
         }
-        mesh.Paint(kWood).Box({0, kBottom - 0.04f, 0.08f}, {width, 0.04f, 0.1f});
+        // The chalk tray hangs below the frame, out of the plane of its underside.
+        mesh.Paint(kWood).Box({0, kBottom - 0.05f, 0.08f}, {width, 0.04f, 0.1f});
         mesh.Paint(kSnow).Box({0.4f, kBottom - 0.01f, 0.08f}, {0.1f, 0.02f, 0.02f});
         mesh.Paint(kPink).Box({0.55f, kBottom - 0.01f, 0.08f}, {0.08f, 0.02f, 0.02f});
         mesh.Paint(kLemon).Box({0.25f, kBottom, 0.09f}, {0.14f, 0.04f, 0.05f});
@@ -207,7 +233,7 @@ void AddNoticeBoard(Object& parent, const Spot& spot, float width, float bottom,
         const auto in = In(mesh, spot);
         mesh.Paint(kWoodDark).Box({0, (bottom + top) / 2, 0.015f},
                                   {width + 0.08f, top - bottom + 0.08f, 0.03f});
-        const auto facing = Outward(mesh, 0.032f);
+        const auto facing = Outward(mesh, 0.03f + kPictureProud);
         mesh.Paint(kWhite);
         DrawPicture(mesh, Picture::kNotices, {0, (bottom + top) / 2, 0}, {width, top - bottom});
       },
@@ -220,7 +246,7 @@ void AddPicture(Object& parent, const Spot& spot, Picture picture, const Vec2& s
       [=](MeshBuilder& mesh) {
         const auto in = In(mesh, spot);
         mesh.Paint(kSnow).Box({0, height, 0.008f}, {size.x + 0.04f, size.y + 0.04f, 0.016f});
-        const auto facing = Outward(mesh, 0.017f);
+        const auto facing = Outward(mesh, 0.016f + kPictureProud);
         mesh.Paint(kWhite);
         DrawPicture(mesh, picture, {0, height, 0}, size);
       },
@@ -263,7 +289,8 @@ void AddShoeLockers(Object& parent, const Spot& spot, float width) {
             }
           }
         }
-        mesh.Paint(kWoodDark).Box({0, 0.05f, 0}, {width, 0.1f, kDepth}, side::kWalls | side::kTop);
+        // The plinth is set in at the ends, out of the plane of the sides.
+        mesh.Paint(kWoodDark).Box({0, 0.05f, 0}, {width - 0.02f, 0.1f, kDepth}, side::kWalls | side::kTop);
         mesh.Box({0, kHeight + 0.02f, 0}, {width + 0.04f, 0.04f, kDepth}, side::kAll & ~side::kBottom);
       },
       nullptr, kIndoorsDistance);
@@ -375,7 +402,7 @@ Ref<Object> AddWallClock(Object& parent, const Spot& spot, float height, float r
           const auto body = mesh.At({0, height, 0}, Euler(90, 0, 0));
           mesh.Paint(kIron).Cylinder(Vec3{0}, radius, 0.05f, 16);
         }
-        const auto facing = Outward(mesh, 0.052f);
+        const auto facing = Outward(mesh, 0.05f + kPictureProud);
         mesh.Paint(kWhite);
         DrawPicture(mesh, Picture::kClockFace, {0, height, 0}, Vec2{radius * 1.8f});
         // The minute hand stands at the hour.
@@ -413,19 +440,25 @@ void AddCeilingLights(Object& parent, const Area& room, float height, int rows, 
 }
 
 void AddWashingTrough(Object& parent, const Spot& spot, float width) {
-  constexpr float kTop = 0.8f, kDepth = 0.42f;
+  // A little over the wooden rail along the walls, which it hides.
+  constexpr float kTop = 0.84f, kDepth = 0.42f;
   // In its own frame the wall is behind, at -z, and the one who washes stands ahead.
   AddScenery(
       parent, "WashingTrough",
       [=](MeshBuilder& mesh) {
         const auto in = mesh.At(spot.At({0, 0, kDepth / 2}), spot.yaw);
         const float back = -kDepth / 2, front = kDepth / 2;
-        mesh.Paint(kConcrete).Box({0, kTop / 2, 0}, {width, kTop, kDepth}, side::kAll & ~side::kTop);
+        // The rims sit on the trough's sides, not in their faces.
+        constexpr float kRim = 0.04f;
+        // Nothing of its back is drawn, which lies against the wall.
+        constexpr unsigned kShown = side::kAll & ~side::kBack;
+        mesh.Paint(kConcrete).Box({0, (kTop - kRim) / 2, 0}, {width, kTop - kRim, kDepth},
+                                  kShown & ~side::kTop);
         mesh.Paint(Shaded(kConcrete, 1.05f));
-        mesh.Box({0, kTop - 0.02f, back + 0.04f}, {width, 0.04f, 0.08f});
+        mesh.Box({0, kTop - 0.02f, back + 0.04f}, {width, 0.04f, 0.08f}, kShown);
         mesh.Box({0, kTop - 0.02f, front - 0.04f}, {width, 0.04f, 0.08f});
         for (const float x : {-width / 2 + 0.04f, width / 2 - 0.04f})
-          mesh.Box({x, kTop - 0.02f, 0}, {0.08f, 0.04f, kDepth});
+          mesh.Box({x, kTop - 0.02f, 0}, {0.08f, 0.04f, kDepth}, kShown);
         mesh.Paint(Shaded(kConcrete, 0.8f))
             .Box({0, kTop - 0.12f, 0}, {width - 0.16f, 0.01f, kDepth - 0.16f}, side::kTop);
         // The taps, on a pipe along the back.
@@ -465,18 +498,10 @@ void AddVendingMachine(Object& parent, const Spot& spot, const Color& body) {
 }
 
 void AddPlant(Object& parent, const Vec3& foot, float size) {
+  const int seed = static_cast<int>(std::abs(foot.x * 13 + foot.z * 7));
   AddScenery(
-      parent, "Plant",
-      [=](MeshBuilder& mesh) {
-        mesh.Paint(kCoral).Lathe(
-            foot, {{0.14f * size, 0}, {0.2f * size, 0.36f * size}, {0.22f * size, 0.4f * size}}, 8);
-        mesh.Paint(kSoil).Disc(foot + kUp * 0.38f * size, 0.19f * size, 8);
-        mesh.Paint(kLeaf).Ellipsoid(foot + kUp * 0.75f * size, Vec3{0.3f, 0.42f, 0.3f} * size, 7, 4,
-                                    Shading::kFlat);
-        mesh.Paint(kLeafDark).Ellipsoid(foot + Vec3{0.12f, 0.62f, 0.1f} * size,
-                                        Vec3{0.2f, 0.26f, 0.2f} * size, 6, 3, Shading::kFlat);
-      },
-      nullptr, kIndoorsDistance);
+      parent, "Plant", [=](MeshBuilder& mesh) { DrawPottedPlant(mesh, foot, size, seed); }, nullptr,
+      kIndoorsDistance);
   AddSolid(parent, foot + kUp * 0.4f * size, Vec3{0.4f, 0.8f, 0.4f} * size, kBarrier);
 }
 

@@ -207,9 +207,10 @@ void AddBoundary(Object& grounds) {
   AddRailedWall(grounds, {kGateEast + 0.45f, 0, area.south}, {area.east, 0, area.south}, 1.9f);
   AddWireFence(grounds, {{area.west, 0, area.south}, {area.west, 0, area.north}, {area.east, 0, area.north}},
                kBoundaryHeight);
-  // Hedges inside the fence, where the gardens meet it.
-  AddHedge(grounds, {area.west, -27.6f, area.west + 0.9f, -19}, 1.2f);
-  AddHedge(grounds, {area.west, 26, area.west + 1.1f, 32.6f}, 1.4f);
+  // Hedges inside the fence, clear of its wire, where the gardens meet it.
+  constexpr float kClearOfWire = 0.1f;
+  AddHedge(grounds, {area.west + kClearOfWire, -27.6f, area.west + 0.9f, -19}, 1.2f);
+  AddHedge(grounds, {area.west + kClearOfWire, 26, area.west + 1.1f, 32.6f}, 1.4f);
   AddHedge(grounds, {-29, area.north - 1.2f, 4, area.north - 0.2f}, 1.3f);
 }
 

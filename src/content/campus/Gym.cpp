@@ -1,10 +1,11 @@
-// The gym: a tall hall under a curved roof, with a sprung wooden floor, its court, two hoops, and
-// the corner where Dav changes before her run.
+// The gym: a tall hall under a curved roof, with a sprung wooden floor, its court, two hoops, the school's
+// pennants, its gear along the walls, and the corner where Dav changes before her run.
 #include <algorithm>
 #include <cmath>
 
 #include "content/campus/Doors.h"
 #include "content/campus/Furniture.h"
+#include "content/campus/GymKit.h"
 #include "content/campus/Rooms.h"
 #include "content/campus/Spots.h"
 #include "game/Tags.h"
@@ -211,6 +212,23 @@ MaterialPtr CourtMaterial() {
        .onSurface = true});
 }
 
+// The school's pennants on the long walls, between the high windows and over the padding.
+void AddPennants(Object& gym) {
+  constexpr float kTop = 4.2f, kOffWall = 0.005f;
+  const struct {
+    float x;
+    bool north;
+    Color color, edge;
+  } pennants[] = {{16.17f, false, kGymBand, kSnow},
+                  {23.83f, false, kCrimson, kSnow},
+                  {12.33f, true, kLemon, kNavy},
+                  {27.67f, true, kSkyBlue, kSnow}};
+  for (const auto& pennant : pennants) {
+    const float z = pennant.north ? kFloor.north - kOffWall : kFloor.south + kOffWall;
+    AddPennant(gym, {{pennant.x, kTop, z}, pennant.north ? 180.f : 0.f}, pennant.color, pennant.edge);
+  }
+}
+
 void AddInside(Object& building, CampusFittings& fittings) {
   AddFloor(building, kFloor, 0, Surface::kGymFloor, game::tag::kWood);
   Object& gym = AddContents(building, {SeenAround(kHall, 8, kWalls + 0.5f)});
@@ -240,21 +258,15 @@ void AddInside(Object& building, CampusFittings& fittings) {
         .Box({kFloor.west + 0.12f, 4.0f, 26.0f}, {0.02f, 0.4f, 0.6f});
     mesh.Glow(0);
   });
-  // Along the walls: mats, a basket of balls, a bench, and a screen to change behind.
-  AddBlock(gym, {14, 0.3f, kFloor.north - 0.7f}, {2.2f, 0.6f, 1.2f}, kSkyBlue);
-  AddBlock(gym, {14, 0.7f, kFloor.north - 0.7f}, {2.0f, 0.2f, 1.1f}, kBlue);
-  AddScenery(
-      gym, "Balls",
-      [](MeshBuilder& mesh) {
-        const Vec3 cart{kFloor.east - 0.6f, 0, 20.5f};
-        mesh.Paint(kSteel).Box(cart + kUp * 0.5f, {0.7f, 0.8f, 0.9f}, side::kWalls | side::kBottom);
-        for (int ball = 0; ball < 6; ++ball) {
-          mesh.Paint(kOrange).Sphere(
-              cart + Vec3{-0.15f + 0.3f * (ball % 2), 0.95f, -0.3f + 0.3f * (ball / 2)}, 0.13f, 8, 5);
-        }
-      },
-      nullptr, kIndoorsDistance);
-  AddSolid(gym, {kFloor.east - 0.6f, 0.5f, 20.5f}, {0.7f, 1.0f, 0.9f}, kBarrier);
+  // Along the walls, clear of the court, the doors and the routes across: stacked mats, carts of balls,
+  // cones, the vaulting box with its springboard, benches, and a screen to change behind.
+  AddMatStack(gym, {{14, 0, kFloor.north - 0.7f}, 0}, 5);
+  AddBallCart(gym, {{kFloor.east - 0.6f, 0, 20.5f}, 0}, false);
+  AddBallCart(gym, {{kFloor.east - 0.6f, 0, 17.6f}, 0}, true);
+  AddCones(gym, {kFloor.east - 0.45f, 0, 19.25f});
+  AddVaultingBox(gym, {{24.2f, 0, kFloor.north - 0.95f}, 180});
+  AddNetPosts(gym, {kFloor.west + 0.3f, 0, kFloor.south + 0.35f});
+  AddScoreTable(gym, {{24.6f, 0, kFloor.south + 0.45f}, 0});
   AddWallBench(gym, {{20, 0, kFloor.south + 0.45f}, 0}, 4);
   AddWallBench(gym, {{27, 0, kFloor.north - 0.45f}, 180}, 3);
   AddScenery(
@@ -270,6 +282,7 @@ void AddInside(Object& building, CampusFittings& fittings) {
       nullptr, kIndoorsDistance);
   AddSolidBetween(gym, {8.6f, 0, kFloor.north - 1.55f}, {10.3f, 1.8f, kFloor.north - 1.3f}, kBarrier);
   fittings.hourHands.push_back(AddWallClock(gym, {{kFloor.east, 0, 25.5f}, -90}, 4.6f, 0.4f));
+  AddPennants(gym);
 }
 
 void AddSign(Object& gym) {

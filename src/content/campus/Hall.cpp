@@ -41,7 +41,8 @@ void AddEntry(Object& hall) {
         mesh.Paint(kSteel).Cylinder(stand, 0.2f, 0.55f, 10);
         const Color umbrellas[] = {kPink, kSkyBlue, kLemon, kNavy};
         for (int at = 0; at < 4; ++at) {
-          const Vec3 top = stand + Vec3{-0.08f + 0.06f * at, 0.9f, 0.04f * (at % 2)};
+          // Each stands a little higher than the last, so that their handles do not meet in one plane.
+          const Vec3 top = stand + Vec3{-0.08f + 0.06f * at, 0.9f + 0.02f * at, 0.04f * (at % 2)};
           mesh.Paint(umbrellas[at]).Cone(top - kUp * 0.55f, 0.03f, 0.07f, 0.5f, 6);
           mesh.Paint(kWoodDark).Rod(top, top + Vec3{0.05f, 0.1f, 0}, 0.012f, 4);
         }

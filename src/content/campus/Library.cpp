@@ -48,7 +48,8 @@ void AddShelves(Object& room) {
   for (const float z : {-6.5f, -4.6f, -2.7f, -0.8f, 1.1f})
     AddBookcase(room, {{kRoom.east, 0, z}, -90}, 1.8f, 2.0f);
   for (const float x : {3.5f, 5.6f, 7.7f, 9.8f, 11.9f, 14.0f})
-    AddBookcase(room, {{x, 0, kRoom.south}, 0}, 1.9f, 0.8f);
+    // Low cases under the windows, over the wooden rail along the wall.
+    AddBookcase(room, {{x, 0, kRoom.south}, 0}, 1.9f, kRail + 0.06f);
   for (const float z : {0.5f, -1.6f}) AddBookcase(room, {{11.4f, 0, z - 0.34f}, 0}, 4.0f, 1.7f, true);
 }
 

@@ -244,9 +244,11 @@ void AddPilasters(Object& building) {
         const float bays[] = {-31.7f, -28.56f, -25.52f, -22.48f, -19.44f, -16.3f, -10.1f,
                               2.1f,   4.86f,   7.5f,    10.14f,  12.78f,  15.7f};
         for (const float x : bays) {
-          for (const float z : {plan::kMainBuilding.south - 0.05f, plan::kMainBuilding.north + 0.05f}) {
-            mesh.Box({x, plan::kRoofLevel / 2, z}, {0.28f, plan::kRoofLevel, 0.1f}, side::kWalls);
-          }
+          // Their backs lie against the facade and are not drawn.
+          mesh.Box({x, plan::kRoofLevel / 2, plan::kMainBuilding.south - 0.05f},
+                   {0.28f, plan::kRoofLevel, 0.1f}, side::kWalls & ~side::kFront);
+          mesh.Box({x, plan::kRoofLevel / 2, plan::kMainBuilding.north + 0.05f},
+                   {0.28f, plan::kRoofLevel, 0.1f}, side::kWalls & ~side::kBack);
         }
       },
       nullptr, kSkylineDistance);

@@ -125,7 +125,7 @@ void AddCookingClub(Object& grounds, CampusFittings& fittings) {
       [inside](MeshBuilder& mesh) {
         constexpr float kTop = 0.88f, kDepth = 0.65f;
         const auto counter = [&](const Area& run) {
-          mesh.Paint(kSnow).Box(run.Centre(kTop / 2), {run.Width(), kTop - 0.04f, run.Depth()});
+          mesh.Paint(kSnow).Box(run.Centre((kTop - 0.04f) / 2), {run.Width(), kTop - 0.04f, run.Depth()});
           mesh.Paint(Rgb(0xC9D3DC))
               .Box(run.Centre(kTop - 0.02f), {run.Width() + 0.02f, 0.04f, run.Depth() + 0.02f});
         };
@@ -134,8 +134,10 @@ void AddCookingClub(Object& grounds, CampusFittings& fittings) {
         for (float x = inside.west + 1.8f; x < inside.east - 1; x += 2.2f) {
           mesh.Paint(kIron).Box({x, kTop + 0.005f, inside.south + kDepth / 2}, {0.6f, 0.01f, 0.5f},
                                 side::kTop);
-          mesh.Paint(kSteel).Box({x + 1.0f, kTop - 0.03f, inside.south + kDepth / 2}, {0.5f, 0.02f, 0.4f},
-                                 side::kTop);
+          mesh.Paint(kSteel).Box({x + 1.0f, kTop + 0.004f, inside.south + kDepth / 2}, {0.5f, 0.008f, 0.4f},
+                                 side::kTop | side::kWalls);
+          mesh.Paint(Shaded(kSteel, 0.8f))
+              .Box({x + 1.0f, kTop + 0.008f, inside.south + kDepth / 2}, {0.4f, 0.008f, 0.3f}, side::kTop);
           mesh.Paint(kSteel).Rod({x + 1.0f, kTop, inside.south + 0.08f},
                                  {x + 1.0f, kTop + 0.3f, inside.south + 0.08f}, 0.015f, 5);
         }

@@ -86,6 +86,9 @@ TreeShape ShapeTree(const Vec3& foot, float size, RandomStream& random, int bran
   return tree;
 }
 
+// Degrees between one clump's facets and the next one's: no whole share of a turn.
+constexpr float kClumpTurn = 16.18f;
+
 // Lighter on top, where the sun falls.
 void DrawTree(MeshBuilder& mesh, const TreeShape& tree, float size, RandomStream& random, const Color& body,
               const Color& light) {
@@ -96,7 +99,9 @@ void DrawTree(MeshBuilder& mesh, const TreeShape& tree, float size, RandomStream
   for (std::size_t at = 0; at < tree.clumps.size(); ++at) {
     const auto& [centre, radius] = tree.clumps[at];
     mesh.Paint(at == 0 ? light : Lerp(body, light, random.Range(0, 0.45f)));
-    mesh.Ellipsoid(centre, {radius, radius * 0.85f, radius}, 8, 5);
+    // Each clump is turned its own way, so that no facet of one lies in the plane of another's.
+    const auto turned = mesh.At(centre, kClumpTurn * static_cast<float>(at));
+    mesh.Ellipsoid(Vec3{0}, {radius, radius * 0.85f, radius}, 8, 5);
   }
 }
 
@@ -175,6 +180,33 @@ void Post(MeshBuilder& mesh, const Vec3& foot, float height, float width) {
   mesh.Box(foot + kUp * height / 2.f, {width, height, width}, side::kWalls | side::kTop);
 }
 
+// A ring in the bicycle's own upright plane, through y and z, as a closed path of points.
+std::vector<Vec3> WheelRing(const Vec3& hub, float radius, float from = 0, float to = 2 * kPi,
+                            int points = 16) {
+  std::vector<Vec3> ring;
+  for (int at = 0; at <= points; ++at) {
+    const float turn = from + (to - from) * static_cast<float>(at) / points;
+    ring.push_back(hub + Vec3{0, radius * std::sin(turn), radius * std::cos(turn)});
+  }
+  return ring;
+}
+
+// A tyre round a rim on spokes, and the mudguard over it.
+void DrawBicycleWheel(MeshBuilder& mesh, const Vec3& hub, const Color& guard) {
+  constexpr float kRadius = 0.34f, kRim = 0.305f;
+  mesh.Paint(kInk).Tube(WheelRing(hub, kRadius - 0.02f), {0.022f}, 4);
+  mesh.Paint(kSteel).Tube(WheelRing(hub, kRim, 0, 2 * kPi, 14), {0.01f}, 3);
+  for (int spoke = 0; spoke < 8; ++spoke) {
+    const float turn = kPi * spoke / 4;
+    mesh.Rod(hub, hub + Vec3{0, kRim * std::sin(turn), kRim * std::cos(turn)}, 0.005f, 3);
+  }
+  {
+    const auto axle = mesh.At(hub, Euler(0, 0, 90));
+    mesh.Cylinder({0, -0.05f, 0}, 0.03f, 0.1f, 6);
+  }
+  mesh.Paint(guard).Tube(WheelRing(hub, kRadius + 0.03f, kPi * 0.15f, kPi * 0.85f, 8), {0.018f}, 4);
+}
+
 }  // namespace
 
 void AddCherryTree(Object& parent, const Vec3& foot, float size, int seed) {
@@ -251,8 +283,9 @@ void AddWireFence(Object& parent, const std::vector<Vec3>& posts, float height) 
         Post(mesh, Lerp(from, to, float(post) / spans), height, 0.07f);
       mesh.Rod(from + kUp * height, to + kUp * height, 0.03f, 5);
       mesh.Rod(from + kUp * 0.12f, to + kUp * 0.12f, 0.025f, 5);
+      // The footing stands over the pavement's kerb where the two meet.
       mesh.Paint(kConcrete).BoxBetween(Vec3{glm::min(from, to)} + Vec3{-0.1f, 0, -0.1f},
-                                       Vec3{glm::max(from, to)} + Vec3{0.1f, 0.12f, 0.1f});
+                                       Vec3{glm::max(from, to)} + Vec3{0.1f, 0.15f, 0.1f});
       mesh.Paint(kFenceGreen);
     }
   });
@@ -411,7 +444,8 @@ void AddFountain(Object& parent, const Vec3& centre) {
   AddScenery(
       parent, "FountainFall",
       [centre](MeshBuilder& mesh) {
-        mesh.Paint(Faded(kShallows, 0.45f)).Cone(centre + kUp * kWater, 1.12f, 1.12f, 0.86f, 14);
+        // The falling sheet starts under the pool's surface, which hides its foot.
+        mesh.Paint(Faded(kShallows, 0.45f)).Cone(centre + kUp * (kWater - 0.03f), 1.12f, 1.12f, 0.89f, 14);
         mesh.Cone(centre + kUp * 1.45f, 0.6f, 0.6f, 0.55f, 12);
       },
       GlassMaterial());
@@ -422,19 +456,41 @@ void AddFountain(Object& parent, const Vec3& centre) {
 
 void AddBicycle(MeshBuilder& mesh, const Spot& spot, const Color& frame) {
   const auto in = mesh.At(spot.position, spot.yaw);
-  for (const float z : {-0.52f, 0.52f}) {
-    const auto wheel = mesh.At({0, 0.34f, z}, Euler(0, 0, 90));
-    mesh.Paint(kInk).Cylinder({0, -0.02f, 0}, 0.34f, 0.04f, 10);
-  }
-  mesh.Paint(frame);
   const Vec3 pedal{0, 0.32f, 0}, seat{0, 0.82f, -0.18f}, head{0, 0.86f, 0.38f}, back{0, 0.34f, -0.52f},
       front{0, 0.34f, 0.52f};
-  mesh.Rod(pedal, seat, 0.022f, 5).Rod(pedal, head, 0.022f, 5).Rod(seat, head, 0.02f, 5);
-  mesh.Rod(pedal, back, 0.018f, 5).Rod(seat, back, 0.018f, 5).Rod(head, front, 0.02f, 5);
-  mesh.Paint(kInk).BevelledBox(seat + kUp * 0.04f, {0.1f, 0.04f, 0.22f}, 0.015f);
-  mesh.Paint(kSteel).Rod(head + Vec3{-0.25f, 0.12f, 0}, head + Vec3{0.25f, 0.12f, 0}, 0.015f, 5);
-  mesh.Rod(head, head + kUp * 0.12f, 0.018f, 5);
-  mesh.Paint(kSteel).Box(front + Vec3{0, 0.36f, 0.1f}, {0.3f, 0.18f, 0.22f}, side::kWalls | side::kBottom);
+  for (const Vec3& hub : {back, front}) DrawBicycleWheel(mesh, hub, kSnow);
+  // The frame, a step-through one as town bicycles have, and the fork.
+  mesh.Paint(frame);
+  mesh.Tube({head + Vec3{0, -0.06f, -0.02f}, Vec3{0, 0.45f, 0.12f}, pedal}, {0.022f}, 5);
+  mesh.Rod(pedal, seat, 0.022f, 5);
+  mesh.Rod(pedal, back, 0.016f, 5).Rod(seat, back, 0.016f, 5).Rod(head, front, 0.02f, 5);
+  // The saddle, the bars and their grips, the chain ring with its cranks and pedals, and the stand.
+  mesh.Paint(kInk).BevelledBox(seat + Vec3{0, 0.05f, -0.02f}, {0.12f, 0.05f, 0.24f}, 0.02f);
+  mesh.Paint(kSteel).Rod(seat, seat + kUp * 0.03f, 0.014f, 5);
+  mesh.Rod(head, head + Vec3{0, 0.12f, -0.04f}, 0.016f, 5);
+  mesh.Tube({head + Vec3{-0.28f, 0.16f, -0.14f}, head + Vec3{-0.16f, 0.13f, -0.02f},
+             head + Vec3{0.16f, 0.13f, -0.02f}, head + Vec3{0.28f, 0.16f, -0.14f}},
+            {0.013f}, 4);
+  mesh.Paint(kInk);
+  for (const float x : {-0.27f, 0.27f})
+    mesh.Rod(head + Vec3{x, 0.155f, -0.12f}, head + Vec3{x * 1.1f, 0.165f, -0.2f}, 0.02f, 5);
+  {
+    const auto ring = mesh.At(pedal + Vec3{0.05f, 0, 0}, Euler(0, 0, 90));
+    mesh.Paint(kSteel).Cylinder({0, -0.008f, 0}, 0.09f, 0.016f, 12);
+  }
+  mesh.Paint(kIron).Rod(pedal + Vec3{0.07f, 0, 0}, pedal + Vec3{0.07f, -0.12f, 0.08f}, 0.012f, 4);
+  mesh.Rod(pedal - Vec3{0.07f, 0, 0}, pedal + Vec3{-0.07f, 0.12f, -0.08f}, 0.012f, 4);
+  mesh.Paint(kInk).Box(pedal + Vec3{0.12f, -0.12f, 0.08f}, {0.09f, 0.02f, 0.05f});
+  mesh.Box(pedal + Vec3{-0.12f, 0.12f, -0.08f}, {0.09f, 0.02f, 0.05f});
+  mesh.Paint(kSteel).Rod(back + Vec3{0.04f, 0, 0}, back + Vec3{0.1f, -0.33f, 0.1f}, 0.01f, 4);
+  // A wire basket on the front, and a bell.
+  const Vec3 basket = front + Vec3{0, 0.42f, 0.06f};
+  mesh.Paint(kSteel).Box(basket + Vec3{0, -0.09f, 0}, {0.32f, 0.01f, 0.24f}, side::kTop | side::kBottom);
+  for (const float x : {-0.16f, 0.16f})
+    mesh.Box(basket + Vec3{x, 0, 0}, {0.01f, 0.18f, 0.24f}, side::kLeft | side::kRight);
+  for (const float z : {-0.12f, 0.12f})
+    mesh.Box(basket + Vec3{0, 0, z}, {0.32f, 0.18f, 0.01f}, side::kBack | side::kFront);
+  mesh.Paint(kLemon).Sphere(head + Vec3{0.12f, 0.16f, -0.04f}, 0.022f, 6, 4);
 }
 
 void DrawRock(MeshBuilder& mesh, const Vec3& foot, const Vec3& size, int seed) {

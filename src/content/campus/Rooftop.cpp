@@ -1,7 +1,9 @@
 // The rooftop over the hall and the library: a green deck inside a parapet and a tall wire fence, with
-// benches, flower boxes and the tower's door. Its middle stays open, for the lunch crowd and the mini-game.
+// benches, flower boxes, planters, the units that hum, vents, a water tank and the tower's door. Its middle
+// stays open, for the lunch crowd and the mini-game.
 #include "content/campus/Furniture.h"
 #include "content/campus/Outdoor.h"
+#include "content/campus/RoofFittings.h"
 #include "content/campus/Rooms.h"
 #include "content/campus/Spots.h"
 #include "game/Tags.h"
@@ -18,8 +20,33 @@ constexpr float kLevel = plan::kRoofLevel;
 constexpr float kParapet = 1.0f;
 constexpr float kFence = 2.6f;
 
+// The gutter along the parapet's foot, where the rain runs off, and the drains it runs to: painted on the
+// deck, as the stains and grates of a real roof lie flat on it.
+void AddGutters(Object& roof) {
+  constexpr float kGutter = 0.14f, kGrate = 0.32f;
+  const float west = kDeck.west + kInnerWall / 2, east = kDeck.east - kOuterWall;
+  const float south = kDeck.south + kOuterWall, north = kDeck.north - kOuterWall;
+  AddScenery(
+      roof, "Gutters",
+      [=](MeshBuilder& mesh) {
+        mesh.Paint(Shaded(kMist, 0.82f));
+        mesh.Floor({(west + east) / 2, kLevel, south + kGutter / 2}, {east - west, kGutter});
+        mesh.Floor({(west + east) / 2, kLevel, north - kGutter / 2}, {east - west, kGutter});
+        mesh.Floor({east - kGutter / 2, kLevel, 0}, {kGutter, north - south - 2 * kGutter});
+        mesh.Paint(kIron);
+        for (const float x : {-1.0f, 8.5f})
+          mesh.Floor({x, kLevel, south + kGutter + kGrate / 2}, {kGrate, kGrate});
+        mesh.Floor({east - kGutter - kGrate / 2, kLevel, -6.0f}, {kGrate, kGrate});
+      },
+      PaintMaterial(), kSmallDistance);
+}
+
 void AddDeck(Object& roof) {
-  AddFloor(roof, {kDeck.west, kDeck.south, kDeck.east, kDeck.north}, kLevel, Surface::kRoofDeck);
+  // The walls below come up to the deck and carry the parapet: the green coat is laid within them.
+  AddFloor(roof,
+           {kDeck.west + kInnerWall / 2, kDeck.south + kOuterWall, kDeck.east - kOuterWall,
+            kDeck.north - kOuterWall},
+           kLevel, Surface::kRoofDeck);
   const float inset = kOuterWall / 2;
   const Vec3 corners[] = {{kDeck.west, kLevel, kDeck.south + inset},
                           {kDeck.east - inset, kLevel, kDeck.south + inset},
@@ -38,6 +65,7 @@ void AddDeck(Object& roof) {
   std::vector<Vec3> fence;
   for (const Vec3& corner : corners) fence.push_back(corner + kUp * kParapet);
   AddWireFence(roof, fence, kFence - kParapet);
+  AddGutters(roof);
 }
 
 void AddSeats(Object& roof) {
@@ -54,26 +82,26 @@ void AddSeats(Object& roof) {
   AddBench(roof, {{east - 0.6f, kLevel, calm.centre.z - 5.6f}, -90});
 }
 
-// Units that hum on the roof, and the vents.
-void AddMachines(Object& roof) {
-  AddScenery(
-      roof, "Machines",
-      [](MeshBuilder& mesh) {
-        for (const float x : {9.5f, 11.3f}) {
-          const Vec3 unit{x, kLevel, kDeck.north - 0.8f};
-          mesh.Paint(Rgb(0xE9EDF2)).BevelledBox(unit + kUp * 0.4f, {1.5f, 0.8f, 0.6f}, 0.04f);
-          mesh.Paint(kSteel).Cylinder(unit + Vec3{0.2f, 0.4f, -0.31f}, 0.28f, 0.01f, 12);
-        }
-        for (const float x : {-6.5f, 13.5f}) {
-          const Vec3 vent{x, kLevel, kDeck.south + 0.9f};
-          mesh.Paint(kSteel).Cylinder(vent, 0.2f, 0.7f, 8).Cone(vent + kUp * 0.7f, 0.32f, 0.05f, 0.2f, 8);
-        }
-      },
-      nullptr, 70);
-  for (const float x : {9.5f, 11.3f})
-    AddSolid(roof, {x, kLevel + 0.4f, kDeck.north - 0.8f}, {1.5f, 0.8f, 0.6f});
-  for (const float x : {-6.5f, 13.5f})
-    AddSolid(roof, {x, kLevel + 0.45f, kDeck.south + 0.9f}, {0.45f, 0.9f, 0.45f}, kBarrier);
+// What a school roof carries along its edges, clear of the open middle and of the tower's door: units that
+// hum and the duct from them, vents, the water tank in the corner over the sea, and planters with benches
+// before them along the south side.
+void AddFittings(Object& roof) {
+  const float north = kDeck.north - kOuterWall, south = kDeck.south + kOuterWall;
+  for (const float x : {9.5f, 11.5f}) AddCoolingUnit(roof, {{x, kLevel, north - 0.55f}, 180});
+  AddDuct(roof, {-4, kLevel, north - 0.5f}, {8.2f, kLevel, north - 0.5f});
+  for (const Vec3& vent : {Vec3{-6.5f, kLevel, south + 0.7f}, Vec3{13.5f, kLevel, south + 0.7f},
+                           Vec3{-9.2f, kLevel, north - 0.7f}, Vec3{-6.2f, kLevel, north - 0.7f}})
+    AddRoofVent(roof, vent);
+  AddWaterTank(roof, {14.4f, kLevel, 6.3f}, 0.9f, -90);
+  int seed = 60;
+  for (const Area& planter :
+       {Area{-4.5f, south + 0.05f, -1, south + 0.7f}, Area{3.5f, south + 0.05f, 7, south + 0.7f},
+        Area{8, south + 0.05f, 12.5f, south + 0.7f}})
+    AddPlanterBox(roof, planter, kLevel, ++seed);
+  for (const float x : {-2.75f, 10.25f}) AddBench(roof, {{x, kLevel, south + 1.4f}, 0});
+  // Two low planters in the open, either side of the way from the tower's door, which break up the deck
+  // and leave its middle clear.
+  for (const float z : {-2.9f, 2.9f}) AddPlanterBox(roof, {-5, z - 0.3f, -2, z + 0.3f}, kLevel, ++seed);
 }
 
 }  // namespace
@@ -83,7 +111,7 @@ void AddRooftop(Scene& scene, CampusFittings&) {
   Object& roof = scene.Create("Rooftop");
   campus::AddDeck(roof);
   campus::AddSeats(roof);
-  campus::AddMachines(roof);
+  campus::AddFittings(roof);
 }
 
 }  // namespace content

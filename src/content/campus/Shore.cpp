@@ -23,7 +23,8 @@ void AddBoardwalk(Object& shore) {
   AddFloor(shore, kWalk, 0, Surface::kBoardwalk, game::tag::kWood);
   AddScenery(shore, "SeaWall", [](MeshBuilder& mesh) {
     // The wall's face down into the water, a kerb along the land side, and the beams under the planks' edge.
-    mesh.Paint(Rgb(0xC7C2BE)).Box({kWalk.east, -1.5f, 0}, {0.02f, 3, kHorizon * 2}, side::kRight);
+    mesh.Paint(Rgb(0xC7C2BE))
+        .Box({kWalk.east, -1.5f, kWalk.Centre().z}, {0.02f, 3, kWalk.Depth()}, side::kRight);
     mesh.Paint(kWoodDark).Box({kWalk.east - 0.1f, -0.15f, (kWalk.south + kWalk.north) / 2},
                               {0.2f, 0.3f, kWalk.Depth()}, side::kRight | side::kBottom);
     mesh.Paint(Rgb(0x9AA7B0))
@@ -56,8 +57,9 @@ void AddBoardwalk(Object& shore) {
     AddScenery(
         shore, "EndRail",
         [z](MeshBuilder& mesh) {
-          mesh.Paint(kSnow).Rod({kWalk.west, kRailHeight, z}, {kWalk.east, kRailHeight, z}, 0.04f, 6);
-          for (float x = kWalk.west; x <= kWalk.east; x += 1.25f)
+          mesh.Paint(kSnow).Rod({kWalk.west + 0.05f, kRailHeight, z}, {kWalk.east, kRailHeight, z}, 0.04f, 6);
+          // The first post is the school fence's own.
+          for (float x = kWalk.west + 1.25f; x <= kWalk.east; x += 1.25f)
             mesh.Box({x, kRailHeight / 2, z}, {0.1f, kRailHeight, 0.1f}, side::kWalls | side::kTop);
         },
         nullptr, kFixtureDistance);
@@ -108,7 +110,8 @@ void AddSea(Object& shore) {
         const Vec3 light{95, kWaterLevel + 3, 255};
         mesh.Paint(kRock).Ellipsoid(light - kUp * 2.f, {26, 9, 22}, 9, 4, Shading::kFlat);
         mesh.Paint(kSnow).Cone(light + kUp * 4.f, 2.6f, 1.8f, 16, 10);
-        mesh.Paint(kCrimson).Cone(light + kUp * 12.f, 2.2f, 2.05f, 3, 10);
+        // The red band stands a little proud of the tower, which narrows through it.
+        mesh.Paint(kCrimson).Cone(light + kUp * 12.f, 2.3f, 2.15f, 3, 10);
         mesh.Paint(kLampLight).Glow(1).Cylinder(light + kUp * 20.f, 1.5f, 2, 8);
         mesh.Glow(0).Paint(kCrimson).Cone(light + kUp * 22.f, 1.9f, 0.2f, 2.5f, 8);
         RandomStream random{88};

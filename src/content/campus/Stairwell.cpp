@@ -21,6 +21,10 @@ constexpr float kRiser = plan::kStorey / kRisers;
 constexpr float kTread = 0.28f;
 constexpr float kStepDepth = 0.35f;
 constexpr float kRailing = 1.0f;
+// The slab of the landing where the flights turn.
+constexpr float kLandingDepth = 0.3f;
+// Metres that the wainscot on the wall between the flights stands out from the plaster.
+constexpr float kWainscotProud = 0.005f;
 
 constexpr float kWest = plan::kStairwell.west + kInnerWall / 2;
 constexpr float kEast = plan::kStairwell.east - kInnerWall / 2;
@@ -47,7 +51,8 @@ void DrawTread(MeshBuilder& mesh, float west, float east, float south, float nor
   mesh.Paint(kTreadColor)
       .Box({(west + east) / 2, top - 0.01f, (south + north) / 2}, {east - west, 0.02f, north - south},
            side::kTop);
-  mesh.Paint(kNosing).Box({(west + east) / 2, top - 0.005f, facesNorth ? north - 0.03f : south + 0.03f},
+  // The nosing stands a little proud of the tread, so that the two do not flicker.
+  mesh.Paint(kNosing).Box({(west + east) / 2, top - 0.002f, facesNorth ? north - 0.03f : south + 0.03f},
                           {east - west, 0.012f, 0.05f}, side::kTop | side::kFront | side::kBack);
 }
 
@@ -76,10 +81,11 @@ void AddLowerFlight(Object& stairs) {
                {kSplitWest - kWest, kRiser, 0.002f}, side::kFront);
       DrawTread(mesh, kWest, kSplitWest, south, north, top, true);
     }
-    // The landing's block under it.
+    // The landing's block under it, up to the landing's own slab.
+    const float under = plan::kStorey - kLandingDepth;
     mesh.Paint(Shaded(kTreadColor, 0.93f))
-        .Box({(kWest + kSplitWest) / 2, plan::kStorey / 2, kFlightSouth},
-             {kSplitWest - kWest, plan::kStorey, 0.002f}, side::kFront);
+        .Box({(kWest + kSplitWest) / 2, under / 2, kFlightSouth}, {kSplitWest - kWest, under, 0.002f},
+             side::kFront);
   });
   for (int step = 1; step < kRisers; ++step) {
     const float north = kFlightNorth - (step - 1) * kTread;
@@ -117,8 +123,11 @@ void AddLanding(Object& stairs, const Area& area, float top, float depth) {
     mesh.Paint(kSnow).Box(area.Centre(top - depth / 2), {area.Width(), depth, area.Depth()},
                           side::kBottom | side::kFront | side::kBack);
   });
+  // The tiles meet the coat of paint on the walls at either side, rather than running under it.
+  constexpr float kPaint = 0.005f;
+  const Area tiled{area.west + kPaint, area.south, area.east - kPaint, area.north};
   AddScenery(
-      stairs, "LandingFloor", [=](MeshBuilder& mesh) { DrawFloor(mesh, area, top); },
+      stairs, "LandingFloor", [=](MeshBuilder& mesh) { DrawFloor(mesh, tiled, top); },
       SurfaceMaterial(Surface::kHallTiles));
   AddSolid(stairs, area.Centre(top - depth / 2), {area.Width(), depth, area.Depth()});
 }
@@ -141,8 +150,9 @@ void AddSplit(Object& stairs) {
               {kSplitWest, 0, north});
     mesh.Paint(kRail).Rod({kMiddle, top(south) + 0.04f, south}, {kMiddle, top(north) + 0.04f, north}, 0.04f,
                           6);
-    mesh.Paint(kWainscot).Quad({kSplitWest, 0, north}, {kSplitWest, 0.9f, north}, {kSplitWest, 0.9f, south},
-                               {kSplitWest, 0, south});
+    const float wainscot = kSplitWest - kWainscotProud;
+    mesh.Paint(kWainscot).Quad({wainscot, 0, north}, {wainscot, 0.9f, north}, {wainscot, 0.9f, south},
+                               {wainscot, 0, south});
   });
   constexpr int kPieces = 8;
   for (int piece = 0; piece < kPieces; ++piece) {
@@ -183,7 +193,8 @@ void AddWalls(Object& stairs) {
               .thickness = kInnerWall,
               .bands = RoomBands(1)};
     if (west) {
-      wall.openings.push_back({1.0f, 2.4f, plan::kStorey, plan::kStorey + kDoorHeight, Kind::kBlind});
+      // A door that nobody opens, its frame's foot a little over the landing.
+      wall.openings.push_back({1.0f, 2.4f, plan::kStorey + 0.01f, plan::kStorey + kDoorHeight, Kind::kBlind});
     }
     for (const Band& band : RoomBands(-1, kTopLanding, kStairWalls)) wall.bands.push_back(band);
     AddWall(stairs, wall);
@@ -249,7 +260,7 @@ void AddStairwell(Object& building, CampusFittings& fittings) {
   AddWalls(stairs);
   AddLowerFlight(stairs);
   AddUpperFlight(stairs);
-  AddLanding(stairs, {kWest, kSouth, kEast, kFlightSouth}, plan::kStorey, 0.3f);
+  AddLanding(stairs, {kWest, kSouth, kEast, kFlightSouth}, plan::kStorey, kLandingDepth);
   AddLanding(stairs, {kWest, kFlightNorth, kEast, plan::kMainBuilding.north - kOuterWall}, kTopLanding, 0.4f);
   AddSplit(stairs);
   AddRails(stairs);

@@ -1,5 +1,6 @@
 #include "content/campus/Surfaces.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -203,6 +204,32 @@ MaterialPtr MakeSurface(Surface surface) {
   return Material::Plain();
 }
 
+// The wire's picture: pixels a side, pixels between strands, and half a strand's width in pixels, over
+// `kWireTile` metres of fence.
+constexpr int kWirePixels = 64;
+constexpr int kDiamond = 16;
+constexpr float kStrandHalf = 1.2f;
+constexpr float kWireTile = 0.24f;
+
+// The wire's share of a pixel `distance` pixels from the middle of a strand, with soft edges.
+float StrandCover(float distance) { return std::clamp(kStrandHalf + 0.5f - distance, 0.0f, 1.0f); }
+
+Pixels PaintWire() {
+  Pixels pixels{kWirePixels, kWirePixels, Color{0}};
+  for (int y = 0; y < kWirePixels; ++y) {
+    for (int x = 0; x < kWirePixels; ++x) {
+      // Distances to the nearest strand of each of the two diagonals.
+      const auto nearest = [](int along) {
+        const float into = static_cast<float>(((along % kDiamond) + kDiamond) % kDiamond) + 0.5f;
+        return std::min(into, static_cast<float>(kDiamond) - into);
+      };
+      const float cover = std::max(StrandCover(nearest(x + y)), StrandCover(nearest(x - y)));
+      if (cover > 0) pixels.Set(x, y, Color{1, 1, 1, cover});
+    }
+  }
+  return pixels;
+}
+
 }  // namespace
 
 const MaterialPtr& SurfaceMaterial(Surface surface) {
@@ -230,24 +257,15 @@ const MaterialPtr& PaintMaterial() {
 }
 
 const MaterialPtr& WireMaterial() {
-  // A diamond mesh of wire 6 cm across, drawn as the holes of a picture 16 pixels to a diamond.
-  static const MaterialPtr wire = Material::Make({.mainTexture = Texture::FromPainter(
-                                                      64, 64,
-                                                      [] {
-                                                        Pixels pixels{64, 64, Color{0}};
-                                                        for (int y = 0; y < 64; ++y) {
-                                                          for (int x = 0; x < 64; ++x) {
-                                                            const int a = (x + y) % 16, b = (x - y + 64) % 16;
-                                                            if (a < 2 || b < 2) pixels.Set(x, y, kWhite);
-                                                          }
-                                                        }
-                                                        return pixels;
-                                                      },
-                                                      TextureWrap::kRepeat),
-                                                  .mapping = Material::Mapping::kWorld,
-                                                  .projectionSize = 0.32f,
-                                                  .blend = Material::Blend::kCutout,
-                                                  .doubleSided = true});
+  // A diamond mesh of wire about 5 cm across. It is blended rather than cut out: from afar, where the
+  // picture's smaller copies average the strands and the holes, it fades to the faint veil that a real
+  // fence makes, instead of vanishing or breaking into shimmering bands.
+  static const MaterialPtr wire = Material::Make(
+      {.mainTexture = Texture::FromPainter(kWirePixels, kWirePixels, PaintWire, TextureWrap::kRepeat),
+       .mapping = Material::Mapping::kWorld,
+       .projectionSize = kWireTile,
+       .blend = Material::Blend::kTransparent,
+       .doubleSided = true});
   return wire;
 }
 

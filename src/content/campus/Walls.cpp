@@ -18,6 +18,10 @@ constexpr float kCasingProud = 0.025f;
 constexpr float kSillDepth = 0.12f;
 constexpr float kWidestPane = 1.0f;
 constexpr float kThresholdDepth = 0.6f, kThresholdReach = 0.15f;
+constexpr float kCopingLift = 0.005f;
+// How far each layer of a blind window stands before the one under it, for the depth buffer to tell them
+// apart from across the yard.
+constexpr float kLayer = 0.004f;
 constexpr Color kPane = Rgb(0xCFEFFA, 0.28f);
 constexpr Color kBlindPane = Rgb(0x9FCBE6);
 constexpr Color kCurtain = Rgb(0xF4F1EA);
@@ -41,11 +45,13 @@ std::vector<float> Cuts(const Wall& wall) {
   return cuts;
 }
 
-// The spans of height that are solid over a stretch, given the openings across it.
-std::vector<std::pair<float, float>> SolidSpans(const Wall& wall, float from, float to) {
+// The spans of height that are solid over a stretch, given the openings across it. A blind window is solid
+// wall, yet bands stop at it as at the others, or they would lie in the planes of its panes.
+std::vector<std::pair<float, float>> SolidSpans(const Wall& wall, float from, float to,
+                                                bool blindsCut = false) {
   std::vector<std::pair<float, float>> holes;
   for (const Opening& opening : wall.openings) {
-    if (opening.kind != Kind::kBlind && Covers(opening, from, to))
+    if ((blindsCut || opening.kind != Kind::kBlind) && Covers(opening, from, to))
       holes.emplace_back(opening.bottom, opening.top);
   }
   std::ranges::sort(holes);
@@ -59,13 +65,24 @@ std::vector<std::pair<float, float>> SolidSpans(const Wall& wall, float from, fl
   return spans;
 }
 
+bool IsDoorwayEdge(const Wall& wall, float cut) {
+  return std::ranges::any_of(wall.openings, [cut](const Opening& opening) {
+    return opening.kind == Kind::kDoorway && (opening.from == cut || opening.to == cut);
+  });
+}
+
+// A wall's two ends meet other walls, whose faces already close them, and a doorway's casing lines its
+// sides: a face of the wall's own there would lie in the plane of the other's, and the two would flicker.
 void DrawBody(MeshBuilder& mesh, const Wall& wall) {
   const std::vector<float> cuts = Cuts(wall);
   mesh.Paint(wall.color);
   for (std::size_t at = 0; at + 1 < cuts.size(); ++at) {
+    unsigned sides = side::kAll & ~side::kBottom;
+    if (at == 0 || IsDoorwayEdge(wall, cuts[at])) sides &= ~side::kLeft;
+    if (at + 2 == cuts.size() || IsDoorwayEdge(wall, cuts[at + 1])) sides &= ~side::kRight;
     for (const auto& [bottom, top] : SolidSpans(wall, cuts[at], cuts[at + 1])) {
       mesh.BoxBetween({cuts[at], bottom, -wall.thickness / 2}, {cuts[at + 1], top, wall.thickness / 2},
-                      side::kAll & ~side::kBottom);
+                      sides);
     }
   }
 }
@@ -78,8 +95,12 @@ void DrawBands(MeshBuilder& mesh, const Wall& wall) {
     const float face = band.face * wall.thickness / 2;
     const unsigned shown = (band.face > 0 ? side::kFront : side::kBack) | side::kTop;
     for (std::size_t at = 0; at + 1 < cuts.size(); ++at) {
-      for (const auto& [low, high] : SolidSpans(wall, cuts[at], cuts[at + 1])) {
-        const float bottom = std::max(low, band.bottom), top = std::min(high, band.top);
+      for (const auto& [low, high] : SolidSpans(wall, cuts[at], cuts[at + 1], true)) {
+        const float bottom = std::max(low, band.bottom);
+        // A band up to the wall's top stands a little over it, as a coping does: where walls meet at a
+        // corner, its top would otherwise lie in the plane of the other wall's.
+        const float top = high >= wall.height && band.top >= wall.height ? wall.height + kCopingLift
+                                                                         : std::min(high, band.top);
         if (top - bottom < 0.005f) continue;
         mesh.BoxBetween({cuts[at], bottom, face}, {cuts[at + 1], top, face + band.face * band.depth}, shown);
       }
@@ -155,13 +176,13 @@ void DrawBlind(MeshBuilder& mesh, const Wall& wall, const Opening& opening) {
       mesh.BoxBetween({from, low, surface}, {to, high, surface + face * depth}, sides);
     };
     mesh.Paint(kBlindPane);
-    plate(opening.from, opening.to, opening.bottom, opening.top, 0.004f, shown);
+    plate(opening.from, opening.to, opening.bottom, opening.top, kLayer, shown);
     // Sky in the upper panes, and curtains drawn back to the sides.
     mesh.Paint(Rgb(0xE4F5FC));
-    plate(opening.from, opening.to, opening.top - 0.36f, opening.top - 0.3f, 0.006f, shown);
+    plate(opening.from, opening.to, opening.top - 0.36f, opening.top - 0.3f, 2 * kLayer, shown);
     mesh.Paint(kCurtain);
-    plate(opening.from, opening.from + width * 0.18f, opening.bottom, opening.top, 0.008f, shown);
-    plate(opening.to - width * 0.18f, opening.to, opening.bottom, opening.top, 0.008f, shown);
+    plate(opening.from, opening.from + width * 0.18f, opening.bottom, opening.top, 3 * kLayer, shown);
+    plate(opening.to - width * 0.18f, opening.to, opening.bottom, opening.top, 3 * kLayer, shown);
     // The frame, proud of the wall.
     mesh.Paint(wall.frame);
     const unsigned edges = shown | side::kTop | side::kBottom | side::kLeft | side::kRight;

@@ -40,21 +40,26 @@ constexpr std::string_view kPoster = R"(<svg xmlns="http://www.w3.org/2000/svg" 
 void DrawWalls(MeshBuilder& walls) {
   const Area& r = kRoom;
   const float y = kFloor + kHeight / 2;
+  // Only their faces are drawn: floor and ceiling meet them, and the window's frame covers its sill and
+  // lintel.
+  constexpr unsigned kFaces = side::kWalls;
   walls.Paint(kWallpaper);
-  walls.Box({r.west - kWall / 2, y, 0}, {kWall, kHeight, r.Depth() + 2 * kWall});
-  walls.Box({0, y, r.south - kWall / 2}, {r.Width(), kHeight, kWall});
-  walls.Box({0, y, r.north + kWall / 2}, {r.Width(), kHeight, kWall});
+  walls.Box({r.west - kWall / 2, y, 0}, {kWall, kHeight, r.Depth() + 2 * kWall}, kFaces);
+  walls.Box({0, y, r.south - kWall / 2}, {r.Width(), kHeight, kWall}, kFaces);
+  walls.Box({0, y, r.north + kWall / 2}, {r.Width(), kHeight, kWall}, kFaces);
   const float x = r.east + kWall / 2;
-  walls.Box({x, y, (r.south + kWindow.south) / 2}, {kWall, kHeight, kWindow.south - r.south});
-  walls.Box({x, y, (r.north + kWindow.north) / 2}, {kWall, kHeight, r.north - kWindow.north});
-  walls.Box({x, (kFloor + kSill) / 2, 0}, {kWall, kSill - kFloor, kWindow.Depth()});
-  walls.Box({x, (kLintel + kCeiling) / 2, 0}, {kWall, kCeiling - kLintel, kWindow.Depth()});
+  walls.Box({x, y, (r.south + kWindow.south) / 2}, {kWall, kHeight, kWindow.south - r.south}, kFaces);
+  walls.Box({x, y, (r.north + kWindow.north) / 2}, {kWall, kHeight, r.north - kWindow.north}, kFaces);
+  // Under and over the window, whose ends lie in the wall beside it.
+  constexpr unsigned kInOut = side::kLeft | side::kRight;
+  walls.Box({x, (kFloor + kSill) / 2, 0}, {kWall, kSill - kFloor, kWindow.Depth()}, kInOut);
+  walls.Box({x, (kLintel + kCeiling) / 2, 0}, {kWall, kCeiling - kLintel, kWindow.Depth()}, kInOut);
   // A white skirting board round the floor, and the ceiling.
   walls.Paint(kSkirting);
   for (const float z : {r.south + 0.01f, r.north - 0.01f})
-    walls.Box({0, kFloor + 0.05f, z}, {r.Width(), 0.1f, 0.02f});
+    walls.Box({0, kFloor + 0.05f, z}, {r.Width(), 0.1f, 0.02f}, side::kNoBottom);
   for (const float wx : {r.west + 0.01f, r.east - 0.01f})
-    walls.Box({wx, kFloor + 0.05f, 0}, {0.02f, 0.1f, r.Depth()});
+    walls.Box({wx, kFloor + 0.05f, 0}, {0.02f, 0.1f, r.Depth()}, side::kNoBottom);
   walls.Paint(kSnow).Quad({r.west, kCeiling, r.north}, {r.west, kCeiling, r.south},
                           {r.east, kCeiling, r.south}, {r.east, kCeiling, r.north});
 }
@@ -63,7 +68,9 @@ void DrawWindow(MeshBuilder& frame, MeshBuilder& glass) {
   const float x = kRoom.east + kWall / 2;
   frame.Paint(kSnow);
   frame.Box({x, kSill - 0.03f, 0}, {kWall + 0.12f, 0.06f, kWindow.Depth() + 0.1f});
-  frame.Box({x, kLintel, 0}, {kWall, 0.06f, kWindow.Depth()});
+  // Set a little into the opening, out of the planes of the wall's faces.
+  frame.Box({x, kLintel, 0}, {kWall - 0.02f, 0.06f, kWindow.Depth()},
+            side::kAll & ~(side::kBack | side::kFront));
   for (const float z : {kWindow.south, 0.f, kWindow.north})
     frame.Box({x, (kSill + kLintel) / 2, z}, {0.08f, kLintel - kSill, 0.06f});
   // Curtains drawn back either side.
@@ -74,8 +81,10 @@ void DrawWindow(MeshBuilder& frame, MeshBuilder& glass) {
   }
   frame.Paint(kSteel).Rod({kRoom.east - 0.1f, kCeiling - 0.12f, kRoom.south + 0.2f},
                           {kRoom.east - 0.1f, kCeiling - 0.12f, kRoom.north - 0.2f}, 0.02f);
+  // The pane's two faces; its edges lie in the frame.
   glass.Paint(Faded(kGlass, 0.18f))
-      .Box({x, (kSill + kLintel) / 2, 0}, {0.02f, kLintel - kSill, kWindow.Depth()});
+      .Box({x, (kSill + kLintel) / 2, 0}, {0.02f, kLintel - kSill, kWindow.Depth()},
+           side::kLeft | side::kRight);
 }
 
 void DrawDoor(MeshBuilder& door) {
@@ -85,7 +94,8 @@ void DrawDoor(MeshBuilder& door) {
   door.Paint(kWood).Box({x + 0.02f, kFloor + kDoorHeight / 2, kDoorZ}, {0.04f, kDoorHeight, kDoorWidth});
   door.Paint(kGold).Sphere({x + 0.07f, kFloor + 1.0f, kDoorZ - 0.36f}, 0.04f, 6, 4);
   // Her outdoor shoes wait on the step inside the door.
-  door.Paint(kConcrete).Box({kRoom.west + 0.45f, kFloor + 0.04f, kDoorZ}, {0.9f, 0.08f, 1.1f});
+  door.Paint(kConcrete).Box({kRoom.west + 0.45f, kFloor + 0.04f, kDoorZ}, {0.9f, 0.08f, 1.1f},
+                            side::kNoBottom & ~side::kLeft);
   door.Paint(kWoodDark);
   for (const float z : {kDoorZ - 0.12f, kDoorZ + 0.12f})
     door.Ellipsoid({kRoom.west + 0.35f, kFloor + 0.12f, z}, {0.13f, 0.05f, 0.05f}, 6, 4);
@@ -116,7 +126,7 @@ void DrawBookcase(MeshBuilder& room) {
       x += thick + 0.005f;
     }
   }
-  room.Box({kX, kFloor + kHigh, middle}, {kWidth + 0.04f, 0.04f, kDepth});
+  room.Paint(kWoodLight).Box({kX, kFloor + kHigh, middle}, {kWidth + 0.04f, 0.04f, kDepth});
   room.Paint(kPink).Sphere({kX + 0.5f, kFloor + kHigh + 0.12f, middle}, 0.1f, 8, 5);
 }
 
@@ -177,7 +187,9 @@ void DrawFurniture(MeshBuilder& room) {
 void DrawView(MeshBuilder& view) {
   view.Paint(kConcrete).Box({kRoom.east + 0.8f, kFloor - 0.1f, 0}, {1.2f, 0.2f, kRoom.Depth() + 0.4f});
   view.Paint(kSnow).Box({kRoom.east + 1.35f, kFloor + 0.5f, 0}, {0.05f, 1.0f, kRoom.Depth() + 0.4f});
-  view.Paint(kCream).Box({kRoom.east + 1.0f, kFloor / 2, 0}, {1.8f, kFloor, kRoom.Depth() + 2});
+  // The building's face below, up to the balcony's slab.
+  const float face = kFloor - 0.2f;
+  view.Paint(kCream).Box({kRoom.east + 1.0f, face / 2, 0}, {1.8f, face, kRoom.Depth() + 2});
   view.Paint(kGrass).Floor({20, 0, 0}, {60, 120});
   view.Paint(kAsphalt).Floor({32, 0.01f, 0}, {6, 120});
   RandomStream art{kArtSeed + 51};

@@ -155,9 +155,9 @@ HouseMeshes DrawHouse(const HouseStyle& style, bool lit, std::uint64_t seed) {
           storey == 0 && std::abs(x - style.doorAt) < (kWindowWidth + kDoorWidth) / 2 + 0.3f;
       if (doorHere) continue;
       window({x, y, 0}, {kWindowWidth, kWindowHeight}, lit && art.Value() < 0.7f);
+      // Before the glass and the sky that it catches, clear of both.
       details.Paint(art.Pick(kCurtains))
-          .Panel({x - kWindowWidth * 0.36f, y + 0.05f, -0.015f},
-                 {kWindowWidth * 0.22f, kWindowHeight * 0.9f});
+          .Panel({x - kWindowWidth * 0.36f, y + 0.05f, -0.02f}, {kWindowWidth * 0.22f, kWindowHeight * 0.9f});
     }
     for (const bool right : {false, true}) {
       const float x = right ? style.width / 2 : -style.width / 2;

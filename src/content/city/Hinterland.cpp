@@ -32,8 +32,13 @@ float Bumps(float x, float z) {
 
 float Rise(float from) { return 42 * (1 - std::exp(-from / 55)); }
 
-// Below the sea, a hill sinks away.
+// Below the sea, a hill sinks away, down to a seabed under the water rather than in its plane.
 float SeaFalloff(float x) { return Clamp01(1 - (x - 25) / 45); }
+constexpr float kSeabed = kSeaLevel - 1.5f;
+float Seaward(float land, float x) {
+  const float falloff = SeaFalloff(x);
+  return kSeabed + (land - kSeabed) * falloff;
+}
 
 // The height of the land outside the town. The tunnel's hill is higher over the railway.
 float LandHeight(float x, float z) {
@@ -46,12 +51,12 @@ float LandHeight(float x, float z) {
     // The shrine's terrace is level for a little way behind the wall.
     const float behind = std::max(0.f, kShrineWall - z - kTerraceDepth);
     const float south = kFootHeight + Rise(behind * 1.4f) + Bumps(x, z) * Clamp01(behind / 15);
-    height = std::max(height, kSeaLevel + (south - kSeaLevel) * SeaFalloff(x));
+    height = std::max(height, Seaward(south, x));
   }
   if (z >= kNorthHillFoot) {
     const float north =
         2.4f + Rise((z - kNorthHillFoot) * 1.2f) + Bumps(x, z) * Clamp01((z - kNorthHillFoot) / 15);
-    height = std::max(height, kSeaLevel + (north - kSeaLevel) * SeaFalloff(x));
+    height = std::max(height, Seaward(north, x));
   }
   return height;
 }
@@ -114,9 +119,10 @@ void AddPortal(Scene& scene) {
            side::kBack | side::kTop | side::kLeft | side::kRight);
   portal.Paint(palette::Shaded(palette::kConcrete, 0.9f))
       .Box({0, kHeight + 1.25f, -0.55f}, {kWidth + 2.6f, 0.3f, 0.3f});
-  portal.Paint(palette::kInk).Panel({0, (kHeight - kWidth / 2) / 2, -0.52f}, {kWidth, kHeight - kWidth / 2});
+  // The dark mouth, a centimetre before the face: clear of it and of the platform's edge that meets it.
+  portal.Paint(palette::kInk).Panel({0, (kHeight - kWidth / 2) / 2, -0.51f}, {kWidth, kHeight - kWidth / 2});
   {
-    const auto arch = portal.At({0, kHeight - kWidth / 2, -0.52f}, Euler(90, 0, 0));
+    const auto arch = portal.At({0, kHeight - kWidth / 2, -0.51f}, Euler(90, 0, 0));
     portal.Disc(Vec3{0}, kWidth / 2, 16);
   }
   AddScenery(scene, "TunnelPortal", portal.Build());
@@ -177,7 +183,8 @@ void AddShrine(Scene& scene) {
       .Tube({gate + Vec3{-3.1f, 4.82f, 0}, gate + Vec3{0, 4.64f, 0}, gate + Vec3{3.1f, 4.82f, 0}}, {0.12f},
             6);
   shrine.Paint(palette::kIron);
-  for (const float x : {-1.8f, 1.8f}) shrine.Cylinder(gate + Vec3{x, 0, 0}, 0.23f, 0.4f, 10);
+  // Their collars reach into the ground, whose plane the posts' feet already take.
+  for (const float x : {-1.8f, 1.8f}) shrine.Cylinder(gate + Vec3{x, -0.02f, 0}, 0.23f, 0.42f, 10);
   for (const float x : {-kStepsWidth / 2 - 1.2f, kStepsWidth / 2 + 1.2f}) {
     const Vec3 base{x, kKerb, kStepsFoot + 0.3f};
     shrine.Paint(palette::kRock)
@@ -309,8 +316,10 @@ void AddMountains(Scene& scene) {
     const float distance = art.Range(480, 620);
     const Vec3 at = Vec3{-std::cos(glm::radians(angle)), 0, std::sin(glm::radians(angle))} * distance;
     const float height = art.Range(90, 170);
+    // Open at the foot, which lies under the land: the feet of neighbouring ridges would share a plane.
     ridges.Paint(Lerp(palette::kLavender, palette::kSkyBlue, art.Value()))
-        .Cone(at + Vec3{0, -10, 0}, height * 1.6f, height * 0.15f, height, 9);
+        .Lathe(at + Vec3{0, -10, 0},
+               {{height * 1.6f, 0}, {height * 0.15f, height}, {height * 0.15f, height}, {0, height}}, 9);
   }
   AddScenery(scene, "Mountains", ridges.Build()).castsShadow = false;
 }

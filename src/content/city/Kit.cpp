@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/Palette.h"
+#include "content/campus/Greenery.h"
 #include "engine/physics/Collider.h"
 
 namespace content::city {
@@ -165,9 +166,11 @@ void DrawWire(MeshBuilder& mesh, const Vec3& from, const Vec3& to, float sag) {
 void DrawPlanter(MeshBuilder& mesh, const Color& flowers) {
   mesh.Paint(palette::kConcrete).Box({0, 0.25f, 0}, {1.2f, 0.5f, 0.5f});
   mesh.Paint(palette::kSoil).Box({0, 0.5f, 0}, {1.1f, 0.02f, 0.4f}, side::kTop);
-  mesh.Paint(palette::kLeaf).Ellipsoid({0, 0.58f, 0}, {0.55f, 0.12f, 0.2f}, 8, 4);
+  // Two low bushes, with flowers standing out of them.
+  for (const float x : {-0.28f, 0.28f}) campus::DrawShrub(mesh, {x, 0.46f, 0}, 0.3f, x < 0 ? 3 : 4);
   for (int flower = 0; flower < 5; ++flower) {
-    mesh.Paint(flower % 2 ? flowers : palette::kSnow).Sphere({-0.4f + 0.2f * flower, 0.68f, 0}, 0.07f, 6, 4);
+    mesh.Paint(flower % 2 ? flowers : palette::kSnow)
+        .Sphere({-0.4f + 0.2f * flower, 0.78f + 0.03f * (flower % 2), 0.04f * (flower % 3 - 1)}, 0.06f, 6, 4);
   }
 }
 

@@ -189,6 +189,9 @@ void AddStationBuilding(Scene& scene, Hour hour) {
           {4.4f, 0.97f});
 }
 
+// Metres between a door and the panes and seam laid over it, for the depth buffer to tell them apart.
+constexpr float kLayer = 0.004f;
+
 void DrawCar(MeshBuilder& car, float west, bool cab, float openDoor) {
   const float east = west + kCarLength, middle = (west + east) / 2;
   const float z0 = kTrackZ - kCarWidth / 2, z1 = kTrackZ + kCarWidth / 2;
@@ -228,10 +231,10 @@ void DrawCar(MeshBuilder& car, float west, bool cab, float openDoor) {
       car.Paint(palette::kSteel).Panel(centre, {kDoorWidth, kDoorHeight});
       car.Paint(palette::kGlass)
           .Glow(0.25f)
-          .Panel(centre + Vec3{-0.33f, 0.35f, -0.002f}, {0.45f, 0.75f})
-          .Panel(centre + Vec3{0.33f, 0.35f, -0.002f}, {0.45f, 0.75f})
+          .Panel(centre + Vec3{-0.33f, 0.35f, -kLayer}, {0.45f, 0.75f})
+          .Panel(centre + Vec3{0.33f, 0.35f, -kLayer}, {0.45f, 0.75f})
           .Glow(0);
-      car.Paint(palette::kIron).Panel(centre + Vec3{0, 0, -0.003f}, {0.03f, kDoorHeight});
+      car.Paint(palette::kIron).Panel(centre + Vec3{0, 0, -2 * kLayer}, {0.03f, kDoorHeight});
     }
   }
   // Wheels, bogies and the pantograph.

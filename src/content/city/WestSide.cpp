@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "content/Palette.h"
+#include "content/campus/Greenery.h"
 #include "content/city/Buildings.h"
 #include "content/city/City.h"
 #include "game/Tags.h"
@@ -107,7 +108,7 @@ void AddFrontWall(Scene& scene, const std::vector<Opening>& openings, float from
   const auto run = [&](float start, float end) {
     if (end - start < 0.05f) return;
     const Vec3 centre{kFrontage - kWallThickness / 2, kKerb + kWallHeight / 2, (start + end) / 2};
-    wall.Paint(palette::kConcrete).Box(centre, {kWallThickness, kWallHeight, end - start});
+    wall.Paint(palette::kConcrete).Box(centre, {kWallThickness, kWallHeight, end - start}, side::kNoBottom);
     wall.Paint(palette::Shaded(palette::kConcrete, 0.92f))
         .Box(centre + Vec3{0, kWallHeight / 2 + 0.03f, 0}, {kWallThickness + 0.06f, 0.06f, end - start});
     AddSolid(scene, "FrontWall", centre, {kWallThickness, kWallHeight, end - start});
@@ -116,7 +117,8 @@ void AddFrontWall(Scene& scene, const std::vector<Opening>& openings, float from
     run(z, opening.south);
     // Gate posts either side.
     for (const float post : {opening.south, opening.north}) {
-      wall.Paint(palette::kSnow).Box({kFrontage - 0.12f, kKerb + 0.7f, post}, {0.26f, 1.4f, 0.26f});
+      wall.Paint(palette::kSnow)
+          .Box({kFrontage - 0.12f, kKerb + 0.7f, post}, {0.26f, 1.4f, 0.26f}, side::kNoBottom);
     }
     z = opening.north;
   }
@@ -141,19 +143,19 @@ void AddHomeYard(Scene& scene) {
   MeshBuilder garden;
   campus::AddBicycle(garden, {{kHomeFront + 1.1f, kKerb, kHomeYard.north - 1.3f}, 0}, palette::kPink);
   {
-    const auto box = garden.At({kFrontage - 0.35f, kKerb, kHomeDoorZ - 1.45f}, 90);
+    // Its post sinks a little into the lawn, so that its lid stands clear of the wall's coping.
+    const auto box = garden.At({kFrontage - 0.35f, kKerb - 0.03f, kHomeDoorZ - 1.45f}, 90);
     DrawMailbox(garden);
   }
   for (int pot = 0; pot < 3; ++pot) {
-    garden.Paint(palette::kCoral)
-        .Cone({kHomeFront + 0.35f, kKerb, kHomeDoorZ + 1.2f + 0.45f * pot}, 0.16f, 0.2f, 0.3f, 8);
-    garden.Paint(pot == 1 ? palette::kLemon : palette::kBlossom)
-        .Sphere({kHomeFront + 0.35f, kKerb + 0.42f, kHomeDoorZ + 1.2f + 0.45f * pot}, 0.17f, 7, 5);
+    campus::DrawPottedPlant(garden, {kHomeFront + 0.35f, kKerb, kHomeDoorZ + 1.2f + 0.45f * pot}, 0.5f, pot,
+                            pot == 1 ? palette::kLemon : palette::kBlossom);
   }
-  // Her family's name by the gate.
+  // Her family's name by the gate, under the wall's coping.
   garden.Paint(palette::kWoodLight)
-      .Box({kFrontage - 0.09f, kKerb + 1.0f, kHomeDoorZ + 1.25f}, {0.05f, 0.3f, 0.5f});
-  garden.Paint(palette::kInk).Box({kFrontage - 0.06f, kKerb + 1.0f, kHomeDoorZ + 1.25f}, {0.02f, 0.2f, 0.3f});
+      .Box({kFrontage - 0.09f, kKerb + 0.95f, kHomeDoorZ + 1.25f}, {0.05f, 0.3f, 0.5f});
+  garden.Paint(palette::kInk)
+      .Box({kFrontage - 0.06f, kKerb + 0.95f, kHomeDoorZ + 1.25f}, {0.02f, 0.2f, 0.3f});
   AddScenery(scene, "HomeGarden", garden.Build());
   AddSolid(scene, "HomeBicycle", {kHomeFront + 1.1f, kKerb + 0.5f, kHomeYard.north - 1.3f}, {0.5f, 1, 1.8f});
 }
@@ -167,13 +169,15 @@ void AddGardens(Scene& scene) {
   MeshBuilder shrubs;
   RandomStream art{kArtSeed + 2};
   for (float z = kSouthEnd + 2; z < kPlazaSouth - 4; z += art.Range(2.5f, 4.5f)) {
-    const bool inOpening = (z > kHomeYard.south - 0.5f && z < kHomeYard.north + 0.5f) ||
-                           (z > kShopForecourt.south - 0.5f && z < kShopForecourt.north + 0.5f);
+    // A whole bush's breadth clear of her yard and the shop's forecourt, where people walk.
+    constexpr float kClear = 1.6f;
+    const bool inOpening = (z > kHomeYard.south - kClear && z < kHomeYard.north + kClear) ||
+                           (z > kShopForecourt.south - kClear && z < kShopForecourt.north + kClear);
     if (inOpening) continue;
-    const float radius = art.Range(0.45f, 0.7f);
-    shrubs.Paint(art.Value() < 0.3f ? palette::kLeaf : palette::kLeafDark)
-        .Ellipsoid({kFrontage - kWallThickness - radius - 0.05f, kKerb + 0.9f, z},
-                   {radius, radius * 0.9f, radius * 1.3f}, 7, 4, Shading::kFlat);
+    // Far enough from the wall that no leaf comes through it, and tall enough to show over it.
+    const float radius = art.Range(0.75f, 1.0f);
+    campus::DrawShrub(shrubs, {kFrontage - kWallThickness - radius * 1.25f - 0.05f, kKerb + 0.2f, z}, radius,
+                      static_cast<int>(z * 10), art.Value() < 0.3f ? palette::kLeaf : palette::kGrassDark);
   }
   AddScenery(scene, "Shrubs", shrubs.Build());
 }

@@ -82,12 +82,13 @@ Object& AddNurseCorridor(Scene& scene) {
   // Things on the walls go on their inner faces.
   const float face = campus::kInnerWall / 2;
   campus::AddNoticeBoard(room, {{kCorridor.west + face, 0, 0.3f}, 90}, 2.2f, 1, 2.1f);
-  campus::AddNoticeBoard(room, {{1.2f, 0, kCorridor.north - face}, 180}, 1.4f, 1.1f, 1.9f);
-  campus::AddPicture(room, {{0.2f, 0, kCorridor.north - face}, 180}, campus::Picture::kFlowerPoster,
+  // Between the doors, and between the windows across the corridor.
+  campus::AddNoticeBoard(room, {{0.95f, 0, kCorridor.north - face}, 180}, 1.4f, 1.1f, 1.9f);
+  campus::AddPicture(room, {{-0.25f, 0, kCorridor.north - face}, 180}, campus::Picture::kFlowerPoster,
                      {0.5f, 0.7f}, 1.6f);
-  campus::AddPicture(room, {{-2.1f, 0, kCorridor.south + face}, 0}, campus::Picture::kPoster, {0.6f, 0.8f},
+  campus::AddPicture(room, {{-0.2f, 0, kCorridor.south + face}, 0}, campus::Picture::kPoster, {0.6f, 0.8f},
                      1.6f);
-  campus::AddWallBench(room, {{1.6f, 0, kCorridor.south}, 0}, 1.6f);
+  campus::AddWallBench(room, {{1.5f, 0, kCorridor.south}, 0}, 1.6f);
   campus::AddPlant(room, {kCorridor.east - 0.45f, 0, kCorridor.south + 0.45f}, 1.1f);
   return room;
 }

@@ -62,9 +62,11 @@ void AddClosedDoor(Object& room, const Spot& centre, const Color& color) {
   campus::AddScenery(room, "Door", [centre, color](MeshBuilder& mesh) {
     const auto in = mesh.At(centre.position, centre.yaw);
     const float inset = campus::kInnerWall / 2;
+    // Frame and leaf stand on the floor: neither has an underside to draw.
     mesh.Paint(kSnow).Box({0, kDoorHeight / 2 + 0.03f, inset + 0.01f},
-                          {kDoorWidth + 0.12f, kDoorHeight + 0.06f, 0.02f});
-    mesh.Paint(color).Box({0, kDoorHeight / 2, inset + 0.03f}, {kDoorWidth, kDoorHeight, 0.03f});
+                          {kDoorWidth + 0.12f, kDoorHeight + 0.06f, 0.02f}, side::kNoBottom);
+    mesh.Paint(color).Box({0, kDoorHeight / 2, inset + 0.03f}, {kDoorWidth, kDoorHeight, 0.03f},
+                          side::kNoBottom);
     mesh.Paint(Rgb(0xCFEFFA)).Box({0, 1.55f, inset + 0.05f}, {0.36f, 0.5f, 0.01f});
     mesh.Paint(kSteel).Box({kDoorWidth / 2 - 0.1f, 1.0f, inset + 0.07f}, {0.04f, 0.18f, 0.04f});
   });

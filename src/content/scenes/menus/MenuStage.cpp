@@ -1,6 +1,8 @@
 #include "content/scenes/menus/MenuStage.h"
 
 #include "content/Palette.h"
+#include "content/campus/Outdoor.h"
+#include "content/campus/RoofFittings.h"
 #include "content/scenes/menus/Neighbourhood.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
@@ -19,6 +21,9 @@ constexpr float kDepth = 18;
 constexpr float kWest = kGathering.x - kLength / 2;
 constexpr float kEast = kGathering.x + kLength / 2;
 constexpr float kStorey = 3.8f;
+// The top of the roof's slab, and how far the deck's tiled coat lies over it.
+constexpr float kFloor = kRoofHeight + 0.1f;
+constexpr float kDeckLift = 0.01f;
 
 void DrawWindows(MeshBuilder& mesh) {
   for (int storey = 0; storey < 2; ++storey) {
@@ -39,12 +44,8 @@ void DrawBuilding(MeshBuilder& mesh) {
   // The roof's floor, and the low wall round its edge.
   mesh.Paint(kConcrete).Box({middle.x, kRoofHeight + 0.05f, middle.z}, {kLength + 0.3f, 0.1f, kDepth + 0.3f},
                             side::kTop | side::kWalls);
-  for (float x = kWest + 2; x < kEast; x += 4) {
-    for (float z = kRoofEdge + 2; z < kRoofEdge + kDepth; z += 4) {
-      mesh.Paint(Rgb(0xB9D3C2)).Floor({x, kRoofHeight + 0.11f, z}, {3.9f, 3.9f});
-    }
-  }
-  mesh.Paint(kMist).Box({middle.x, kRoofHeight + 0.2f, kRoofEdge + 0.15f}, {kLength + 0.3f, 0.3f, 0.3f});
+  // The kerb along the edge reaches a centimetre past the slab's ends, out of the planes of its sides.
+  mesh.Paint(kMist).Box({middle.x, kRoofHeight + 0.2f, kRoofEdge + 0.15f}, {kLength + 0.32f, 0.3f, 0.3f});
 }
 
 // A tall railing of posts and rails, painted the pale green of school roofs.
@@ -64,34 +65,48 @@ void DrawRailing(MeshBuilder& mesh) {
   }
 }
 
-void DrawFittings(MeshBuilder& mesh) {
-  const float floor = kRoofHeight + 0.1f;
-  // The hut over the stairs, with its door.
-  const Vec3 hut{kGathering.x + 9, floor, kRoofEdge + 12};
+// The hut over the stairs, with its door.
+void DrawHut(MeshBuilder& mesh) {
+  const Vec3 hut{kGathering.x + 9, kFloor, kRoofEdge + 12};
   mesh.Paint(kPlaster).Box(hut + Vec3{0, 1.6f, 0}, {5, 3.2f, 4}, side::kNoBottom);
   mesh.Paint(kRoof).Box(hut + Vec3{0, 3.3f, 0}, {5.4f, 0.2f, 4.4f});
-  mesh.Paint(kSteel).Panel(hut + Vec3{-1, 1.1f, -2.02f}, {1.1f, 2.2f});
-  // The water tank on its legs.
-  const Vec3 tank{kGathering.x - 10, floor, kRoofEdge + 11};
-  for (const Vec3 leg : {Vec3{-1, 0, -1}, Vec3{1, 0, -1}, Vec3{-1, 0, 1}, Vec3{1, 0, 1}}) {
-    mesh.Paint(kSteel).Box(tank + leg + Vec3{0, 0.7f, 0}, {0.15f, 1.4f, 0.15f});
-  }
-  mesh.Paint(kSnow).Cylinder(tank + Vec3{0, 1.4f, 0}, 1.6f, 2.4f, 14);
-  mesh.Paint(kMist).Cone(tank + Vec3{0, 3.8f, 0}, 1.65f, 0.4f, 0.5f, 14);
-  // A bench by the railing, and planters with small trees.
-  const Vec3 bench{kGathering.x - 6.5f, floor, kRoofEdge + 1.2f};
-  mesh.Paint(kWood).Box(bench + Vec3{0, 0.45f, 0}, {2, 0.08f, 0.45f});
-  mesh.Paint(kWood).Box(bench + Vec3{0, 0.75f, 0.2f}, {2, 0.35f, 0.06f});
-  for (const float x : {-0.85f, 0.85f})
-    mesh.Paint(kIron).Box(bench + Vec3{x, 0.22f, 0}, {0.08f, 0.44f, 0.4f});
-  for (const float x : {kGathering.x - 7.5f, kGathering.x + 5.5f}) {
-    const Vec3 planter{x, floor, kRoofEdge + 1};
-    mesh.Paint(kWoodDark).Box(planter + Vec3{0, 0.35f, 0}, {1.1f, 0.7f, 1.1f}, side::kNoBottom);
-    mesh.Paint(kSoil).Floor(planter + Vec3{0, 0.68f, 0}, {1, 1});
-    mesh.Paint(kBark).Cone(planter + Vec3{0, 0.7f, 0}, 0.1f, 0.06f, 1.3f, 6);
-    mesh.Paint(kBlossom).Sphere(planter + Vec3{0, 2.2f, 0}, 0.8f, 9, 5);
-    mesh.Paint(kPink).Sphere(planter + Vec3{0.4f, 1.9f, 0.2f}, 0.5f, 7, 4);
-  }
+  mesh.Paint(kSnow).Box(hut + Vec3{-1, 1.15f, -2.02f}, {1.3f, 2.3f, 0.04f});
+  mesh.Paint(kSteel).Panel(hut + Vec3{-1, 1.1f, -2.05f}, {1.1f, 2.2f});
+  mesh.Paint(kLampLight).Glow(0.6f).Box(hut + Vec3{-1, 2.55f, -2.08f}, {0.3f, 0.12f, 0.12f}).Glow(0);
+}
+
+// What the roof carries: the deck's tiled coat, the water tank, units that hum and their duct, vents,
+// planters along the railing and benches. The front, where the girls stand, stays open.
+void AddFittings(Scene& scene) {
+  Object& roof = scene.Create("RoofFittings");
+  campus::AddScenery(
+      roof, "RoofDeck",
+      [](MeshBuilder& mesh) {
+        campus::DrawFloor(mesh, {kWest + 0.1f, kRoofEdge + 0.3f, kEast - 0.1f, kRoofEdge + kDepth - 0.1f},
+                          kFloor + kDeckLift);
+      },
+      campus::SurfaceMaterial(campus::Surface::kRoofDeck))
+      .castsShadow = false;
+  campus::AddWaterTank(roof, {kGathering.x - 10, kFloor, kRoofEdge + 11}, 1.5f, 90);
+  for (const float x : {kGathering.x - 15, kGathering.x - 13})
+    campus::AddCoolingUnit(roof, {{x, kFloor, kRoofEdge + 8}, 0});
+  campus::AddDuct(roof, {kGathering.x - 16, kFloor, kRoofEdge + 14},
+                  {kGathering.x - 1, kFloor, kRoofEdge + 14});
+  for (const Vec3& vent :
+       {Vec3{kGathering.x - 5.4f, kFloor, kRoofEdge + 4.2f}, Vec3{kGathering.x + 14, kFloor, kRoofEdge + 3},
+        Vec3{kGathering.x - 17, kFloor, kRoofEdge + 2}})
+    campus::AddRoofVent(roof, vent);
+  // Planters along the railing either side of the girls, and benches by them: the one on the right, turned
+  // toward them, is in the picture.
+  int seed = 80;
+  for (const Area& planter :
+       {Area{kGathering.x - 5.4f, kRoofEdge + 0.35f, kGathering.x - 2.9f, kRoofEdge + 0.95f},
+        Area{kGathering.x + 3, kRoofEdge + 0.35f, kGathering.x + 6.2f, kRoofEdge + 0.95f},
+        Area{kGathering.x - 16, kRoofEdge + 0.35f, kGathering.x - 12.8f, kRoofEdge + 0.95f},
+        Area{kGathering.x + 12, kRoofEdge + 0.35f, kGathering.x + 15.2f, kRoofEdge + 0.95f}})
+    campus::AddPlanterBox(roof, planter, kFloor, ++seed);
+  campus::AddBench(roof, {{kGathering.x - 3.7f, kFloor, kRoofEdge + 3.3f}, 90});
+  campus::AddBench(roof, {{kGathering.x + 4.6f, kFloor, kRoofEdge + 1.75f}, 0});
 }
 
 void AddSun(Scene& scene) {
@@ -108,10 +123,11 @@ void AddSchoolRoof(Scene& scene) {
   static const MeshPtr school = MeshBuilder::Lazy([](MeshBuilder& mesh) {
     DrawBuilding(mesh);
     DrawRailing(mesh);
-    DrawFittings(mesh);
+    DrawHut(mesh);
   });
   Object& building = scene.Create("School");
   AddMesh(building, "Building", school, Material::Plain()).isStatic = true;
+  AddFittings(scene);
   AddSun(scene);
 }
 
