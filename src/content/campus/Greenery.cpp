@@ -13,7 +13,7 @@ using namespace palette;
 // have faces in one plane.
 constexpr float kTurn = 23.3f;
 // Sides and rings of each clump of leaves.
-constexpr int kClumpSides = 8, kClumpRings = 4;
+constexpr int kClumpSides = 6, kClumpRings = 3;
 constexpr Color kPot = Rgb(0xE08A63);
 constexpr Color kPotRim = Rgb(0xEB9F7C);
 
