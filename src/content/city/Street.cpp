@@ -142,11 +142,15 @@ void AddPlazaFurniture(Scene& scene, Hour hour) {
   }
   plaza.Paint(palette::kInk).Box(clock + Vec3{0, 3.6f, -0.12f}, {0.03f, 0.26f, 0.02f});
   plaza.Box(clock + Vec3{0.1f, 3.48f, -0.12f}, {0.2f, 0.03f, 0.02f});
+  // The rack casts no shadow: its spokes and frames are lines too fine to show in the sun's map, at the cost
+  // of as many triangles as a house.
+  MeshBuilder rack;
   for (int bike = 0; bike < 5; ++bike) {
     constexpr Color kFrames[] = {palette::kSkyBlue, palette::kSnow, palette::kCoral, palette::kMint};
-    campus::AddBicycle(plaza, {{-5.6f + 0.75f * bike, kKerb, 53.6f}, 0}, art.Pick(kFrames));
+    campus::AddBicycle(rack, {{-5.6f + 0.75f * bike, kKerb, 53.6f}, 0}, art.Pick(kFrames));
   }
-  plaza.Paint(palette::kSteel).Rod({-6.0f, kKerb + 0.45f, 53.2f}, {-2.4f, kKerb + 0.45f, 53.2f}, 0.03f);
+  rack.Paint(palette::kSteel).Rod({-6.0f, kKerb + 0.45f, 53.2f}, {-2.4f, kKerb + 0.45f, 53.2f}, 0.03f);
+  AddScenery(scene, "Bicycles", rack.Build()).castsShadow = false;
   for (const float x : {-1.0f, 3.2f}) {
     const auto planter = plaza.At({x, kKerb, 59.4f});
     DrawPlanter(plaza, x < 0 ? palette::kCoral : palette::kLavender);
