@@ -230,9 +230,9 @@ void AddPine(Object& parent, const Vec3& foot, float size, int) {
 void DrawFarTree(MeshBuilder& mesh, const Vec3& foot, float size, bool blossom) {
   mesh.Paint(kBark).Cylinder(foot, 0.18f * size, 2.4f * size, 4);
   mesh.Paint(blossom ? kBlossom : kLeaf)
-      .Ellipsoid(foot + kUp * 3.5f * size, Vec3{2.1f, 1.7f, 2.1f} * size, 6, 3, Shading::kFlat);
+      .Ellipsoid(foot + kUp * 3.5f * size, Vec3{2.1f, 1.7f, 2.1f} * size, 5, 3, Shading::kFlat);
   mesh.Paint(blossom ? kBlossomPale : kLeafDark)
-      .Ellipsoid(foot + Vec3{0.7f, 4.3f, -0.4f} * size, Vec3{1.2f} * size, 5, 3, Shading::kFlat);
+      .Ellipsoid(foot + Vec3{0.7f, 4.3f, -0.4f} * size, Vec3{1.2f} * size, 5, 2, Shading::kFlat);
 }
 
 void AddBench(Object& parent, const Spot& spot) {

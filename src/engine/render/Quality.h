@@ -25,7 +25,7 @@ class Quality final : public Service {
 
   // Low, medium, high.
   static constexpr std::array<Settings, 3> kLevels{
-      {{1, 7, 18, 1024, false}, {1.25f, 12, 26, 1536, true}, {1.7f, 20, 40, 2048, true}}};
+      {{1, 7, 15, 1024, false}, {1.25f, 12, 26, 1536, true}, {1.7f, 20, 40, 2048, true}}};
   static constexpr int kLevelCount = kLevels.size();
 
   using Service::Service;
