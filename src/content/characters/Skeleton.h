@@ -34,10 +34,14 @@ enum class Bone {
   kRightUpLeg,
   kRightLeg,
   kRightFoot,
-  // No clip moves the rest. Each half of a skirt hangs from its thigh, so it keeps clear of the leg in every
-  // pose, and the cloth adds only the sway.
-  kLeftSkirt,
-  kRightSkirt,
+  // No clip moves the rest. A skirt hangs from the hips in six panels, from the front round to her right; the
+  // cloth lays each over the legs that would pass through it, and sways it.
+  kSkirtFrontRight,
+  kSkirtRight,
+  kSkirtBackRight,
+  kSkirtBackLeft,
+  kSkirtLeft,
+  kSkirtFrontLeft,
   // For hair that hangs down the back, and for tails at the sides.
   kHairBack,
   kHairBackTip,
@@ -50,6 +54,12 @@ constexpr int Index(Bone bone) { return static_cast<int>(bone); }
 inline constexpr int kPosedBoneCount = Index(Bone::kRightFoot) + 1;
 inline constexpr int kBoneCount = Index(Bone::kHairRight) + 1;
 inline constexpr float kBodyHeight = 1.56f;
+
+// Where the panels of a skirt hang from, and their bearings: degrees from the front toward her right.
+inline constexpr float kSkirtTopY = 0.87f, kSkirtHemY = 0.445f;
+inline constexpr int kSkirtPanels = 6;
+constexpr Bone SkirtPanel(int panel) { return static_cast<Bone>(Index(Bone::kSkirtFrontRight) + panel); }
+constexpr float SkirtBearing(int panel) { return 30.0f + 60.0f * static_cast<float>(panel); }
 
 struct BoneSpec {
   std::string_view name;
@@ -79,12 +89,16 @@ inline constexpr std::array<BoneSpec, kBoneCount> kSkeleton{{
     {"RightUpLeg", Bone::kHips, {0.075f, 0.8f, 0}},
     {"RightLeg", Bone::kRightUpLeg, {0.075f, 0.44f, 0}},
     {"RightFoot", Bone::kRightLeg, {0.075f, 0.075f, 0}},
-    {"LeftSkirt", Bone::kLeftUpLeg, {-0.075f, 0.8f, 0}},
-    {"RightSkirt", Bone::kRightUpLeg, {0.075f, 0.8f, 0}},
+    {"SkirtFrontRight", Bone::kHips, {0.066f, kSkirtTopY, 0.074f}},
+    {"SkirtRight", Bone::kHips, {0.128f, kSkirtTopY, -0.002f}},
+    {"SkirtBackRight", Bone::kHips, {0.066f, kSkirtTopY, -0.078f}},
+    {"SkirtBackLeft", Bone::kHips, {-0.066f, kSkirtTopY, -0.078f}},
+    {"SkirtLeft", Bone::kHips, {-0.128f, kSkirtTopY, -0.002f}},
+    {"SkirtFrontLeft", Bone::kHips, {-0.066f, kSkirtTopY, 0.074f}},
     {"HairBack", Bone::kHead, {0, 1.42f, -0.11f}},
     {"HairBackTip", Bone::kHairBack, {0, 1.2f, -0.14f}},
-    {"HairLeft", Bone::kHead, {-0.13f, 1.46f, -0.03f}},
-    {"HairRight", Bone::kHead, {0.13f, 1.46f, -0.03f}},
+    {"HairLeft", Bone::kHead, {-0.158f, 1.388f, -0.075f}},
+    {"HairRight", Bone::kHead, {0.158f, 1.388f, -0.075f}},
 }};
 
 constexpr std::string_view BoneName(Bone bone) { return kSkeleton[Index(bone)].name; }
@@ -95,7 +109,10 @@ Vec3 RestOffset(Bone bone);
 
 // Builds the bones at rest, the hips as the next child of `parent`, and returns them in Bone's order.
 std::vector<Object*> BuildSkeleton(Object& parent);
-// Gives `root` the SpringBones that swing the hair bones and the SkirtCloth that sways the skirt bones.
+// Gives `root` the SpringBones that swing the hair bones and the SkirtCloth that sways the skirt bones, each
+// kept out of the body.
 void AddSway(Object& root, const std::vector<Object*>& bones);
+// After AddSway: the hair keeps out of the satchel too, while it is worn.
+void AddSatchelToSway(Object& root, const std::vector<Object*>& bones, Object& satchel);
 
 }  // namespace content

@@ -12,6 +12,8 @@ constexpr float kLongestStep = 1.0f / 30;
 constexpr float kTeleportDistance = 0.6f;
 // The part of the body's own speed that is felt as wind.
 constexpr float kAirDrag = 0.12f;
+// Pushed out of one collider into another, a bone is pushed again.
+constexpr int kColliderPasses = 2;
 
 // The unit vector, brought back to within a cone around `axis`.
 Vec3 WithinCone(const Vec3& direction, const Vec3& axis, float degrees) {
@@ -25,13 +27,13 @@ Vec3 WithinCone(const Vec3& direction, const Vec3& axis, float degrees) {
 
 }  // namespace
 
-void Spring::Step(float seconds) {
+void Spring::Step(float seconds, const std::vector<SpringCollider>& colliders, bool swaying) {
   if (!bone || seconds <= 0) return;
   const Transform& parent = bone->Parent()->World();
   const Vec3 pivot = parent.Apply(bone->LocalPosition());
   const float length = glm::length(tip);
   const Vec3 goal = pivot + Lerp(parent.rotation * tip, -kUp * length, gravity);
-  if (!moving || Distance(goal, lastGoal) > kTeleportDistance) {
+  if (!swaying || !moving || Distance(goal, lastGoal) > kTeleportDistance) {
     position = lastGoal = goal;
     velocity = Vec3{0};
     moving = true;
@@ -47,7 +49,16 @@ void Spring::Step(float seconds) {
   Vec3 direction = glm::conjugate(parent.rotation) * (position - pivot);
   direction -= blocked * std::max(glm::dot(direction, blocked), 0.0f);
   direction = WithinCone(Normalized(direction), rest, maxDegrees);
-  position = pivot + parent.rotation * direction * length;
+  // The colliders have the last word: nothing that she wears may pass into her.
+  Vec3 world = parent.rotation * direction;
+  const Vec3 away = parent.rotation * outward;
+  for (int pass = 0; pass < kColliderPasses; ++pass) {
+    for (const SpringCollider& collider : colliders) {
+      if (collider.IsThere()) world = Cleared(collider, pivot, world, length, thickness, away);
+    }
+  }
+  direction = glm::conjugate(parent.rotation) * world;
+  position = pivot + world * length;
   bone->SetLocalRotation(glm::normalize(Quat{1 + glm::dot(rest, direction), glm::cross(rest, direction)}));
 }
 

@@ -87,11 +87,22 @@ void Temples(Stylist& hair, float tipY, float flick) {
   }
 }
 
+// Long hair that falls down her back: the outer locks start over the ears and drift back, so that they hang
+// behind the shoulders rather than on them.
+void BackLocks(Stylist& hair, Stylist::Fall fall, float ragged) {
+  constexpr float kRoot = 106, kDrift = 22, kInnermost = 172;
+  for (const float side : kSides) {
+    fall.sweep = kDrift * side;
+    fall.bearing = 180 - (180 - kRoot - kDrift) * side;
+    hair.Locks(fall, 180 - (180 - kInnermost) * side, 4, ragged);
+  }
+}
+
 void Long(Stylist& hair) {
   BluntFringe(hair);
   hair.Sidelocks(-0.17f, 0.042f);
   Temples(hair, -0.15f, -0.008f);
-  hair.Locks({.bearing = 106, .tipY = -0.46f, .width = 0.075f, .sway = Sway::kBack}, 254, 7, 0.03f);
+  BackLocks(hair, {.tipY = -0.46f, .width = 0.075f, .sway = Sway::kBack}, 0.03f);
   hair.Headband();
 }
 
@@ -99,14 +110,10 @@ void Waves(Stylist& hair) {
   PartedFringe(hair);
   hair.Sidelocks(-0.16f, 0.042f);
   Temples(hair, -0.15f, 0.03f);
-  hair.Locks({.bearing = 106,
-              .tipY = -0.36f,
-              .width = 0.082f,
-              .flick = 0.04f,
-              .volume = 0.01f,
-              .wave = 0.022f,
-              .sway = Sway::kBack},
-             254, 7, 0.04f);
+  BackLocks(
+      hair,
+      {.tipY = -0.36f, .width = 0.082f, .flick = 0.04f, .volume = 0.01f, .wave = 0.022f, .sway = Sway::kBack},
+      0.04f);
   hair.Bow(Stylist::Scalp(62, 42, 0.026f), {0.8f, 0.5f, 0.6f}, 0.05f);
 }
 

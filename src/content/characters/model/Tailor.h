@@ -75,5 +75,7 @@ class Tailor {
 
 // The bones that a point of the trunk moves with.
 Skin TrunkSkin(float y);
+// A point of a skirt as it was cut, at that bearing from the front toward her right and that height.
+Vec3 SkirtPoint(float bearing, float y, float lift = 0);
 
 }  // namespace content
