@@ -26,11 +26,11 @@ std::vector<Object*> BuildSkeleton(Object& parent) {
 namespace {
 
 // Metres: how far the outside of a lock lies from its bone, and that of the cloth from its panel.
-constexpr float kLockThickness = 0.04f, kClothThickness = 0.008f;
+constexpr float kLockThickness = 0.06f, kClothThickness = 0.008f;
 // Tails and braids at the sides hang down behind the shoulders, anywhere from close to the neck to over the
 // shoulders: as wide as that. The tip is the right one's.
 constexpr Vec3 kSideTailTip{0.012f, -0.39f, -0.068f};
-constexpr float kSideTailThickness = 0.055f;
+constexpr float kSideTailThickness = 0.065f;
 
 SpringCollider Rod(const std::vector<Object*>& bones, Bone bone, const Vec3& from, const Vec3& to,
                    float radius) {
@@ -40,6 +40,11 @@ SpringCollider Rod(const std::vector<Object*>& bones, Bone bone, const Vec3& fro
 // Along a limb from its joint to the next, as thick as the limb.
 SpringCollider Limb(const std::vector<Object*>& bones, Bone bone, Bone next, float radius) {
   return Rod(bones, bone, Vec3{0}, RestOffset(next), radius);
+}
+
+SpringCollider FromOutside(SpringCollider collider) {
+  collider.fromOutside = true;
+  return collider;
 }
 
 // The trunk, the neck, the shoulders and the head, which hair that swings must keep out of.
@@ -62,9 +67,14 @@ std::vector<SpringCollider> LimbsForSkirt(const std::vector<Object*>& bones) {
   const auto thigh = [&](Bone bone, Bone knee) {
     return Rod(bones, bone, RestOffset(knee) * kBelowTheHips, RestOffset(knee), 0.05f);
   };
-  return {thigh(Bone::kLeftUpLeg, Bone::kLeftLeg), thigh(Bone::kRightUpLeg, Bone::kRightLeg),
-          Limb(bones, Bone::kLeftLeg, Bone::kLeftFoot, 0.045f),
-          Limb(bones, Bone::kRightLeg, Bone::kRightFoot, 0.045f)};
+  // The body has the last word over the hands: cloth that a hand presses goes no farther than the legs.
+  return {FromOutside(Limb(bones, Bone::kLeftForeArm, Bone::kLeftHand, 0.035f)),
+          FromOutside(Limb(bones, Bone::kRightForeArm, Bone::kRightHand, 0.035f)),
+          Rod(bones, Bone::kHips, {-0.04f, -0.06f, -0.005f}, {0.04f, -0.06f, -0.005f}, 0.07f),
+          thigh(Bone::kLeftUpLeg, Bone::kLeftLeg),
+          thigh(Bone::kRightUpLeg, Bone::kRightLeg),
+          Limb(bones, Bone::kLeftLeg, Bone::kLeftFoot, 0.035f),
+          Limb(bones, Bone::kRightLeg, Bone::kRightFoot, 0.035f)};
 }
 
 }  // namespace
@@ -82,6 +92,8 @@ void AddSway(Object& root, const std::vector<Object*>& bones) {
     const float x = side.bone->LocalPosition().x < 0 ? -1.0f : 1.0f;
     side.tip = kSideTailTip * Vec3{x, 1, 1};
     side.outward = kRight * x;
+    // Toward her face it would swing into her head.
+    side.blocked = -kRight * x;
     side.thickness = kSideTailThickness;
   }
   hair.colliders = BodyForHair(bones);

@@ -60,15 +60,14 @@ const Hull& SkirtBell() {
   return bell;
 }
 
-// Below the waist each point hangs from the two panels that it lies between, so the cloth bends where the
-// legs push it.
-Skin SkirtSkin(const Vec3& point) {
-  if (point.y > kSkirtTopY) return TrunkSkin(point.y);
+// Below the waist each point hangs from the panel nearest it, and halfway between two panels from both, so
+// the cloth over a knee goes wholly where that knee pushes it.
+Skin SkirtSkin(float bearing, float y) {
+  if (y > kSkirtTopY) return TrunkSkin(y);
   constexpr float kPanelDegrees = 360.0f / kSkirtPanels;
-  const float bearing = glm::degrees(std::atan2(point.x, point.z)) - SkirtBearing(0);
-  const float along = std::fmod(bearing + 360, 360) / kPanelDegrees;
+  const float along = std::fmod(bearing - SkirtBearing(0) + 720, 360) / kPanelDegrees;
   const int first = static_cast<int>(along) % kSkirtPanels, second = (first + 1) % kSkirtPanels;
-  const float between = along - std::floor(along), onPanels = Ramp(kSkirtTopY, 0.8f, point.y);
+  const float between = Ramp(0.25f, 0.75f, along - std::floor(along)), onPanels = Ramp(kSkirtTopY, 0.8f, y);
   return {{static_cast<std::uint8_t>(Index(Bone::kHips)), static_cast<std::uint8_t>(Index(SkirtPanel(first))),
            static_cast<std::uint8_t>(Index(SkirtPanel(second))), 0},
           {1 - onPanels, onPanels * (1 - between), onPanels * between, 0}};
@@ -256,14 +255,14 @@ void Tailor::Skirt(const Pattern& pattern, bool pleated) {
   constexpr float kHeights[] = {0.96f, kSkirtTopY, 0.76f, 0.62f, 0.495f, 0.477f, kSkirtHemY};
   // The lining closes the skirt from below, up to the thighs, where it moves with them.
   constexpr float kLiningY = 0.53f, kLiningHalfWidth = 0.06f;
-  const auto at = [](const Vec3& point) { return Vertex{.position = point, .skin = SkirtSkin(point)}; };
   Grid rings;
   Grid lining(2);
   for (const float y : kHeights) {
     std::vector<Vertex>& ring = rings.emplace_back();
     for (int column = 0; column < kColumns; ++column) {
       const float fold = (pleated ? 0.008f : 0.004f) * Ramp(0.9f, 0.5f, y) * (column % 2 == 0 ? 1 : -1);
-      ring.push_back(at(SkirtPoint(360.0f * column / kColumns, y, fold)));
+      const float bearing = 360.0f * column / kColumns;
+      ring.push_back({.position = SkirtPoint(bearing, y, fold), .skin = SkirtSkin(bearing, y)});
     }
   }
   AddTube(_mesh, rings, [&](int row, int column) {
