@@ -26,6 +26,9 @@ std::vector<Object*> BuildSkeleton(Object& parent) {
 namespace {
 
 // Metres: how far the outside of a lock lies from its bone, and that of the cloth from its panel.
+// Cloth that a leg pushes goes over it the way the leg swings, forward or back, more than out to the side, so
+// that neighbouring panels stay together over a knee rather than parting round it.
+constexpr Vec3 kOverTheLegs{0.35f, 0, 1};
 constexpr float kLockThickness = 0.06f, kClothThickness = 0.008f;
 // Tails and braids at the sides hang down behind the shoulders, anywhere from close to the neck to over the
 // shoulders: as wide as that. The tip is the right one's.
@@ -63,7 +66,7 @@ std::vector<SpringCollider> BodyForHair(const std::vector<Object*>& bones) {
 // The legs and the forearms, which the skirt is laid over and pushed aside by. The tops of the thighs are in
 // the hips, where the skirt hangs from them, so a thigh pushes from a little way down.
 std::vector<SpringCollider> LimbsForSkirt(const std::vector<Object*>& bones) {
-  constexpr float kBelowTheHips = 0.25f;
+  constexpr float kBelowTheHips = 0.0f;
   const auto thigh = [&](Bone bone, Bone knee) {
     return Rod(bones, bone, RestOffset(knee) * kBelowTheHips, RestOffset(knee), 0.05f);
   };
@@ -108,7 +111,7 @@ void AddSway(Object& root, const std::vector<Object*>& bones) {
                             .gravity = 0.6f,
                             .maxDegrees = 6,
                             .thickness = kClothThickness,
-                            .outward = Bearing(bearing)});
+                            .outward = Normalized(Bearing(bearing) * kOverTheLegs)});
   }
   skirt.colliders = LimbsForSkirt(bones);
 }

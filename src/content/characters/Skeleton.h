@@ -34,14 +34,20 @@ enum class Bone {
   kRightUpLeg,
   kRightLeg,
   kRightFoot,
-  // No clip moves the rest. A skirt hangs from the hips in six panels, from the front round to her right; the
-  // cloth lays each over the legs that would pass through it, and sways it.
-  kSkirtFrontRight,
-  kSkirtRight,
-  kSkirtBackRight,
-  kSkirtBackLeft,
-  kSkirtLeft,
-  kSkirtFrontLeft,
+  // No clip moves the rest. A skirt hangs from the hips in twelve panels, from the front round to her right;
+  // the cloth lays each over the legs that would pass through it, and sways it.
+  kSkirt0,
+  kSkirt1,
+  kSkirt2,
+  kSkirt3,
+  kSkirt4,
+  kSkirt5,
+  kSkirt6,
+  kSkirt7,
+  kSkirt8,
+  kSkirt9,
+  kSkirt10,
+  kSkirt11,
   // For hair that hangs down the back, and for tails at the sides.
   kHairBack,
   kHairBackTip,
@@ -57,9 +63,9 @@ inline constexpr float kBodyHeight = 1.56f;
 
 // Where the panels of a skirt hang from, and their bearings: degrees from the front toward her right.
 inline constexpr float kSkirtTopY = 0.87f, kSkirtHemY = 0.445f;
-inline constexpr int kSkirtPanels = 6;
-constexpr Bone SkirtPanel(int panel) { return static_cast<Bone>(Index(Bone::kSkirtFrontRight) + panel); }
-constexpr float SkirtBearing(int panel) { return 30.0f + 60.0f * static_cast<float>(panel); }
+inline constexpr int kSkirtPanels = 12;
+constexpr Bone SkirtPanel(int panel) { return static_cast<Bone>(Index(Bone::kSkirt0) + panel); }
+constexpr float SkirtBearing(int panel) { return 15.0f + 30.0f * static_cast<float>(panel); }
 
 struct BoneSpec {
   std::string_view name;
@@ -89,12 +95,18 @@ inline constexpr std::array<BoneSpec, kBoneCount> kSkeleton{{
     {"RightUpLeg", Bone::kHips, {0.075f, 0.8f, 0}},
     {"RightLeg", Bone::kRightUpLeg, {0.075f, 0.44f, 0}},
     {"RightFoot", Bone::kRightLeg, {0.075f, 0.075f, 0}},
-    {"SkirtFrontRight", Bone::kHips, {0.066f, kSkirtTopY, 0.074f}},
-    {"SkirtRight", Bone::kHips, {0.128f, kSkirtTopY, -0.002f}},
-    {"SkirtBackRight", Bone::kHips, {0.066f, kSkirtTopY, -0.078f}},
-    {"SkirtBackLeft", Bone::kHips, {-0.066f, kSkirtTopY, -0.078f}},
-    {"SkirtLeft", Bone::kHips, {-0.128f, kSkirtTopY, -0.002f}},
-    {"SkirtFrontLeft", Bone::kHips, {-0.066f, kSkirtTopY, 0.074f}},
+    {"Skirt0", Bone::kHips, {0.034f, kSkirtTopY, 0.081f}},
+    {"Skirt1", Bone::kHips, {0.095f, kSkirtTopY, 0.061f}},
+    {"Skirt2", Bone::kHips, {0.125f, kSkirtTopY, 0.020f}},
+    {"Skirt3", Bone::kHips, {0.125f, kSkirtTopY, -0.024f}},
+    {"Skirt4", Bone::kHips, {0.095f, kSkirtTopY, -0.065f}},
+    {"Skirt5", Bone::kHips, {0.034f, kSkirtTopY, -0.085f}},
+    {"Skirt6", Bone::kHips, {-0.034f, kSkirtTopY, -0.085f}},
+    {"Skirt7", Bone::kHips, {-0.095f, kSkirtTopY, -0.065f}},
+    {"Skirt8", Bone::kHips, {-0.125f, kSkirtTopY, -0.024f}},
+    {"Skirt9", Bone::kHips, {-0.125f, kSkirtTopY, 0.020f}},
+    {"Skirt10", Bone::kHips, {-0.095f, kSkirtTopY, 0.061f}},
+    {"Skirt11", Bone::kHips, {-0.034f, kSkirtTopY, 0.081f}},
     {"HairBack", Bone::kHead, {0, 1.42f, -0.11f}},
     {"HairBackTip", Bone::kHairBack, {0, 1.2f, -0.14f}},
     {"HairLeft", Bone::kHead, {-0.158f, 1.388f, -0.075f}},

@@ -13,7 +13,7 @@ constexpr float kTeleportDistance = 0.6f;
 // The part of the body's own speed that is felt as wind.
 constexpr float kAirDrag = 0.12f;
 // Pushed out of one collider into another, a bone is pushed again.
-constexpr int kColliderPasses = 4;
+constexpr int kColliderPasses = 3;
 
 // The unit vector, brought back to within a cone around `axis`.
 Vec3 WithinCone(const Vec3& direction, const Vec3& axis, float degrees) {

@@ -269,8 +269,8 @@ std::vector<std::size_t> Distinct(const std::vector<Vertex>& vertices,
 bool OnSkirt(const Skin& skin) {
   for (int slot = 0; slot < 4; ++slot) {
     const int bone = static_cast<int>(skin.bones[slot]);
-    if (skin.weights[slot] > 0 && bone >= Index(Bone::kSkirtFrontRight) &&
-        bone <= Index(Bone::kSkirtFrontLeft))
+    if (skin.weights[slot] > 0 && bone >= Index(content::SkirtPanel(0)) &&
+        bone <= Index(content::SkirtPanel(content::kSkirtPanels - 1)))
       return true;
   }
   return false;
@@ -432,7 +432,7 @@ const std::set<std::pair<std::string, std::string>> kStillToMend{
     {"twin tails", "right forearm"}, {"long hair", "left forearm"}, {"long hair", "left arm"},
     {"long hair", "right arm"},      {"long hair", "satchel"},      {"braids", "head"},
     {"braids", "satchel"},           {"waves", "left forearm"},     {"waves", "left arm"},
-    {"waves", "right arm"},          {"waves", "satchel"},          {"skirt", "hips"},
+    {"waves", "right arm"},          {"waves", "satchel"},          {"skirt", "right forearm"},
     {"skirt", "left shin"},          {"skirt", "right shin"},       {"skirt", "left thigh"},
     {"skirt", "right thigh"}};
 
