@@ -28,7 +28,10 @@ namespace {
 // Metres: how far the outside of a lock lies from its bone, and that of the cloth from its panel.
 // Cloth that a leg pushes goes over it the way the leg swings, forward or back, more than out to the side, so
 // that neighbouring panels stay together over a knee rather than parting round it.
-constexpr Vec3 kOverTheLegs{0.35f, 0, 1};
+constexpr Vec3 kOverTheLegs{0.1f, 0, 1};
+// Degrees from hanging down: the panels rise no higher than over a knee drawn up to the hips, and below their
+// bends they fall from it.
+constexpr float kPanelHighest = 80, kHemHighest = 70;
 constexpr float kLockThickness = 0.06f, kClothThickness = 0.008f;
 // Tails and braids at the sides hang down behind the shoulders, anywhere from close to the neck to over the
 // shoulders: as wide as that. The tip is the right one's.
@@ -45,11 +48,6 @@ SpringCollider Limb(const std::vector<Object*>& bones, Bone bone, Bone next, flo
   return Rod(bones, bone, Vec3{0}, RestOffset(next), radius);
 }
 
-SpringCollider FromOutside(SpringCollider collider) {
-  collider.fromOutside = true;
-  return collider;
-}
-
 // The trunk, the neck, the shoulders and the head, which hair that swings must keep out of.
 std::vector<SpringCollider> BodyForHair(const std::vector<Object*>& bones) {
   return {Rod(bones, Bone::kHips, {-0.05f, 0, -0.005f}, {0.05f, 0, -0.005f}, 0.085f),
@@ -63,21 +61,13 @@ std::vector<SpringCollider> BodyForHair(const std::vector<Object*>& bones) {
           Limb(bones, Bone::kRightForeArm, Bone::kRightHand, 0.035f)};
 }
 
-// The legs and the forearms, which the skirt is laid over and pushed aside by. The tops of the thighs are in
-// the hips, where the skirt hangs from them, so a thigh pushes from a little way down.
+// The hips and the legs, which the skirt is laid over and pushed out by.
 std::vector<SpringCollider> LimbsForSkirt(const std::vector<Object*>& bones) {
-  constexpr float kBelowTheHips = 0.0f;
-  const auto thigh = [&](Bone bone, Bone knee) {
-    return Rod(bones, bone, RestOffset(knee) * kBelowTheHips, RestOffset(knee), 0.05f);
-  };
-  // The body has the last word over the hands: cloth that a hand presses goes no farther than the legs.
-  return {FromOutside(Limb(bones, Bone::kLeftForeArm, Bone::kLeftHand, 0.035f)),
-          FromOutside(Limb(bones, Bone::kRightForeArm, Bone::kRightHand, 0.035f)),
-          Rod(bones, Bone::kHips, {-0.04f, -0.06f, -0.005f}, {0.04f, -0.06f, -0.005f}, 0.07f),
-          thigh(Bone::kLeftUpLeg, Bone::kLeftLeg),
-          thigh(Bone::kRightUpLeg, Bone::kRightLeg),
-          Limb(bones, Bone::kLeftLeg, Bone::kLeftFoot, 0.035f),
-          Limb(bones, Bone::kRightLeg, Bone::kRightFoot, 0.035f)};
+  return {Rod(bones, Bone::kHips, {-0.04f, -0.06f, -0.005f}, {0.04f, -0.06f, -0.005f}, 0.074f),
+          Limb(bones, Bone::kLeftUpLeg, Bone::kLeftLeg, 0.05f),
+          Limb(bones, Bone::kRightUpLeg, Bone::kRightLeg, 0.05f),
+          Limb(bones, Bone::kLeftLeg, Bone::kLeftFoot, 0.045f),
+          Limb(bones, Bone::kRightLeg, Bone::kRightFoot, 0.045f)};
 }
 
 }  // namespace
@@ -102,16 +92,21 @@ void AddSway(Object& root, const std::vector<Object*>& bones) {
   hair.colliders = BodyForHair(bones);
 
   auto& skirt = root.Add<SkirtCloth>();
-  for (int panel = 0; panel < kSkirtPanels; ++panel) {
-    const Bone bone = SkirtPanel(panel);
-    const float bearing = SkirtBearing(panel);
-    skirt.panels.push_back({.bone = bones[Index(bone)],
-                            .tip = SkirtPoint(bearing, kSkirtHemY) - RestPosition(bone),
-                            .stiffness = 260,
-                            .gravity = 0.6f,
-                            .maxDegrees = 6,
-                            .thickness = kClothThickness,
-                            .outward = Normalized(Bearing(bearing) * kOverTheLegs)});
+  // The panels, then the parts below their bends, which hang more freely.
+  for (const bool hem : {false, true}) {
+    for (int panel = 0; panel < kSkirtPanels; ++panel) {
+      const Bone bone = hem ? SkirtHem(panel) : SkirtPanel(panel);
+      const float bearing = SkirtBearing(panel);
+      const Vec3 end = hem ? SkirtPoint(bearing, kSkirtHemY) : RestPosition(SkirtHem(panel));
+      skirt.panels.push_back({.bone = bones[Index(bone)],
+                              .tip = end - RestPosition(bone),
+                              .stiffness = hem ? 160.0f : 260.0f,
+                              .gravity = hem ? 0.8f : 0.5f,
+                              .maxDegrees = hem ? 12.0f : 6.0f,
+                              .thickness = kClothThickness,
+                              .outward = Normalized(Bearing(bearing) * kOverTheLegs),
+                              .highestDegrees = hem ? kHemHighest : kPanelHighest});
+    }
   }
   skirt.colliders = LimbsForSkirt(bones);
 }

@@ -13,6 +13,7 @@ class SkirtCloth final : public Component {
   void LateUpdate() override;
   void OnDisable() override;
 
+  // Parents before their children: the panels that hang from the hips, then those that hang from them.
   std::vector<Spring> panels;
   // What they drape over and are pushed aside by: the legs, above all.
   std::vector<SpringCollider> colliders;

@@ -45,7 +45,7 @@ Vec3 Cleared(const SpringCollider& collider, const Vec3& pivot, const Vec3& dire
   const Vec3 axis = toBall / distance;
   const float sine = reach / distance, cosine = std::sqrt(1 - sine * sine);
   Vec3 side = Across(direction, axis);
-  const Vec3 away = collider.fromOutside ? Vec3{0} : Across(outward, axis);
+  const Vec3 away = Across(outward, axis);
   if (glm::dot(away, away) > kTooShort && glm::dot(side, away) <= 0) side = away;
   if (glm::dot(side, side) <= kTooShort) return direction;
   const Vec3 cleared = axis * cosine + glm::normalize(side) * sine;

@@ -13,9 +13,6 @@ struct SpringCollider {
   float radius = 0.05f;
   // When set, it is there only while this is shown: a bag that she may take off.
   Ref<Object> wornWith;
-  // It meets the cloth from outside, as a hand does, rather than from within, as a knee does: what it pushes
-  // goes whichever way it was already going.
-  bool fromOutside = false;
 
   bool IsThere() const { return bone && (!wornWith || wornWith->IsActive()); }
 };

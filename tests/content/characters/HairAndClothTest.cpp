@@ -270,7 +270,7 @@ bool OnSkirt(const Skin& skin) {
   for (int slot = 0; slot < 4; ++slot) {
     const int bone = static_cast<int>(skin.bones[slot]);
     if (skin.weights[slot] > 0 && bone >= Index(content::SkirtPanel(0)) &&
-        bone <= Index(content::SkirtPanel(content::kSkirtPanels - 1)))
+        bone <= Index(content::SkirtHem(content::kSkirtPanels - 1)))
       return true;
   }
   return false;
@@ -425,16 +425,17 @@ Faults Watched(bool boy, bool satchel) {
   return watch.Worst();
 }
 
-// What still sinks in, by what and into what, to be mended: in poses where an arm is raised to the shoulder
-// or drawn back into long hair, and where a knee is drawn high under a skirt. Anything else that sinks in
-// fails, and so does an entry here that no longer happens, so the list can only get shorter.
+// What still sinks in, by what and into what, to be mended: long hair where an arm is raised to the shoulder,
+// drawn back into it or bent over under the satchel; the skirt halfway between two of its panels, where a
+// knee or a shin comes through in a stride or a struggle. Anything else that sinks in fails, and so does an
+// entry here that no longer happens, so the list can only get shorter.
 const std::set<std::pair<std::string, std::string>> kStillToMend{
     {"twin tails", "right forearm"}, {"long hair", "left forearm"}, {"long hair", "left arm"},
     {"long hair", "right arm"},      {"long hair", "satchel"},      {"braids", "head"},
     {"braids", "satchel"},           {"waves", "left forearm"},     {"waves", "left arm"},
-    {"waves", "right arm"},          {"waves", "satchel"},          {"skirt", "right forearm"},
-    {"skirt", "left shin"},          {"skirt", "right shin"},       {"skirt", "left thigh"},
-    {"skirt", "right thigh"}};
+    {"waves", "right arm"},          {"waves", "satchel"},          {"skirt", "left thigh"},
+    {"skirt", "right thigh"},        {"skirt", "left shin"},        {"skirt", "right shin"},
+    {"skirt", "right forearm"}};
 
 // No lock of hair and no skirt sinks into the body or into the satchel, in any frame of any clip, on her with
 // her satchel and without it, and on him.

@@ -60,17 +60,23 @@ const Hull& SkirtBell() {
   return bell;
 }
 
-// Below the waist each point hangs from the panel nearest it, and halfway between two panels from both, so
-// the cloth over a knee goes wholly where that knee pushes it.
+// Below the waist each point hangs from the two panels that it lies between, and below the bend from their
+// hems.
 Skin SkirtSkin(float bearing, float y) {
   if (y > kSkirtTopY) return TrunkSkin(y);
-  constexpr float kPanelDegrees = 360.0f / kSkirtPanels;
+  constexpr float kPanelDegrees = 360.0f / kSkirtPanels, kBend = 0.04f;
   const float along = std::fmod(bearing - SkirtBearing(0) + 720, 360) / kPanelDegrees;
   const int first = static_cast<int>(along) % kSkirtPanels, second = (first + 1) % kSkirtPanels;
-  const float between = Ramp(0.25f, 0.75f, along - std::floor(along)), onPanels = Ramp(kSkirtTopY, 0.8f, y);
-  return {{static_cast<std::uint8_t>(Index(Bone::kHips)), static_cast<std::uint8_t>(Index(SkirtPanel(first))),
-           static_cast<std::uint8_t>(Index(SkirtPanel(second))), 0},
-          {1 - onPanels, onPanels * (1 - between), onPanels * between, 0}};
+  const float between = along - std::floor(along);
+  const auto bone = [](Bone of) { return static_cast<std::uint8_t>(Index(of)); };
+  if (y > kSkirtKneeY + kBend) {
+    const float onPanels = Ramp(kSkirtTopY, 0.8f, y);
+    return {{bone(Bone::kHips), bone(SkirtPanel(first)), bone(SkirtPanel(second)), 0},
+            {1 - onPanels, onPanels * (1 - between), onPanels * between, 0}};
+  }
+  const float onHems = Ramp(kSkirtKneeY + kBend, kSkirtKneeY - kBend, y);
+  return {{bone(SkirtPanel(first)), bone(SkirtPanel(second)), bone(SkirtHem(first)), bone(SkirtHem(second))},
+          {(1 - onHems) * (1 - between), (1 - onHems) * between, onHems * (1 - between), onHems * between}};
 }
 
 // From a space whose y runs down the arm from the shoulder and whose x points away from the body.
@@ -252,7 +258,7 @@ void Tailor::Trousers(const Color& cloth, const Color& stripe, float hemY) {
 
 void Tailor::Skirt(const Pattern& pattern, bool pleated) {
   constexpr int kColumns = 24;
-  constexpr float kHeights[] = {0.96f, kSkirtTopY, 0.76f, 0.62f, 0.495f, 0.477f, kSkirtHemY};
+  constexpr float kHeights[] = {0.96f, kSkirtTopY, 0.76f, 0.66f, kSkirtKneeY, 0.495f, 0.477f, kSkirtHemY};
   // The lining closes the skirt from below, up to the thighs, where it moves with them.
   constexpr float kLiningY = 0.53f, kLiningHalfWidth = 0.06f;
   Grid rings;
