@@ -64,8 +64,8 @@ std::vector<SpringCollider> BodyForHair(const std::vector<Object*>& bones) {
 // The hips and the legs, which the skirt is laid over and pushed out by.
 std::vector<SpringCollider> LimbsForSkirt(const std::vector<Object*>& bones) {
   return {Rod(bones, Bone::kHips, {-0.04f, -0.06f, -0.005f}, {0.04f, -0.06f, -0.005f}, 0.074f),
-          Limb(bones, Bone::kLeftUpLeg, Bone::kLeftLeg, 0.05f),
-          Limb(bones, Bone::kRightUpLeg, Bone::kRightLeg, 0.05f),
+          Limb(bones, Bone::kLeftUpLeg, Bone::kLeftLeg, 0.07f),
+          Limb(bones, Bone::kRightUpLeg, Bone::kRightLeg, 0.07f),
           Limb(bones, Bone::kLeftLeg, Bone::kLeftFoot, 0.045f),
           Limb(bones, Bone::kRightLeg, Bone::kRightFoot, 0.045f)};
 }
