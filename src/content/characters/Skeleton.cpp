@@ -37,6 +37,7 @@ constexpr float kLockThickness = 0.06f, kClothThickness = 0.008f;
 // shoulders: as wide as that. The tip is the right one's.
 constexpr Vec3 kSideTailTip{0.012f, -0.39f, -0.068f};
 constexpr float kSideTailThickness = 0.065f;
+constexpr Vec3 kLooseHairTip{0, -0.4f, -0.03f};
 
 SpringCollider Rod(const std::vector<Object*>& bones, Bone bone, const Vec3& from, const Vec3& to,
                    float radius) {
@@ -88,6 +89,16 @@ void AddSway(Object& root, const std::vector<Object*>& bones) {
     // Toward her face it would swing into her head.
     side.blocked = -kRight * x;
     side.thickness = kSideTailThickness;
+  }
+  // Loose hair down each half of the back, as long as the longest that is cut, is pushed back and out.
+  for (const Bone bone : {Bone::kHairBackLeft, Bone::kHairBackRight}) {
+    const float x = RestPosition(bone).x < 0 ? -1.0f : 1.0f;
+    hair.strands.push_back({.bone = bones[Index(bone)],
+                            .tip = kLooseHairTip,
+                            .maxDegrees = 24,
+                            .blocked = kForward,
+                            .thickness = kLockThickness,
+                            .outward = Normalized(Vec3{x, 0, -1.5f})});
   }
   hair.colliders = BodyForHair(bones);
 

@@ -65,12 +65,15 @@ enum class Bone {
   kHairBackTip,
   kHairLeft,
   kHairRight,
+  // For the two halves of hair that falls loose down the back.
+  kHairBackLeft,
+  kHairBackRight,
 };
 
 constexpr int Index(Bone bone) { return static_cast<int>(bone); }
 
 inline constexpr int kPosedBoneCount = Index(Bone::kRightFoot) + 1;
-inline constexpr int kBoneCount = Index(Bone::kHairRight) + 1;
+inline constexpr int kBoneCount = Index(Bone::kHairBackRight) + 1;
 inline constexpr float kBodyHeight = 1.56f;
 
 // Where the panels of a skirt hang from, and their bearings: degrees from the front toward her right.
@@ -137,6 +140,8 @@ inline constexpr std::array<BoneSpec, kBoneCount> kSkeleton{{
     {"HairBackTip", Bone::kHairBack, {0, 1.2f, -0.14f}},
     {"HairLeft", Bone::kHead, {-0.158f, 1.388f, -0.075f}},
     {"HairRight", Bone::kHead, {0.158f, 1.388f, -0.075f}},
+    {"HairBackLeft", Bone::kHead, {-0.07f, 1.42f, -0.115f}},
+    {"HairBackRight", Bone::kHead, {0.07f, 1.42f, -0.115f}},
 }};
 
 constexpr std::string_view BoneName(Bone bone) { return kSkeleton[Index(bone)].name; }

@@ -92,6 +92,7 @@ void Temples(Stylist& hair, float tipY, float flick) {
 void BackLocks(Stylist& hair, Stylist::Fall fall, float ragged) {
   constexpr float kRoot = 106, kDrift = 32, kInnermost = 174;
   for (const float side : kSides) {
+    fall.sway = side < 0 ? Sway::kBackLeft : Sway::kBackRight;
     fall.sweep = kDrift * side;
     fall.bearing = 180 - (180 - kRoot - kDrift) * side;
     hair.Locks(fall, 180 - (180 - kInnermost) * side, 4, ragged);
@@ -102,7 +103,7 @@ void Long(Stylist& hair) {
   BluntFringe(hair);
   hair.Sidelocks(-0.15f, 0.042f);
   Temples(hair, -0.15f, -0.008f);
-  BackLocks(hair, {.tipY = -0.46f, .width = 0.075f, .sway = Sway::kBack}, 0.03f);
+  BackLocks(hair, {.tipY = -0.46f, .width = 0.075f}, 0.03f);
   hair.Headband();
 }
 
@@ -110,10 +111,7 @@ void Waves(Stylist& hair) {
   PartedFringe(hair);
   hair.Sidelocks(-0.16f, 0.042f);
   Temples(hair, -0.15f, 0.03f);
-  BackLocks(
-      hair,
-      {.tipY = -0.36f, .width = 0.082f, .flick = 0.02f, .volume = 0.01f, .wave = 0.022f, .sway = Sway::kBack},
-      0.04f);
+  BackLocks(hair, {.tipY = -0.36f, .width = 0.082f, .flick = 0.02f, .volume = 0.01f, .wave = 0.022f}, 0.04f);
   hair.Bow(Stylist::Scalp(62, 42, 0.026f), {0.8f, 0.5f, 0.6f}, 0.05f);
 }
 
