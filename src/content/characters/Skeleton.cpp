@@ -1,9 +1,9 @@
 #include "content/characters/Skeleton.h"
 
 #include <functional>
+
 #include "content/characters/model/Sculpt.h"
 #include "content/characters/model/Tailor.h"
-
 #include "engine/animation/SkirtCloth.h"
 #include "engine/animation/SpringBones.h"
 
@@ -26,13 +26,13 @@ std::vector<Object*> BuildSkeleton(Object& parent) {
 namespace {
 
 // Metres: how far the outside of a lock lies from its bone, and that of the cloth from its panel.
+constexpr float kLockThickness = 0.06f, kClothThickness = 0.008f;
 // Cloth that a leg pushes goes over it the way the leg swings, forward or back, more than out to the side, so
 // that neighbouring panels stay together over a knee rather than parting round it.
 constexpr Vec3 kOverTheLegs{0.1f, 0, 1};
 // Degrees from hanging down: the panels rise no higher than over a knee drawn up to the hips, and below their
 // bends they fall from it.
 constexpr float kPanelHighest = 80, kHemHighest = 70;
-constexpr float kLockThickness = 0.06f, kClothThickness = 0.008f;
 // Tails and braids at the sides hang down behind the shoulders, anywhere from close to the neck to over the
 // shoulders: as wide as that. The tip is the right one's.
 constexpr Vec3 kSideTailTip{0.012f, -0.39f, -0.068f};
@@ -79,7 +79,8 @@ void AddSway(Object& root, const std::vector<Object*>& bones) {
     hair.strands.push_back(
         {.bone = bones[Index(bone)], .tip = {0, -0.24f, 0}, .maxDegrees = 24, .thickness = kLockThickness});
   }
-  // Hair that swings forward would pass through her back; pushed, it goes back and out to the side.
+  // Hair that swings forward would pass through her back; pushed, it goes back, and side tails out to the
+  // side.
   hair.strands[0].blocked = hair.strands[1].blocked = kForward;
   hair.strands[0].outward = hair.strands[1].outward = -kForward;
   for (Spring& side : {std::ref(hair.strands[2]), std::ref(hair.strands[3])}) {

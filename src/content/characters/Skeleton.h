@@ -77,7 +77,7 @@ inline constexpr int kBoneCount = Index(Bone::kHairBackRight) + 1;
 inline constexpr float kBodyHeight = 1.56f;
 
 // Where the panels of a skirt hang from, and their bearings: degrees from the front toward her right.
-inline constexpr float kSkirtTopY = 0.87f, kSkirtKneeY = 0.57f, kSkirtHemY = 0.445f;
+inline constexpr float kSkirtTopY = 0.87f, kSkirtBendY = 0.57f, kSkirtHemY = 0.445f;
 inline constexpr int kSkirtPanels = 12;
 constexpr Bone SkirtPanel(int panel) { return static_cast<Bone>(Index(Bone::kSkirt0) + panel); }
 // The part of that panel below the bend.
@@ -124,18 +124,18 @@ inline constexpr std::array<BoneSpec, kBoneCount> kSkeleton{{
     {"Skirt9", Bone::kHips, {-0.125f, kSkirtTopY, 0.020f}},
     {"Skirt10", Bone::kHips, {-0.095f, kSkirtTopY, 0.061f}},
     {"Skirt11", Bone::kHips, {-0.034f, kSkirtTopY, 0.081f}},
-    {"SkirtHem0", Bone::kSkirt0, {0.048f, kSkirtKneeY, 0.118f}},
-    {"SkirtHem1", Bone::kSkirt1, {0.136f, kSkirtKneeY, 0.089f}},
-    {"SkirtHem2", Bone::kSkirt2, {0.180f, kSkirtKneeY, 0.030f}},
-    {"SkirtHem3", Bone::kSkirt3, {0.180f, kSkirtKneeY, -0.035f}},
-    {"SkirtHem4", Bone::kSkirt4, {0.136f, kSkirtKneeY, -0.094f}},
-    {"SkirtHem5", Bone::kSkirt5, {0.048f, kSkirtKneeY, -0.124f}},
-    {"SkirtHem6", Bone::kSkirt6, {-0.048f, kSkirtKneeY, -0.124f}},
-    {"SkirtHem7", Bone::kSkirt7, {-0.136f, kSkirtKneeY, -0.094f}},
-    {"SkirtHem8", Bone::kSkirt8, {-0.180f, kSkirtKneeY, -0.035f}},
-    {"SkirtHem9", Bone::kSkirt9, {-0.180f, kSkirtKneeY, 0.030f}},
-    {"SkirtHem10", Bone::kSkirt10, {-0.136f, kSkirtKneeY, 0.089f}},
-    {"SkirtHem11", Bone::kSkirt11, {-0.048f, kSkirtKneeY, 0.118f}},
+    {"SkirtHem0", Bone::kSkirt0, {0.048f, kSkirtBendY, 0.118f}},
+    {"SkirtHem1", Bone::kSkirt1, {0.136f, kSkirtBendY, 0.089f}},
+    {"SkirtHem2", Bone::kSkirt2, {0.180f, kSkirtBendY, 0.030f}},
+    {"SkirtHem3", Bone::kSkirt3, {0.180f, kSkirtBendY, -0.035f}},
+    {"SkirtHem4", Bone::kSkirt4, {0.136f, kSkirtBendY, -0.094f}},
+    {"SkirtHem5", Bone::kSkirt5, {0.048f, kSkirtBendY, -0.124f}},
+    {"SkirtHem6", Bone::kSkirt6, {-0.048f, kSkirtBendY, -0.124f}},
+    {"SkirtHem7", Bone::kSkirt7, {-0.136f, kSkirtBendY, -0.094f}},
+    {"SkirtHem8", Bone::kSkirt8, {-0.180f, kSkirtBendY, -0.035f}},
+    {"SkirtHem9", Bone::kSkirt9, {-0.180f, kSkirtBendY, 0.030f}},
+    {"SkirtHem10", Bone::kSkirt10, {-0.136f, kSkirtBendY, 0.089f}},
+    {"SkirtHem11", Bone::kSkirt11, {-0.048f, kSkirtBendY, 0.118f}},
     {"HairBack", Bone::kHead, {0, 1.42f, -0.11f}},
     {"HairBackTip", Bone::kHairBack, {0, 1.2f, -0.14f}},
     {"HairLeft", Bone::kHead, {-0.158f, 1.388f, -0.075f}},

@@ -69,12 +69,12 @@ Skin SkirtSkin(float bearing, float y) {
   const int first = static_cast<int>(along) % kSkirtPanels, second = (first + 1) % kSkirtPanels;
   const float between = along - std::floor(along);
   const auto bone = [](Bone of) { return static_cast<std::uint8_t>(Index(of)); };
-  if (y > kSkirtKneeY + kBend) {
+  if (y > kSkirtBendY + kBend) {
     const float onPanels = Ramp(kSkirtTopY, 0.8f, y);
     return {{bone(Bone::kHips), bone(SkirtPanel(first)), bone(SkirtPanel(second)), 0},
             {1 - onPanels, onPanels * (1 - between), onPanels * between, 0}};
   }
-  const float onHems = Ramp(kSkirtKneeY + kBend, kSkirtKneeY - kBend, y);
+  const float onHems = Ramp(kSkirtBendY + kBend, kSkirtBendY - kBend, y);
   return {{bone(SkirtPanel(first)), bone(SkirtPanel(second)), bone(SkirtHem(first)), bone(SkirtHem(second))},
           {(1 - onHems) * (1 - between), (1 - onHems) * between, onHems * (1 - between), onHems * between}};
 }
@@ -258,7 +258,7 @@ void Tailor::Trousers(const Color& cloth, const Color& stripe, float hemY) {
 
 void Tailor::Skirt(const Pattern& pattern, bool pleated) {
   constexpr int kColumns = 24;
-  constexpr float kHeights[] = {0.96f, kSkirtTopY, 0.76f, 0.66f, kSkirtKneeY, 0.495f, 0.477f, kSkirtHemY};
+  constexpr float kHeights[] = {0.96f, kSkirtTopY, 0.76f, 0.66f, kSkirtBendY, 0.495f, 0.477f, kSkirtHemY};
   // The lining closes the skirt from below, up to the thighs, where it moves with them.
   constexpr float kLiningY = 0.53f, kLiningHalfWidth = 0.06f;
   Grid rings;
