@@ -75,19 +75,46 @@ std::vector<Piece> Core() {
   return core;
 }
 
+// A matrix that moves points, in plain numbers: the checks below move every vertex of every frame, and are
+// written out by hand to keep them quick.
+class Affine {
+ public:
+  Affine() = default;
+  explicit Affine(const Mat4& matrix) {
+    for (int column = 0; column < 4; ++column) {
+      for (int row = 0; row < 3; ++row) _m[column * 3 + row] = matrix[column][row];
+    }
+  }
+  Vec3 Apply(const Vec3& p) const {
+    return {_m[0] * p.x + _m[3] * p.y + _m[6] * p.z + _m[9], _m[1] * p.x + _m[4] * p.y + _m[7] * p.z + _m[10],
+            _m[2] * p.x + _m[5] * p.y + _m[8] * p.z + _m[11]};
+  }
+
+ private:
+  float _m[12] = {};
+};
+
 // Metres by which a point of the rest pose lies inside a piece; 0 or less outside it.
 float Depth(const Piece& piece, const Vec3& point) {
   if (piece.radius > 0) {
-    const Vec3 line = piece.to - piece.from;
-    const float along =
-        glm::dot(line, line) > 0 ? Clamp01(glm::dot(point - piece.from, line) / glm::dot(line, line)) : 0;
-    return piece.radius - Distance(point, piece.from + line * along);
+    const float lx = piece.to.x - piece.from.x, ly = piece.to.y - piece.from.y,
+                lz = piece.to.z - piece.from.z;
+    const float px = point.x - piece.from.x, py = point.y - piece.from.y, pz = point.z - piece.from.z;
+    const float square = lx * lx + ly * ly + lz * lz;
+    const float along = square > 0 ? Clamp01((px * lx + py * ly + pz * lz) / square) : 0;
+    const float dx = px - lx * along, dy = py - ly * along, dz = pz - lz * along;
+    return piece.radius - std::sqrt(dx * dx + dy * dy + dz * dz);
   }
   if (point.y < piece.from.y || point.y > piece.to.y) return 0;
-  const Vec2 across{point.x / piece.halves.x, (point.z - piece.from.z) / piece.halves.y};
-  const float reach = glm::length(across);
+  const float x = point.x / piece.halves.x, z = (point.z - piece.from.z) / piece.halves.y;
+  const float reach = std::sqrt(x * x + z * z);
   return std::min(
       {(1 - reach) * std::min(piece.halves.x, piece.halves.y), point.y - piece.from.y, piece.to.y - point.y});
+}
+
+bool Holds(const Box3& box, const Vec3& point) {
+  return point.x >= box.min.x && point.x <= box.max.x && point.y >= box.min.y && point.y <= box.max.y &&
+         point.z >= box.min.z && point.z <= box.max.z;
 }
 
 // The box that holds a piece, in the rest pose.
@@ -141,8 +168,8 @@ Box3 SatchelCore(const SkinnedMeshRenderer& satchel) {
 }
 
 float DepthInBox(const Box3& box, const Vec3& point) {
-  const Vec3 below = point - box.min, above = box.max - point;
-  return std::min({below.x, below.y, below.z, above.x, above.y, above.z});
+  return std::min({point.x - box.min.x, point.y - box.min.y, point.z - box.min.z, box.max.x - point.x,
+                   box.max.y - point.y, box.max.z - point.z});
 }
 
 // A clip, with whatever it is played over.
@@ -235,20 +262,23 @@ struct Figure {
 // Where the mesh's vertices stand now, in the world: only those that are looked at are posed.
 void PoseLooked(const Worn& worn, std::vector<Vec3>& positions) {
   const SkinnedMeshRenderer& renderer = *worn.renderer;
-  std::vector<Mat4> matrices;
+  std::vector<Affine> matrices;
   for (std::size_t bone = 0; bone < renderer.bones.size(); ++bone)
-    matrices.push_back(renderer.bones[bone]->World().Matrix() * renderer.inverseBindPoses[bone]);
+    matrices.emplace_back(renderer.bones[bone]->World().Matrix() * renderer.inverseBindPoses[bone]);
   const auto& vertices = renderer.mesh->Data().vertices;
   positions.resize(vertices.size());
   for (const std::size_t at : worn.looked) {
     const Vertex& vertex = vertices[at];
-    const Vec4 rest{vertex.position, 1};
-    Vec3 posed{0};
+    float x = 0, y = 0, z = 0;
     for (int slot = 0; slot < 4; ++slot) {
-      if (vertex.skin.weights[slot] > 0)
-        posed += Vec3{matrices[vertex.skin.bones[slot]] * rest} * vertex.skin.weights[slot];
+      const float weight = vertex.skin.weights[slot];
+      if (weight <= 0) continue;
+      const Vec3 moved = matrices[vertex.skin.bones[slot]].Apply(vertex.position);
+      x += moved.x * weight;
+      y += moved.y * weight;
+      z += moved.z * weight;
     }
-    positions[at] = posed;
+    positions[at] = {x, y, z};
   }
 }
 
@@ -330,13 +360,15 @@ class Watch {
     _toRest.clear();
     _bounds.clear();
     for (const Piece& piece : _core) {
-      _toRest.push_back(ToRest(*bones[Index(piece.bone)], piece.bone));
-      _bounds.push_back(BoundsOf(piece).Moved(glm::inverse(_toRest.back())));
+      const Mat4 toRest = ToRest(*bones[Index(piece.bone)], piece.bone);
+      _toRest.emplace_back(toRest);
+      _bounds.push_back(BoundsOf(piece).Moved(glm::inverse(toRest)));
     }
     if (_satchel) {
-      _intoSatchel = IntoSatchel(*_figure.satchel);
+      const Mat4 intoSatchel = IntoSatchel(*_figure.satchel);
+      _intoSatchel = Affine{intoSatchel};
       _satchelCore = SatchelCore(*_figure.satchel);
-      _satchelBounds = _satchelCore.Moved(glm::inverse(_intoSatchel));
+      _satchelBounds = _satchelCore.Moved(glm::inverse(intoSatchel));
     }
     const std::size_t head = _core.size() - 1;
     for (const Worn& worn : _figure.hairs) {
@@ -358,7 +390,7 @@ class Watch {
   const std::vector<std::size_t>& Near(const std::vector<std::size_t>& vertices, const Box3& box) {
     _near.clear();
     for (const std::size_t vertex : vertices) {
-      if (box.Contains(_positions[vertex])) _near.push_back(vertex);
+      if (Holds(box, _positions[vertex])) _near.push_back(vertex);
     }
     return _near;
   }
@@ -366,15 +398,15 @@ class Watch {
   void Into(const Worn& worn, const std::vector<std::size_t>& vertices, std::size_t piece,
             const std::string& clip, float at) {
     for (const std::size_t vertex : Near(vertices, _bounds[piece])) {
-      const Vec3 rest = _toRest[piece] * Vec4{_positions[vertex], 1};
+      const Vec3 rest = _toRest[piece].Apply(_positions[vertex]);
       Note(worn, vertex, _core[piece].name, Depth(_core[piece], rest), clip, at);
     }
   }
 
   void IntoTheSatchel(const Worn& worn, const std::string& clip, float at) {
     for (const std::size_t vertex : Near(worn.looked, _satchelBounds)) {
-      Note(worn, vertex, "satchel", DepthInBox(_satchelCore, _intoSatchel * Vec4{_positions[vertex], 1}),
-           clip, at);
+      Note(worn, vertex, "satchel", DepthInBox(_satchelCore, _intoSatchel.Apply(_positions[vertex])), clip,
+           at);
     }
   }
 
@@ -391,9 +423,9 @@ class Watch {
   std::vector<Piece> _core;
   std::vector<Vec3> _positions;
   std::vector<std::size_t> _near;
-  std::vector<Mat4> _toRest;
+  std::vector<Affine> _toRest;
   std::vector<Box3> _bounds;
-  Mat4 _intoSatchel{1};
+  Affine _intoSatchel;
   Box3 _satchelCore, _satchelBounds;
   std::map<std::pair<std::string, std::string>, Sinking> _worst;
 };
