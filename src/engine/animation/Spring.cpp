@@ -62,9 +62,14 @@ void Spring::KeepOutOf(const std::vector<SpringCollider>& colliders) {
   const Vec3 pivot = Pivot(), away = bone->Parent()->World().rotation * outward;
   const float length = glm::length(tip);
   Vec3 direction = Direction();
-  for (int pass = 0; pass < kColliderPasses; ++pass) {
+  bool pushed = true;
+  for (int pass = 0; pass < kColliderPasses && pushed; ++pass) {
+    pushed = false;
     for (const SpringCollider& collider : colliders) {
-      if (collider.IsThere()) direction = Cleared(collider, pivot, direction, length, thickness, away);
+      if (!collider.IsThere()) continue;
+      const Vec3 cleared = Cleared(collider, pivot, direction, length, thickness, away);
+      pushed = pushed || cleared != direction;
+      direction = cleared;
     }
   }
   Aim(WithinCone(direction, -kUp, highestDegrees));

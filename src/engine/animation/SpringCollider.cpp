@@ -34,7 +34,11 @@ Vec3 Cleared(const SpringCollider& collider, const Vec3& pivot, const Vec3& dire
   const Transform& bone = collider.bone->World();
   const Vec3 from = bone.Apply(collider.from), to = bone.Apply(collider.to);
   const float reach = collider.radius + thickness;
-  const auto [onRod, onCollider] = NearestPoints(pivot, pivot + direction * length, from, to);
+  // Most colliders are nowhere near: two balls round the two segments, which do not meet, settle it.
+  const Vec3 tip = pivot + direction * length, gap = (pivot + tip - from - to) / 2.0f;
+  const float apart = (length + Distance(from, to)) / 2 + reach;
+  if (glm::dot(gap, gap) > apart * apart) return direction;
+  const auto [onRod, onCollider] = NearestPoints(pivot, tip, from, to);
   if (glm::dot(onRod - onCollider, onRod - onCollider) >= reach * reach) return direction;
 
   // The rod must lie outside the cone from the pivot that the ball about the nearest point fills.
