@@ -17,6 +17,7 @@
 #include "content/clips/Controllers.h"
 #include "content/clips/Kills.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/SkirtCloth.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "support/Stage.h"
 
@@ -432,8 +433,9 @@ class Watch {
 
 using Faults = std::map<std::pair<std::string, std::string>, Sinking>;
 
-// Plays every clip on her, or on him, and gives the worst that each thing sank into each piece.
-Faults Watched(bool boy, bool satchel) {
+// Plays every clip on her, or on him, and gives the worst that each thing sank into each piece. With the
+// skirt's sway switched off in the options, the skirt must still keep out of the legs.
+Faults Watched(bool boy, bool satchel, bool sways) {
   Figure figure;
   support::Stage stage{[&](Scene& scene) {
                          figure = Dress(
@@ -442,6 +444,7 @@ Faults Watched(bool boy, bool satchel) {
                        },
                        {.fps = kFramesPerSecond}};
   Watch watch{figure, satchel};
+  figure.character.skirt->sways = sways;
   Object& root = *figure.character.root;
   for (const Played& played : EveryClip()) {
     // Shown afresh, the springs and the cloth start again from rest.
@@ -479,12 +482,17 @@ const std::set<std::pair<std::string, std::string>> kStillToMend{{"twin tails", 
                                                                  {"skirt", "right forearm"}};
 
 // No lock of hair and no skirt sinks into the body or into the satchel, in any frame of any clip, on her with
-// her satchel and without it, and on him.
+// her satchel and without it, with the skirt's sway on and off, and on him.
 TEST(HairAndCloth, StayOutOfTheBodyAndTheSatchelInEveryClip) {
+  struct Wearer {
+    bool boy;
+    bool satchel;
+    bool sways;
+  };
   Faults seen;
-  for (const auto& [boy, satchel] :
-       {std::pair{false, true}, std::pair{false, false}, std::pair{true, false}}) {
-    for (const auto& [key, worst] : Watched(boy, satchel)) {
+  for (const Wearer& wearer : {Wearer{false, true, true}, Wearer{false, false, true},
+                               Wearer{false, true, false}, Wearer{true, false, true}}) {
+    for (const auto& [key, worst] : Watched(wearer.boy, wearer.satchel, wearer.sways)) {
       if (worst.depth > seen[key].depth) seen[key] = worst;
     }
   }
