@@ -464,22 +464,15 @@ Faults Watched(bool boy, bool satchel, bool sways) {
 // drawn back into it or bent over under the satchel; the skirt halfway between two of its panels, where a
 // knee or a shin comes through in a stride or a struggle. Anything else that sinks in fails, and so does an
 // entry here that no longer happens, so the list can only get shorter.
-const std::set<std::pair<std::string, std::string>> kStillToMend{{"twin tails", "right forearm"},
-                                                                 {"long hair", "left forearm"},
-                                                                 {"long hair", "right forearm"},
-                                                                 {"long hair", "left arm"},
-                                                                 {"long hair", "right arm"},
-                                                                 {"long hair", "satchel"},
-                                                                 {"braids", "head"},
-                                                                 {"braids", "satchel"},
-                                                                 {"waves", "left arm"},
-                                                                 {"waves", "right arm"},
-                                                                 {"waves", "satchel"},
-                                                                 {"skirt", "left thigh"},
-                                                                 {"skirt", "right thigh"},
-                                                                 {"skirt", "left shin"},
-                                                                 {"skirt", "right shin"},
-                                                                 {"skirt", "right forearm"}};
+const std::set<std::pair<std::string, std::string>> kStillToMend{
+    {"twin tails", "right forearm"}, {"long hair", "left forearm"},
+    {"long hair", "right forearm"},  {"long hair", "left arm"},
+    {"long hair", "right arm"},      {"long hair", "satchel"},
+    {"braids", "satchel"},           {"waves", "left arm"},
+    {"waves", "right arm"},          {"waves", "satchel"},
+    {"skirt", "left thigh"},         {"skirt", "right thigh"},
+    {"skirt", "left shin"},          {"skirt", "right shin"},
+    {"skirt", "right forearm"}};
 
 // No lock of hair and no skirt sinks into the body or into the satchel, in any frame of any clip, on her with
 // her satchel and without it, with the skirt's sway on and off, and on him.
