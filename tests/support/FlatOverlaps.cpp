@@ -266,11 +266,6 @@ std::vector<FlatOverlap> FindFlatOverlaps(const Scene& scene) {
           largest[owners] = shared.area;
           overlap.at = shared.middle;
           overlap.facing = first.source == owners.first ? first.normal : second.normal;
-          fmt::print(stderr, "DBG {}:{} {}:{} | {},{},{},{} | {},{},{},{} | {} {} {}\n",
-                     sources[first.source].path, first.source, sources[second.source].path, second.source,
-                     first.look.x, first.look.y, first.look.z, first.look.w, second.look.x, second.look.y,
-                     second.look.z, second.look.w, first.corners[0].x, first.corners[0].y,
-                     first.corners[0].z);
         }
       }
     }

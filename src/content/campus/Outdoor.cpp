@@ -228,11 +228,14 @@ void AddPine(Object& parent, const Vec3& foot, float size, int) {
 }
 
 void DrawFarTree(MeshBuilder& mesh, const Vec3& foot, float size, bool blossom) {
-  mesh.Paint(kBark).Cylinder(foot, 0.18f * size, 2.4f * size, 4);
+  // Each turned its own way by where it stands, so that two trees side by side never have facets in one
+  // plane.
+  const auto turned = mesh.At(foot, std::fmod(foot.x * 37.1f + foot.z * 53.3f, 72.f));
+  mesh.Paint(kBark).Cylinder(Vec3{0}, 0.18f * size, 2.4f * size, 4);
   mesh.Paint(blossom ? kBlossom : kLeaf)
-      .Ellipsoid(foot + kUp * 3.5f * size, Vec3{2.1f, 1.7f, 2.1f} * size, 5, 3, Shading::kFlat);
+      .Ellipsoid(kUp * 3.5f * size, Vec3{2.1f, 1.7f, 2.1f} * size, 5, 3, Shading::kFlat);
   mesh.Paint(blossom ? kBlossomPale : kLeafDark)
-      .Ellipsoid(foot + Vec3{0.7f, 4.3f, -0.4f} * size, Vec3{1.2f} * size, 5, 2, Shading::kFlat);
+      .Ellipsoid(Vec3{0.7f, 4.3f, -0.4f} * size, Vec3{1.2f} * size, 5, 2, Shading::kFlat);
 }
 
 void AddBench(Object& parent, const Spot& spot) {

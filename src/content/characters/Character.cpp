@@ -46,6 +46,7 @@ class Dresser {
     if (_wardrobe == Wardrobe::kPlayer) AddPlayersOutfits(clothes, spare);
     _character.animator = &root.Add<Animator>();
     AddSway(root, _character.bones);
+    if (_satchel) AddSatchelToSway(root, _character.bones, *_satchel);
     _character.skirt = root.Get<SkirtCloth>();
     return _character;
   }
@@ -142,8 +143,9 @@ class Dresser {
     }
 
     std::vector<Ref<Object>>& locker = _character.lockerOutfits;
-    locker = {clothes, AddPart(spare.AddChild("Satchel"), catalogue::SatchelMesh(), _character.bodyMaterial,
-                               _character.bones, true)};
+    _satchel = &AddPart(spare.AddChild("Satchel"), catalogue::SatchelMesh(), _character.bodyMaterial,
+                        _character.bones, true);
+    locker = {clothes, _satchel};
     for (const Outfit outfit : choices::kLockerOutfits) {
       locker.push_back(AddOutfit(spare, Numbered("LockerOutfit", locker.size()), outfit));
     }
@@ -152,6 +154,7 @@ class Dresser {
   const CharacterLook& _look;
   Wardrobe _wardrobe;
   Character _character;
+  Object* _satchel = nullptr;
 };
 
 }  // namespace

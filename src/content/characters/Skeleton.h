@@ -34,10 +34,32 @@ enum class Bone {
   kRightUpLeg,
   kRightLeg,
   kRightFoot,
-  // No clip moves the rest. Each half of a skirt hangs from its thigh, so it keeps clear of the leg in every
-  // pose, and the cloth adds only the sway.
-  kLeftSkirt,
-  kRightSkirt,
+  // No clip moves the rest. A skirt hangs from the hips in twelve panels, from the front round to her right;
+  // the cloth lays each over the legs that would pass through it, and sways it.
+  kSkirt0,
+  kSkirt1,
+  kSkirt2,
+  kSkirt3,
+  kSkirt4,
+  kSkirt5,
+  kSkirt6,
+  kSkirt7,
+  kSkirt8,
+  kSkirt9,
+  kSkirt10,
+  kSkirt11,
+  kSkirtHem0,
+  kSkirtHem1,
+  kSkirtHem2,
+  kSkirtHem3,
+  kSkirtHem4,
+  kSkirtHem5,
+  kSkirtHem6,
+  kSkirtHem7,
+  kSkirtHem8,
+  kSkirtHem9,
+  kSkirtHem10,
+  kSkirtHem11,
   // For hair that hangs down the back, and for tails at the sides.
   kHairBack,
   kHairBackTip,
@@ -46,13 +68,24 @@ enum class Bone {
   // The far joints of the fingers, which bend as far as the knuckles do, so that a closing hand curls.
   kLeftFingerTips,
   kRightFingerTips,
+  // For the two halves of hair that falls loose down the back.
+  kHairBackLeft,
+  kHairBackRight,
 };
 
 constexpr int Index(Bone bone) { return static_cast<int>(bone); }
 
 inline constexpr int kPosedBoneCount = Index(Bone::kRightFoot) + 1;
-inline constexpr int kBoneCount = Index(Bone::kRightFingerTips) + 1;
+inline constexpr int kBoneCount = Index(Bone::kHairBackRight) + 1;
 inline constexpr float kBodyHeight = 1.56f;
+
+// Where the panels of a skirt hang from, and their bearings: degrees from the front toward her right.
+inline constexpr float kSkirtTopY = 0.87f, kSkirtBendY = 0.57f, kSkirtHemY = 0.445f;
+inline constexpr int kSkirtPanels = 12;
+constexpr Bone SkirtPanel(int panel) { return static_cast<Bone>(Index(Bone::kSkirt0) + panel); }
+// The part of that panel below the bend.
+constexpr Bone SkirtHem(int panel) { return static_cast<Bone>(Index(Bone::kSkirtHem0) + panel); }
+constexpr float SkirtBearing(int panel) { return 15.0f + 30.0f * static_cast<float>(panel); }
 
 struct BoneSpec {
   std::string_view name;
@@ -82,14 +115,38 @@ inline constexpr std::array<BoneSpec, kBoneCount> kSkeleton{{
     {"RightUpLeg", Bone::kHips, {0.075f, 0.8f, 0}},
     {"RightLeg", Bone::kRightUpLeg, {0.075f, 0.44f, 0}},
     {"RightFoot", Bone::kRightLeg, {0.075f, 0.075f, 0}},
-    {"LeftSkirt", Bone::kLeftUpLeg, {-0.075f, 0.8f, 0}},
-    {"RightSkirt", Bone::kRightUpLeg, {0.075f, 0.8f, 0}},
+    {"Skirt0", Bone::kHips, {0.034f, kSkirtTopY, 0.081f}},
+    {"Skirt1", Bone::kHips, {0.095f, kSkirtTopY, 0.061f}},
+    {"Skirt2", Bone::kHips, {0.125f, kSkirtTopY, 0.020f}},
+    {"Skirt3", Bone::kHips, {0.125f, kSkirtTopY, -0.024f}},
+    {"Skirt4", Bone::kHips, {0.095f, kSkirtTopY, -0.065f}},
+    {"Skirt5", Bone::kHips, {0.034f, kSkirtTopY, -0.085f}},
+    {"Skirt6", Bone::kHips, {-0.034f, kSkirtTopY, -0.085f}},
+    {"Skirt7", Bone::kHips, {-0.095f, kSkirtTopY, -0.065f}},
+    {"Skirt8", Bone::kHips, {-0.125f, kSkirtTopY, -0.024f}},
+    {"Skirt9", Bone::kHips, {-0.125f, kSkirtTopY, 0.020f}},
+    {"Skirt10", Bone::kHips, {-0.095f, kSkirtTopY, 0.061f}},
+    {"Skirt11", Bone::kHips, {-0.034f, kSkirtTopY, 0.081f}},
+    {"SkirtHem0", Bone::kSkirt0, {0.048f, kSkirtBendY, 0.118f}},
+    {"SkirtHem1", Bone::kSkirt1, {0.136f, kSkirtBendY, 0.089f}},
+    {"SkirtHem2", Bone::kSkirt2, {0.180f, kSkirtBendY, 0.030f}},
+    {"SkirtHem3", Bone::kSkirt3, {0.180f, kSkirtBendY, -0.035f}},
+    {"SkirtHem4", Bone::kSkirt4, {0.136f, kSkirtBendY, -0.094f}},
+    {"SkirtHem5", Bone::kSkirt5, {0.048f, kSkirtBendY, -0.124f}},
+    {"SkirtHem6", Bone::kSkirt6, {-0.048f, kSkirtBendY, -0.124f}},
+    {"SkirtHem7", Bone::kSkirt7, {-0.136f, kSkirtBendY, -0.094f}},
+    {"SkirtHem8", Bone::kSkirt8, {-0.180f, kSkirtBendY, -0.035f}},
+    {"SkirtHem9", Bone::kSkirt9, {-0.180f, kSkirtBendY, 0.030f}},
+    {"SkirtHem10", Bone::kSkirt10, {-0.136f, kSkirtBendY, 0.089f}},
+    {"SkirtHem11", Bone::kSkirt11, {-0.048f, kSkirtBendY, 0.118f}},
     {"HairBack", Bone::kHead, {0, 1.42f, -0.11f}},
     {"HairBackTip", Bone::kHairBack, {0, 1.2f, -0.14f}},
-    {"HairLeft", Bone::kHead, {-0.13f, 1.46f, -0.03f}},
-    {"HairRight", Bone::kHead, {0.13f, 1.46f, -0.03f}},
+    {"HairLeft", Bone::kHead, {-0.158f, 1.388f, -0.075f}},
+    {"HairRight", Bone::kHead, {0.158f, 1.388f, -0.075f}},
     {"LeftFingerTips", Bone::kLeftFingers, {-0.2813f, 0.672f, 0}},
     {"RightFingerTips", Bone::kRightFingers, {0.2813f, 0.672f, 0}},
+    {"HairBackLeft", Bone::kHead, {-0.07f, 1.42f, -0.115f}},
+    {"HairBackRight", Bone::kHead, {0.07f, 1.42f, -0.115f}},
 }};
 
 constexpr std::string_view BoneName(Bone bone) { return kSkeleton[Index(bone)].name; }
@@ -100,8 +157,10 @@ Vec3 RestOffset(Bone bone);
 
 // Builds the bones at rest, the hips as the next child of `parent`, and returns them in Bone's order.
 std::vector<Object*> BuildSkeleton(Object& parent);
-// Gives `root` the SpringBones that swing the hair bones, the SkirtCloth that sways the skirt bones and the
-// JointCurl that bends the fingertips with the fingers.
+// Gives `root` the SpringBones that swing the hair bones and the SkirtCloth that sways the skirt bones, each
+// kept out of the body, and the JointCurl that bends the fingertips with the fingers.
 void AddSway(Object& root, const std::vector<Object*>& bones);
+// After AddSway: the hair keeps out of the satchel too, while it is worn.
+void AddSatchelToSway(Object& root, const std::vector<Object*>& bones, Object& satchel);
 
 }  // namespace content

@@ -4,7 +4,7 @@ namespace engine {
 
 void SkirtCloth::LateUpdate() {
   const float seconds = DeltaTime();
-  for (Spring& panel : panels) panel.Step(seconds);
+  for (Spring& panel : panels) panel.Step(seconds, colliders, sways);
 }
 
 void SkirtCloth::OnDisable() {

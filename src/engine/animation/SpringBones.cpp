@@ -4,7 +4,7 @@ namespace engine {
 
 void SpringBones::LateUpdate() {
   const float seconds = DeltaTime();
-  for (Spring& strand : strands) strand.Step(seconds);
+  for (Spring& strand : strands) strand.Step(seconds, colliders);
 }
 
 void SpringBones::OnDisable() {

@@ -14,6 +14,8 @@ class SpringBones final : public Component {
 
   // Parents before their children.
   std::vector<Spring> strands;
+  // The body, and what she carries on it, which the strands keep out of.
+  std::vector<SpringCollider> colliders;
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ void PkyController::Update() {
   UpdateCrouch();
   ReadRunRequest();
   controller->Move(kUp * currentGravity * DeltaTime());
-  if (_skirt) _skirt->SetEnabled(Options::_skirtPhysics);
+  if (_skirt) _skirt->sways = Options::_skirtPhysics;
 }
 
 // Whoever takes her over finds her standing still, and upright if she was crouching.

@@ -101,7 +101,7 @@ void NpcMain::Update() {
     _reachedExit = true;
     StartSequence(DeleteNpc());
   }
-  if (_skirt) _skirt->SetEnabled(Options::_skirtPhysics);
+  if (_skirt) _skirt->sways = Options::_skirtPhysics;
   Chat();
   Sit();
   KeepRivalPace();

@@ -185,7 +185,7 @@ TEST_P(EveryOption, DoesWhatItSaysAndWhatIsSavedSurvivesARestart) {
     driver.Click("Back");
     driver.Click("Resume");
     driver.Frame();
-    EXPECT_FALSE(driver.Player().GetInChildren<SkirtCloth>()->IsEnabled());
+    EXPECT_FALSE(driver.Player().GetInChildren<SkirtCloth>()->sways);
   }
 
   Driver again{launch};

@@ -87,11 +87,23 @@ void Temples(Stylist& hair, float tipY, float flick) {
   }
 }
 
+// Long hair that falls down her back: the outer locks start over the ears and drift back, so that they hang
+// behind the shoulders rather than on them.
+void BackLocks(Stylist& hair, Stylist::Fall fall, float ragged) {
+  constexpr float kRoot = 106, kDrift = 32, kInnermost = 174;
+  for (const float side : kSides) {
+    fall.sway = side < 0 ? Sway::kBackLeft : Sway::kBackRight;
+    fall.sweep = kDrift * side;
+    fall.bearing = 180 - (180 - kRoot - kDrift) * side;
+    hair.Locks(fall, 180 - (180 - kInnermost) * side, 4, ragged);
+  }
+}
+
 void Long(Stylist& hair) {
   BluntFringe(hair);
-  hair.Sidelocks(-0.17f, 0.042f);
+  hair.Sidelocks(-0.15f, 0.042f);
   Temples(hair, -0.15f, -0.008f);
-  hair.Locks({.bearing = 106, .tipY = -0.46f, .width = 0.075f, .sway = Sway::kBack}, 254, 7, 0.03f);
+  BackLocks(hair, {.tipY = -0.46f, .width = 0.075f}, 0.03f);
   hair.Headband();
 }
 
@@ -99,14 +111,7 @@ void Waves(Stylist& hair) {
   PartedFringe(hair);
   hair.Sidelocks(-0.16f, 0.042f);
   Temples(hair, -0.15f, 0.03f);
-  hair.Locks({.bearing = 106,
-              .tipY = -0.36f,
-              .width = 0.082f,
-              .flick = 0.04f,
-              .volume = 0.01f,
-              .wave = 0.022f,
-              .sway = Sway::kBack},
-             254, 7, 0.04f);
+  BackLocks(hair, {.tipY = -0.36f, .width = 0.082f, .flick = 0.02f, .volume = 0.01f, .wave = 0.022f}, 0.04f);
   hair.Bow(Stylist::Scalp(62, 42, 0.026f), {0.8f, 0.5f, 0.6f}, 0.05f);
 }
 
@@ -144,7 +149,7 @@ void TopKnot(Stylist& hair) {
 void Pixie(Stylist& hair) {
   SweptFringe(hair);
   hair.Sidelocks(-0.09f);
-  hair.Locks({.bearing = 84, .tipY = -0.1f, .width = 0.066f, .flick = 0.03f}, 276, 9, 0.028f);
+  hair.Locks({.bearing = 84, .tipY = -0.1f, .width = 0.066f, .flick = 0.02f}, 276, 9, 0.028f);
   hair.Clip(-48, 28);
   hair.Cowlick();
 }

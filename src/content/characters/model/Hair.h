@@ -8,8 +8,9 @@
 namespace content {
 
 // The bones that hair is bound to, in the order that its vertices name them.
-inline constexpr Bone kHairBones[] = {Bone::kHead, Bone::kHairBack, Bone::kHairLeft, Bone::kHairRight,
-                                      Bone::kHairBackTip};
+inline constexpr Bone kHairBones[] = {Bone::kHead,         Bone::kHairBack,    Bone::kHairLeft,
+                                      Bone::kHairRight,    Bone::kHairBackTip, Bone::kHairBackLeft,
+                                      Bone::kHairBackRight};
 
 void ModelHair(engine::MeshBuilder& mesh, HairStyle style, const engine::Color& color,
                const engine::Color& accent);

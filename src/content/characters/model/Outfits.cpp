@@ -16,11 +16,11 @@ constexpr Color kBlazerCloth = Rgb(0x8C3F55), kKnit = Rgb(0xF3DDAA), kForest = R
 
 // A skirt with a line above its hem.
 Pattern Piped(const Color& cloth, const Color& line) {
-  return [=](int band, int) { return band == 4 ? line : cloth; };
+  return [=](int band, int) { return band == Tailor::kSkirtPipingBand ? line : cloth; };
 }
 
 Pattern Hemmed(const Color& cloth, const Color& hem) {
-  return [=](int band, int) { return band >= 4 ? hem : cloth; };
+  return [=](int band, int) { return band >= Tailor::kSkirtPipingBand ? hem : cloth; };
 }
 
 Pattern Checked(const Color& cloth, const Color& check) {

@@ -12,10 +12,13 @@ constexpr Vec3 kScalpCentre{0, 0.012f, -0.004f};
 constexpr Vec3 kScalpRadii{0.116f, 0.116f, 0.119f};
 
 Skin SkinOf(Sway sway, float y) {
-  constexpr int kBackTip = std::size(kHairBones) - 1;
+  constexpr int kBackTip = 4;
+  static_assert(kHairBones[kBackTip] == Bone::kHairBackTip);
   const int bone = static_cast<int>(sway);
   if (sway == Sway::kBack && y < -0.16f) return Skin::Between(bone, kBackTip, Ramp(-0.16f, -0.3f, y));
-  return Skin::Between(0, bone, Ramp(0.03f, -0.1f, y));
+  // Tails at the sides are tied close to the scalp, and swing only below the tie.
+  const bool side = sway == Sway::kLeft || sway == Sway::kRight;
+  return Skin::Between(0, bone, side ? Ramp(-0.06f, -0.16f, y) : Ramp(0.03f, -0.1f, y));
 }
 
 // Degrees of elevation: high on the forehead, clear of the ears, and low on the nape.

@@ -4,8 +4,9 @@
 
 namespace content {
 
-// What a lock of hair swings with, in the order of kHairBones.
-enum class Sway { kNone, kBack, kLeft, kRight };
+// What a lock of hair swings with, in the order of kHairBones: a tail or a bunch down the back, one at a
+// side, or loose hair down one half of the back.
+enum class Sway { kNone, kBack, kLeft, kRight, kBackLeft = 5, kBackRight };
 
 // The strokes that every hairstyle is made of. Bearings are degrees from the front toward +x, and heights are
 // metres from the centre of the head.

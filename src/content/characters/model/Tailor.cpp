@@ -50,12 +50,33 @@ Skin LegSkin(float side, float y) {
   return Skin::Between(shin, foot, Ramp(0.11f, 0.05f, y));
 }
 
-// Each half hangs from its thigh, so a leg carries the cloth along rather than passing through it.
-Skin SkirtSkin(const Vec3& point) {
-  if (point.y > 0.87f) return TrunkSkin(point.y);
-  const float onThighs = Ramp(0.87f, 0.72f, point.y), right = Ramp(-0.035f, 0.035f, point.x);
-  return {{Index(Bone::kHips), Index(Bone::kLeftSkirt), Index(Bone::kRightSkirt), 0},
-          {1 - onThighs, onThighs * (1 - right), onThighs * right, 0}};
+// The skirt's bell, from its hem to the waist.
+const Hull& SkirtBell() {
+  static const Hull bell{{{kSkirtHemY, 0.2f, 0.132f, -0.136f},
+                          {0.76f, 0.158f, 0.104f, -0.112f},
+                          {kSkirtTopY, 0.128f, 0.083f, -0.087f},
+                          {0.96f, 0.096f, 0.064f, -0.062f}},
+                         2.3f};
+  return bell;
+}
+
+// Below the waist each point hangs from the two panels that it lies between, and below the bend from their
+// hems.
+Skin SkirtSkin(float bearing, float y) {
+  if (y > kSkirtTopY) return TrunkSkin(y);
+  constexpr float kPanelDegrees = 360.0f / kSkirtPanels, kBend = 0.04f;
+  const float along = std::fmod(bearing - SkirtBearing(0) + 720, 360) / kPanelDegrees;
+  const int first = static_cast<int>(along) % kSkirtPanels, second = (first + 1) % kSkirtPanels;
+  const float between = along - std::floor(along);
+  const auto bone = [](Bone of) { return static_cast<std::uint8_t>(Index(of)); };
+  if (y > kSkirtBendY + kBend) {
+    const float onPanels = Ramp(kSkirtTopY, 0.8f, y);
+    return {{bone(Bone::kHips), bone(SkirtPanel(first)), bone(SkirtPanel(second)), 0},
+            {1 - onPanels, onPanels * (1 - between), onPanels * between, 0}};
+  }
+  const float onHems = Ramp(kSkirtBendY + kBend, kSkirtBendY - kBend, y);
+  return {{bone(SkirtPanel(first)), bone(SkirtPanel(second)), bone(SkirtHem(first)), bone(SkirtHem(second))},
+          {(1 - onHems) * (1 - between), (1 - onHems) * between, onHems * (1 - between), onHems * between}};
 }
 
 // From a space whose y runs down the arm from the shoulder and whose x points away from the body.
@@ -76,6 +97,8 @@ std::vector<Vertex> ArmRing(float side, const Vec3& centre, const Vec2& radii, i
 }
 
 }  // namespace
+
+Vec3 SkirtPoint(float bearing, float y, float lift) { return SkirtBell().Around(bearing, y, lift); }
 
 Skin TrunkSkin(float y) {
   return y < 1 ? Skin::Between(Index(Bone::kHips), Index(Bone::kSpine), Ramp(0.88f, 1, y))
@@ -239,20 +262,17 @@ void Tailor::Trousers(const Color& cloth, const Color& stripe, float hemY) {
 
 void Tailor::Skirt(const Pattern& pattern, bool pleated) {
   constexpr int kColumns = 24;
-  static const Hull bell{{{0.445f, 0.2f, 0.132f, -0.136f},
-                          {0.76f, 0.158f, 0.104f, -0.112f},
-                          {0.87f, 0.128f, 0.083f, -0.087f},
-                          {0.96f, 0.096f, 0.064f, -0.062f}},
-                         2.3f};
-  constexpr float kHeights[] = {0.96f, 0.87f, 0.76f, 0.62f, 0.495f, 0.477f, 0.445f};
-  const auto at = [](const Vec3& point) { return Vertex{.position = point, .skin = SkirtSkin(point)}; };
+  constexpr float kHeights[] = {0.96f, kSkirtTopY, 0.76f, 0.66f, kSkirtBendY, 0.495f, 0.477f, kSkirtHemY};
+  // The lining closes the skirt from below, up to the thighs, where it moves with them.
+  constexpr float kLiningY = 0.53f, kLiningHalfWidth = 0.06f;
   Grid rings;
   Grid lining(2);
   for (const float y : kHeights) {
     std::vector<Vertex>& ring = rings.emplace_back();
     for (int column = 0; column < kColumns; ++column) {
       const float fold = (pleated ? 0.008f : 0.004f) * Ramp(0.9f, 0.5f, y) * (column % 2 == 0 ? 1 : -1);
-      ring.push_back(at(bell.Around(360.0f * column / kColumns, y, fold)));
+      const float bearing = 360.0f * column / kColumns;
+      ring.push_back({.position = SkirtPoint(bearing, y, fold), .skin = SkirtSkin(bearing, y)});
     }
   }
   AddTube(_mesh, rings, [&](int row, int column) {
@@ -262,8 +282,10 @@ void Tailor::Skirt(const Pattern& pattern, bool pleated) {
   for (int column = 0; column <= kColumns; ++column) {
     lining[0].push_back(rings.back()[column % kColumns]);
     lining[1].push_back(lining[0].back());
-    const float side = lining[0].back().position.x;
-    lining[1].back().position = {glm::clamp(side, -0.06f, 0.06f), 0.53f, 0};
+    const float side = glm::clamp(lining[0].back().position.x, -kLiningHalfWidth, kLiningHalfWidth);
+    lining[1].back().position = {side, kLiningY, 0};
+    lining[1].back().skin = Skin::Between(Index(Bone::kLeftUpLeg), Index(Bone::kRightUpLeg),
+                                          Ramp(-kLiningHalfWidth, kLiningHalfWidth, side));
     lining[0].back().outline = lining[1].back().outline = 0;
   }
   AddSheet(_mesh, lining, -kUp, Solid(palette::Shaded(pattern(0, 0), 0.5f)));

@@ -26,8 +26,10 @@ class Tailor {
   void Top(const Color& cloth, const Color& yoke, float hemY);
   void LongSleeves(const Color& cloth, const Color& cuff, float cuffRadius = 0.032f);
   void ShortSleeves(const Color& cloth, const Color& trim);
-  // Knee-length and closed from below, over shorts. Bands count down from the waist; the last is the hem's.
+  // Knee-length and closed from below, over shorts. Bands count down from the waist; the last two are the
+  // hem's, the first of them a narrow band for piping.
   void Skirt(const Pattern& pattern, bool pleated);
+  static constexpr int kSkirtPipingBand = 5;
   void Stockings(const Color& socks, float topY);
   void Trousers(const Color& cloth, const Color& stripe, float hemY = 0.07f);
   void Shoes(const Color& upper, const Color& sole);
@@ -75,5 +77,7 @@ class Tailor {
 
 // The bones that a point of the trunk moves with.
 Skin TrunkSkin(float y);
+// A point of a skirt as it was cut, at that bearing from the front toward her right and that height.
+Vec3 SkirtPoint(float bearing, float y, float lift = 0);
 
 }  // namespace content
