@@ -154,7 +154,7 @@ class Simplifier {
       }
       Point& point = _points[found->second];
       point.normalSum += vertex.normal;
-      point.vertex.outline = std::min(point.vertex.outline, vertex.outline);
+      point.vertex.outline = std::max(point.vertex.outline, vertex.outline);
       pointOf.push_back(found->second);
     }
     for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
@@ -268,7 +268,6 @@ class Simplifier {
     }
     gone.alive = false;
     kept.quadric += gone.quadric;
-    kept.vertex.outline = std::min(kept.vertex.outline, gone.vertex.outline);
     for (const std::uint32_t changed : Neighbours(to)) Reconsider(changed);
     Reconsider(to);
     return true;

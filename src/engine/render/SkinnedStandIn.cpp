@@ -102,6 +102,14 @@ void AddPiece(FlatColoredMesh& merged, const Piece& piece) {
   }
 }
 
+void Append(MeshData& whole, const MeshData& part) {
+  const auto first = static_cast<std::uint32_t>(whole.vertices.size());
+  whole.vertices.insert(whole.vertices.end(), part.vertices.begin(), part.vertices.end());
+  for (const std::uint32_t index : part.indices) whole.indices.push_back(first + index);
+  whole.bounds.Include(part.bounds);
+  whole.sections = {{0, 0, static_cast<std::uint32_t>(whole.indices.size())}};
+}
+
 MeshPtr StandInMesh(std::vector<Piece> pieces, int triangles) {
   using Key = std::vector<decltype(pieces.front().Key())>;
   static std::map<std::pair<Key, int>, std::weak_ptr<const Mesh>> made;
@@ -112,9 +120,21 @@ MeshPtr StandInMesh(std::vector<Piece> pieces, int triangles) {
   if (MeshPtr mesh = entry.lock()) return mesh;
   // Worked out when it is first drawn: many figures are never seen from far off.
   auto mesh = std::make_shared<const Mesh>([pieces = std::move(pieces), triangles] {
-    FlatColoredMesh merged;
-    for (const Piece& piece : pieces) AddPiece(merged, piece);
-    return Simplify(merged, triangles);
+    // Each part is cut down on its own, by its share of the whole, so that no small part is lost to a
+    // large one.
+    std::map<const Mesh*, FlatColoredMesh> parts;
+    std::size_t total = 0;
+    for (const Piece& piece : pieces) {
+      FlatColoredMesh& part = parts[piece.mesh.get()];
+      AddPiece(part, piece);
+      total += piece.section.count / 3;
+    }
+    MeshData whole;
+    for (const auto& [_, part] : parts) {
+      const auto share = static_cast<int>(static_cast<std::size_t>(triangles) * part.colors.size() / total);
+      Append(whole, Simplify(part, share));
+    }
+    return whole;
   });
   entry = mesh;
   return mesh;
