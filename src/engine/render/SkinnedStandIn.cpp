@@ -110,6 +110,14 @@ void Append(MeshData& whole, const MeshData& part) {
   whole.sections = {{0, 0, static_cast<std::uint32_t>(whole.indices.size())}};
 }
 
+FlatColoredMesh Flattened(const MeshData& mesh) {
+  FlatColoredMesh flat{mesh.vertices, mesh.indices, {}};
+  for (std::size_t corner = 0; corner < mesh.indices.size(); corner += 3) {
+    flat.colors.push_back(mesh.vertices[mesh.indices[corner]].color);
+  }
+  return flat;
+}
+
 MeshPtr StandInMesh(std::vector<Piece> pieces, int triangles) {
   using Key = std::vector<decltype(pieces.front().Key())>;
   static std::map<std::pair<Key, int>, std::weak_ptr<const Mesh>> made;
@@ -134,7 +142,10 @@ MeshPtr StandInMesh(std::vector<Piece> pieces, int triangles) {
       const auto share = static_cast<int>(static_cast<std::size_t>(triangles) * part.colors.size() / total);
       Append(whole, Simplify(part, share));
     }
-    return whole;
+    // Small closed pieces, such as buttons, cannot always be cut to their share: the whole takes up the rest.
+    return whole.indices.size() / 3 > static_cast<std::size_t>(triangles)
+               ? Simplify(Flattened(whole), triangles)
+               : whole;
   });
   entry = mesh;
   return mesh;
@@ -180,14 +191,17 @@ std::vector<SkinnedStandIn::Worn> SkinnedStandIn::Wearing() const {
 }
 
 void SkinnedStandIn::LateUpdate() {
-  if (!standIn) return;
+  if (standIns.empty()) return;
   std::vector<Worn> worn = Wearing();
   if (!_built || worn != _worn) {
-    std::vector<Piece> pieces;
-    for (const Worn& entry : worn) {
-      for (Piece& piece : PiecesOf(*entry.part, *standIn)) pieces.push_back(std::move(piece));
+    for (const Level& level : standIns) {
+      if (!level.renderer) continue;
+      std::vector<Piece> pieces;
+      for (const Worn& entry : worn) {
+        for (Piece& piece : PiecesOf(*entry.part, *level.renderer)) pieces.push_back(std::move(piece));
+      }
+      level.renderer->mesh = pieces.empty() ? nullptr : StandInMesh(std::move(pieces), level.triangles);
     }
-    standIn->mesh = pieces.empty() ? nullptr : StandInMesh(std::move(pieces), triangles);
     _worn = std::move(worn);
     _built = true;
   }
@@ -196,26 +210,34 @@ void SkinnedStandIn::LateUpdate() {
 
 void SkinnedStandIn::Arrange(LodGroup& group) const {
   const std::vector<LodGroup::Level>& levels = group.Levels();
-  if (levels.size() == 2 && !levels[1].renderers.empty() &&
-      levels[1].renderers.front().Get() == standIn.Get()) {
+  const auto isStandIn = [&](const Renderable* renderer) {
+    return std::ranges::any_of(standIns,
+                               [&](const Level& level) { return level.renderer.Get() == renderer; });
+  };
+  if (levels.size() == standIns.size() + 1 && !levels.back().renderers.empty() &&
+      levels.back().renderers.front().Get() == standIns.back().renderer.Get()) {
     return;
   }
   const float cull = levels.empty() ? 0 : levels.back().screenHeight;
-  // Whatever else the group held, such as something in a hand, is drawn at both distances.
+  // Whatever else the group held, such as something in a hand, is drawn at every distance.
   std::vector<Ref<Renderable>> others;
   for (const LodGroup::Level& level : levels) {
     for (const Ref<Renderable>& renderer : level.renderers) {
       const bool part =
           std::ranges::any_of(parts, [&](const auto& own) { return own.Get() == renderer.Get(); });
-      if (renderer && !part && renderer.Get() != standIn.Get()) others.push_back(renderer);
+      if (renderer && !part && !isStandIn(renderer.Get()) &&
+          std::ranges::find(others, renderer) == others.end()) {
+        others.push_back(renderer);
+      }
     }
   }
-  LodGroup::Level near{nearScreenHeight, {}};
-  for (const Ref<SkinnedMeshRenderer>& part : parts) near.renderers.emplace_back(part.Get());
-  LodGroup::Level far{cull, {standIn.Get()}};
-  near.renderers.insert(near.renderers.end(), others.begin(), others.end());
-  far.renderers.insert(far.renderers.end(), others.begin(), others.end());
-  group.SetLevels({std::move(near), std::move(far)});
+  std::vector<LodGroup::Level> arranged{{nearScreenHeight, {}}};
+  for (const Ref<SkinnedMeshRenderer>& part : parts) arranged.front().renderers.emplace_back(part.Get());
+  for (const Level& level : standIns) arranged.push_back({level.screenHeight, {level.renderer.Get()}});
+  arranged.back().screenHeight = cull;
+  for (LodGroup::Level& level : arranged)
+    level.renderers.insert(level.renderers.end(), others.begin(), others.end());
+  group.SetLevels(std::move(arranged));
 }
 
 }  // namespace engine

@@ -18,8 +18,6 @@
 namespace content {
 namespace {
 
-// The patch of shadow at her feet, which is drawn at any distance.
-constexpr int kContactShadowTriangles = 2;
 // Metres to the right of the line from the camera through the player.
 constexpr float kBesideHer = 1.2f;
 
@@ -42,72 +40,92 @@ class SchoolYard {
     _student->Owner().Get<NavAgent>()->SetEnabled(false);
   }
 
-  // Her pixels, as near and far figure, drawn from the same frame; nothing else moves between the pictures.
-  struct Looks {
-    int nearPixels = 0;
-    int farPixels = 0;
-    Color nearColor{0};
-    Color farColor{0};
+  // How many of her pixels differ from the picture without her, and their mean colour.
+  struct Look {
+    int pixels = 0;
+    Color color{0};
   };
-  Looks Compare() {
+  // Her look at each of two levels of her group, drawn from the same frame: nothing else moves between them.
+  std::pair<Look, Look> Compare(std::size_t finer, std::size_t coarser) {
     LodGroup& group = *_student->Get<LodGroup>();
     const std::vector<LodGroup::Level> levels = group.Levels();
-    const auto drawnAt = [&](float nearShare, float farShare) {
+    constexpr float kAlways = 0, kNever = 1000;
+    const auto drawnAs = [&](std::size_t shown) {
       std::vector<LodGroup::Level> forced = levels;
-      forced[0].screenHeight = nearShare;
-      forced[1].screenHeight = farShare;
+      for (std::size_t level = 0; level < forced.size(); ++level) {
+        forced[level].screenHeight = level == shown ? kAlways : kNever;
+      }
       group.SetLevels(forced);
       _driver.Loop().Draw();
       return _driver.GetEngine().Use<Renderer>().ReadScreen();
     };
-    constexpr float kAlways = 0, kNever = 1000;
-    const Pixels without = drawnAt(kNever, kNever);
-    const Pixels near = drawnAt(kAlways, kAlways);
-    const Pixels far = drawnAt(kNever, kAlways);
-    group.SetLevels(levels);
-
-    Looks looks;
-    for (int y = 0; y < near.height; ++y) {
-      for (int x = 0; x < near.width; ++x) {
-        const Color background = without.At(x, y);
-        if (near.At(x, y) != background) {
-          ++looks.nearPixels;
-          looks.nearColor += near.At(x, y);
-        }
-        if (far.At(x, y) != background) {
-          ++looks.farPixels;
-          looks.farColor += far.At(x, y);
+    const Pixels without = drawnAs(levels.size());
+    const auto lookOf = [&](const Pixels& with) {
+      Look look;
+      for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+          if (with.At(x, y) == without.At(x, y)) continue;
+          ++look.pixels;
+          look.color += with.At(x, y);
         }
       }
-    }
-    looks.nearColor /= static_cast<float>(std::max(1, looks.nearPixels));
-    looks.farColor /= static_cast<float>(std::max(1, looks.farPixels));
+      look.color /= static_cast<float>(std::max(1, look.pixels));
+      return look;
+    };
+    const std::pair looks{lookOf(drawnAs(finer)), lookOf(drawnAs(coarser))};
+    group.SetLevels(levels);
     return looks;
   }
 
-  // Metres from the camera at which she fills the share of the screen's height where she turns far.
-  float SwitchDistance() {
+  // Metres from the camera at which she fills that share of the screen's height.
+  float DistanceAt(float screenHeight) {
     const Camera& camera = *Camera::Main(_driver.GetScene());
     const float unitHeight =
         Quality::kLevels[0].detail / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
-    return _student->Get<LodGroup>()->Size() * unitHeight / kFarFigureScreenHeight;
+    return _student->Get<LodGroup>()->Size() * unitHeight / screenHeight;
   }
 
-  // What the frame costs with her hips that far ahead of the camera, or behind it for a negative distance.
-  DrawStats DrawnWithHerAt(float metres) {
+  // What she adds to the frame with her hips that far ahead of the camera: the same frame is drawn with her
+  // and without her, so that nothing else can change between them.
+  DrawStats CostAt(float metres) {
+    Place(metres);
+    const DrawStats with = Drawn();
+    LodGroup& group = *_student->Get<LodGroup>();
+    group.SetEnabled(false);
+    for (const SkinnedStandIn::Level& level : _student->standIns) level.renderer->SetEnabled(false);
+    for (const Ref<SkinnedMeshRenderer>& part : _student->parts) {
+      if (part) part->SetEnabled(false);
+    }
+    const DrawStats without = Drawn();
+    group.SetEnabled(true);
+    for (const SkinnedStandIn::Level& level : _student->standIns) level.renderer->SetEnabled(true);
+    for (const Ref<SkinnedMeshRenderer>& part : _student->parts) {
+      if (part) part->SetEnabled(true);
+    }
+    return {with.triangles - without.triangles, with.batches - without.batches};
+  }
+
+  DrawStats Drawn() {
+    _driver.Loop().Draw();
+    return _driver.GetEngine().Use<Renderer>().Stats();
+  }
+
+  // Puts her hips that far ahead of the camera, or behind it for a negative distance, and runs a frame.
+  void Place(float metres) {
     const Object& camera = Camera::Main(_driver.GetScene())->Owner();
-    const Vec3 ahead = Normalized(Flat(camera.Forward()));
     Object& hips = *_student->Get<LodGroup>()->anchor;
     const Vec3 hipsOverFeet = hips.Position() - _student->Owner().Position();
-    const Vec3 eyeLevel{camera.Position().x, 0, camera.Position().z};
-    // Beside the player, who stands in the middle of the picture.
-    const Vec3 aside = glm::cross(kUp, ahead) * kBesideHer;
-    _student->Owner().SetPosition(eyeLevel + ahead * metres + aside - Flat(hipsOverFeet));
+    // Beside the player, who stands in the middle of the picture, with her hips that far from the eye.
+    const Vec3 ahead = Normalized(Flat(camera.Forward()));
+    const Vec3 aside = Normalized(glm::cross(kUp, ahead)) * kBesideHer;
+    const float below = camera.Position().y - hips.Position().y;
+    const float along = std::sqrt(std::max(0.f, metres * metres - below * below - kBesideHer * kBesideHer));
+    const Vec3 feet =
+        Flat(camera.Position()) + ahead * std::copysign(along, metres) + aside - Flat(hipsOverFeet);
+    _student->Owner().SetPosition(feet + Vec3{0, _student->Owner().Position().y, 0});
     // Facing the camera.
     _student->Owner().SetRotation(Euler(0, camera.Yaw() + 180, 0));
     _driver.Frame();
-    _driver.Loop().Draw();
-    return _driver.GetEngine().Use<Renderer>().Stats();
   }
 
  private:
@@ -115,49 +133,61 @@ class SchoolYard {
   SkinnedStandIn* _student = nullptr;
 };
 
-TEST(FarFigure, AStudentBeyondTheSwitchIsOneBatchOfAFewHundredTriangles) {
-  SchoolYard yard;
-  const float switchAt = yard.SwitchDistance();
-  const DrawStats gone = yard.DrawnWithHerAt(-switchAt);
-  const DrawStats near = yard.DrawnWithHerAt(switchAt * 0.95f);
-  const DrawStats far = yard.DrawnWithHerAt(switchAt * 1.05f);
+// Each switch between her levels, as the player's camera sees her at low quality.
+struct Switch {
+  float screenHeight;
+  std::size_t finer;
+  // What she costs just beyond it, at most: the coarser figure keeps its outline, a second batch of as many
+  // triangles; the far one has none.
+  int batches;
+  int triangles;
+  // What she costs just within it, at least: a batch for each part, and how many times the triangles.
+  int batchesWithin;
+  float dearer;
+};
+constexpr Switch kSwitches[] = {
+    {kCoarseFigureScreenHeight, 0, 2, 2 * kCoarseFigureTriangles, 3, 1.5f},
+    {kFarFigureScreenHeight, 1, 1, kFarFigureTriangles, 1, 2.5f},
+};
 
-  const int nearTriangles = near.triangles - gone.triangles;
-  const int farTriangles = far.triangles - gone.triangles;
-  EXPECT_EQ(far.batches - gone.batches, 1);
-  EXPECT_GT(near.batches - gone.batches, 2);
-  EXPECT_LE(farTriangles, SkinnedStandIn::kTriangles + kContactShadowTriangles);
-  EXPECT_GT(farTriangles, SkinnedStandIn::kTriangles / 2);
-  EXPECT_GT(nearTriangles, 4 * farTriangles) << nearTriangles << " near, " << farTriangles << " far";
+TEST(FarFigure, TurnsCoarserAtEachSwitchDistance) {
+  SchoolYard yard;
+  for (const Switch& at : kSwitches) {
+    SCOPED_TRACE(at.screenHeight);
+    const float metres = yard.DistanceAt(at.screenHeight);
+    const DrawStats within = yard.CostAt(metres * 0.95f);
+    const DrawStats beyond = yard.CostAt(metres * 1.05f);
+    EXPECT_EQ(beyond.batches, at.batches);
+    EXPECT_LE(beyond.triangles, at.triangles);
+    EXPECT_GT(beyond.triangles, at.triangles / 2);
+    EXPECT_GE(within.batches, at.batchesWithin);
+    EXPECT_GT(static_cast<float>(within.triangles), at.dearer * static_cast<float>(beyond.triangles))
+        << within.triangles << " within, " << beyond.triangles << " beyond";
+  }
 }
 
-}  // namespace
-}  // namespace content
-
-namespace content {
-namespace {
-
-// Seen at the switch, the far figure covers what the near one does, in the same colours: her hair, her face
-// and her uniform, with nothing that she does not wear.
-TEST(FarFigure, LooksAsTheNearFigureDoes) {
+// Seen at each switch, the coarser figure covers what the finer one does, in the same colours: her hair, her
+// face and her uniform, with nothing that she does not wear.
+TEST(FarFigure, LooksTheSameAcrossEachSwitch) {
   // Long and short hair, a boy and girls, light and dark uniforms.
   constexpr const char* kClassmates[] = {"Rina", "Kenta", "Mio", "Yuna", "Riku"};
   constexpr float kMostColorGap = 0.05f;
   constexpr float kMostAreaChange = 0.15f;
   SchoolYard yard;
   for (const char* name : kClassmates) {
-    SCOPED_TRACE(name);
     yard.Choose(name);
-    yard.DrawnWithHerAt(yard.SwitchDistance() * 0.5f);
-    const SchoolYard::Looks looks = yard.Compare();
-    ASSERT_GT(looks.nearPixels, 1000);
-    EXPECT_NEAR(static_cast<float>(looks.farPixels) / static_cast<float>(looks.nearPixels), 1,
-                kMostAreaChange);
-    for (int channel = 0; channel < 3; ++channel) {
-      EXPECT_NEAR(looks.farColor[channel], looks.nearColor[channel], kMostColorGap) << "channel " << channel;
+    for (const Switch& at : kSwitches) {
+      SCOPED_TRACE(testing::Message() << name << " at " << at.screenHeight);
+      yard.Place(yard.DistanceAt(at.screenHeight));
+      const auto [finer, coarser] = yard.Compare(at.finer, at.finer + 1);
+      ASSERT_GT(finer.pixels, 1000);
+      EXPECT_NEAR(static_cast<float>(coarser.pixels) / static_cast<float>(finer.pixels), 1, kMostAreaChange);
+      for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(coarser.color[channel], finer.color[channel], kMostColorGap) << "channel " << channel;
+      }
     }
     // Out of the way of the next.
-    yard.DrawnWithHerAt(-yard.SwitchDistance());
+    yard.Place(-yard.DistanceAt(kFarFigureScreenHeight));
   }
 }
 
