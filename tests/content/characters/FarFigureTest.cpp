@@ -147,7 +147,8 @@ struct Switch {
 };
 constexpr Switch kSwitches[] = {
     {kCoarseFigureScreenHeight, 0, 2, 2 * kCoarseFigureTriangles, 3, 1.5f},
-    {kFarFigureScreenHeight, 1, 1, kFarFigureTriangles, 1, 2.5f},
+    {kFarFigureScreenHeight, 1, 1, kFarFigureTriangles, 1,
+     0.8f * kCoarseFigureTriangles / kFarFigureTriangles},
 };
 
 TEST(FarFigure, TurnsCoarserAtEachSwitchDistance) {
