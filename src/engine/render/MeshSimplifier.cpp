@@ -13,8 +13,11 @@ namespace {
 
 // Metres within which corners are taken to be the same point.
 constexpr float kWeldMetres = 0.0005f;
-// How strongly an open edge, or one where two colours meet, holds its place against a plane of the surface.
+// How strongly an open edge, or one where two colours meet, holds its place against a plane of the surface;
+// and how much more by the square of the contrast across it, so that a ribbon or a hair band on a plain
+// ground keeps its edge longer than a shade of cloth does. An open edge counts as full contrast.
 constexpr double kSeamWeight = 4;
+constexpr double kContrastWeight = 30;
 // Squared metres that moving a point onto one that follows wholly other bones costs, as if it left the
 // surface by two centimetres: points of an arm and of the hip beside it stay apart, so both move as they did.
 constexpr double kSkinCost = 0.02 * 0.02;
@@ -199,9 +202,15 @@ class Simplifier {
       if (!seam) continue;
       const Vec3& a = _points[edge.first].vertex.position;
       const Vec3 along = _points[edge.second].vertex.position - a;
+      float contrast = triangles.size() == 1 ? 1.f : 0.f;
+      for (const std::uint32_t side : triangles) {
+        const Vec4 gap = glm::abs(_triangles[side].color - _triangles[triangles.front()].color);
+        contrast = std::max({contrast, gap.r, gap.g, gap.b});
+      }
+      const double weight = kSeamWeight * (1 + kContrastWeight * contrast * contrast);
       for (const std::uint32_t side : triangles) {
         const Vec3 across = Normalized(glm::cross(along, Normalized(FaceNormal(_triangles[side].corners))));
-        const Quadric plane = Quadric::OfPlane(across, -glm::dot(across, a), kSeamWeight);
+        const Quadric plane = Quadric::OfPlane(across, -glm::dot(across, a), weight);
         _points[edge.first].quadric += plane;
         _points[edge.second].quadric += plane;
       }
