@@ -34,6 +34,8 @@ class SchoolYard {
     if (_student) _student->Owner().Get<NavAgent>()->SetEnabled(false);
   }
 
+  SkinnedStandIn& Student() { return *_student; }
+
   // Another classmate, by name, in place of the one found first.
   void Choose(const std::string& name) {
     _student = _driver.Find(name).Get<SkinnedStandIn>();
@@ -189,6 +191,48 @@ TEST(FarFigure, LooksTheSameAcrossEachSwitch) {
     }
     // Out of the way of the next.
     yard.Place(-yard.DistanceAt(kFarFigureScreenHeight));
+  }
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// Where a figure's vertices stand now.
+Box3 PosedBounds(const SkinnedMeshRenderer& renderer) {
+  std::vector<Vec3> positions, normals;
+  renderer.Pose(positions, normals);
+  Box3 bounds;
+  for (const Vec3& position : positions) bounds.Include(position);
+  return bounds;
+}
+
+// A body that has fallen, as a ragdoll leaves it, is drawn lying where it lies at every distance: the far
+// figures move with the same bones as her parts.
+TEST(FarFigure, LiesWhereHerBonesLie) {
+  constexpr float kMostGap = 0.05f;
+  SchoolYard yard;
+  SkinnedStandIn& student = yard.Student();
+  Object& hips = *student.Get<LodGroup>()->anchor;
+  // Tipped over onto her back and a metre aside, as a fall would leave her.
+  hips.SetRotation(hips.Rotation() * Euler(-90, 0, 0));
+  hips.SetPosition(hips.Position() + Vec3{1, -0.6f, 0});
+
+  Box3 parts;
+  for (const Ref<SkinnedMeshRenderer>& part : student.parts) {
+    if (part && part->IsLive()) parts.Include(PosedBounds(*part));
+  }
+  ASSERT_LT(parts.Size().y, 1) << "she lies down";
+  for (const SkinnedStandIn::Level& level : student.standIns) {
+    const Box3 figure = PosedBounds(*level.renderer);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(figure.min[axis], parts.min[axis], kMostGap)
+          << level.triangles << " triangles, axis " << axis;
+      EXPECT_NEAR(figure.max[axis], parts.max[axis], kMostGap)
+          << level.triangles << " triangles, axis " << axis;
+    }
   }
 }
 
