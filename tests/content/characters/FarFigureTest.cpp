@@ -172,8 +172,9 @@ TEST(FarFigure, TurnsCoarserAtEachSwitchDistance) {
 // Seen at each switch, the coarser figure covers what the finer one does, in the same colours: her hair, her
 // face and her uniform, with nothing that she does not wear.
 TEST(FarFigure, LooksTheSameAcrossEachSwitch) {
-  // Long and short hair, a boy and girls, light and dark uniforms.
-  constexpr const char* kClassmates[] = {"Rina", "Kenta", "Mio", "Yuna", "Riku"};
+  // Long and short hair, boys and girls, light and dark uniforms; and the senpai, who has every hair of the
+  // custom mode with him, all hidden but one.
+  constexpr const char* kClassmates[] = {"Rina", "Kenta", "Mio", "Yuna", "Riku", "Haruto"};
   constexpr float kMostColorGap = 0.05f;
   constexpr float kMostAreaChange = 0.15f;
   SchoolYard yard;
@@ -234,6 +235,32 @@ TEST(FarFigure, LiesWhereHerBonesLie) {
           << level.triangles << " triangles, axis " << axis;
     }
   }
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// A change of hair in play shows on the far figures from the next frame.
+TEST(FarFigure, ChangesHairWithHer) {
+  SchoolYard yard;
+  yard.Choose("Haruto");
+  yard.Place(yard.DistanceAt(kFarFigureScreenHeight) * 1.05f);
+  SkinnedStandIn& senpai = yard.Student();
+  Object& hairs = senpai.Owner().Child(3);
+  ASSERT_GT(hairs.Children().size(), 1);
+  const MeshPtr before = senpai.standIns.back().renderer->mesh;
+  const DrawStats cost = yard.CostAt(yard.DistanceAt(kFarFigureScreenHeight) * 1.05f);
+
+  hairs.Child(0).SetActive(false);
+  hairs.Child(1).SetActive(true);
+  yard.Place(yard.DistanceAt(kFarFigureScreenHeight) * 1.05f);
+  EXPECT_NE(senpai.standIns.back().renderer->mesh, before);
+  EXPECT_EQ(yard.CostAt(yard.DistanceAt(kFarFigureScreenHeight) * 1.05f).batches, cost.batches);
+  const auto [near, far] = yard.Compare(0, 2);
+  for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(far.color[channel], near.color[channel], 0.05f);
 }
 
 }  // namespace
