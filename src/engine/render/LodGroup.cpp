@@ -35,12 +35,17 @@ float LodGroup::Size() const {
   return _size = std::max({size.x, size.y, size.z});
 }
 
-bool LodGroup::Shows(const Renderable& renderer, const Vec3& eye, float unitHeight) const {
+const LodGroup::Level* LodGroup::ShownLevel(const Vec3& eye, float unitHeight) const {
   const float distance = Distance(eye, anchor ? anchor->Position() : Owner().Position());
   const auto level = std::ranges::find_if(_levels, [&](const Level& candidate) {
     return Size() * unitHeight >= candidate.screenHeight * distance;
   });
-  return level != _levels.end() && std::ranges::any_of(level->renderers, [&](const Ref<Renderable>& member) {
+  return level == _levels.end() ? nullptr : &*level;
+}
+
+bool LodGroup::Shows(const Renderable& renderer, const Vec3& eye, float unitHeight) const {
+  const Level* level = ShownLevel(eye, unitHeight);
+  return level && std::ranges::any_of(level->renderers, [&](const Ref<Renderable>& member) {
            return member.Get() == &renderer;
          });
 }

@@ -29,11 +29,18 @@ class LodGroup final : public Component {
 
   // `unitHeight` is the share of the screen's height that one metre fills at one metre's distance.
   bool Shows(const Renderable& renderer, const Vec3& eye, float unitHeight) const;
+  // Whether it is near enough for any level to be drawn.
+  bool ShowsSomeLevel(const Vec3& eye, float unitHeight) const {
+    return ShownLevel(eye, unitHeight) != nullptr;
+  }
 
   // Where distance is measured to, if not to this object: the hips of a body that leaves its root behind.
   Ref<Object> anchor;
 
  private:
+  // The level drawn from there, or null.
+  const Level* ShownLevel(const Vec3& eye, float unitHeight) const;
+
   std::vector<Level> _levels;
   mutable float _size = 0;
 };

@@ -30,6 +30,10 @@ bool Viewpoint::Shows(const Renderable& renderer) const {
   return !group || !group->IsEnabled() || group->Shows(renderer, _eye, _unitHeight);
 }
 
+bool Viewpoint::ShowsSomeLevel(const LodGroup& group) const {
+  return !group.IsEnabled() || group.ShowsSomeLevel(_eye, _unitHeight);
+}
+
 bool Viewpoint::InRange(float distance, float standInDistance, float drawDistance) const {
   return distance >= standInDistance * _detail && (drawDistance == 0 || distance < drawDistance * _detail);
 }

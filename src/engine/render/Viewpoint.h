@@ -11,6 +11,7 @@ namespace engine {
 
 struct GroundShade;
 class Camera;
+class LodGroup;
 class Object;
 class Renderable;
 class Scene;
@@ -40,6 +41,8 @@ class Viewpoint {
   // Leaving the edges of the screen aside: is it on a shown layer, in a zone that is seen, and near enough?
   bool Shows(const Object& object) const;
   bool Shows(const Renderable& renderer) const;
+  // Is the group near enough for any of its levels to be drawn?
+  bool ShowsSomeLevel(const LodGroup& group) const;
 
   enum class Purpose { kPicture, kShadows };
   // What shows within a frustum, nearest first.

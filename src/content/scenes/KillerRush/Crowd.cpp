@@ -1,6 +1,7 @@
 #include "content/scenes/KillerRush/Crowd.h"
 
 #include "content/characters/Character.h"
+#include "content/characters/FarFigure.h"
 #include "content/characters/Ragdoll.h"
 #include "content/characters/Roster.h"
 #include "content/clips/Controllers.h"
@@ -47,6 +48,7 @@ Object& MakeStudent(Scene& scene, std::size_t number, const Ref<Object>& centre)
 
   const Character body = BuildCharacter(root, person.look, Wardrobe::kEditable);
   body.animator->SetController(StudentController(person.IsBoy()));
+  AddFarFigure(body);
   // Their steps keep to the match's clock, which stands still while the match is paused.
   body.animator->realTime = true;
   root.Add<game::AnimatorTimeScaleSpeed>();

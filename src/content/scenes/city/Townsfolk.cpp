@@ -1,5 +1,6 @@
 // The people of the town: the shopkeeper behind her counter, a few others going about their morning or their
 // evening, and two who stroll about the seafront. None of them is a student.
+#include "content/characters/FarFigure.h"
 #include "content/characters/Roster.h"
 #include "content/city/Spots.h"
 #include "content/clips/Controllers.h"
@@ -68,6 +69,7 @@ constexpr float kPersonDistance = 75;
 // walked round.
 void DressPerson(Object& root, const Person& person, ControllerPtr controller, FaceShape face) {
   const Character body = BuildCharacter(root, person.look);
+  AddFarFigure(body);
   for (SkinnedMeshRenderer* part : root.GetAllInChildren<SkinnedMeshRenderer>())
     part->drawDistance = kPersonDistance;
   body.animator->SetController(std::move(controller));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/characters/Character.h"
+#include "content/characters/FarFigure.h"
 #include "content/characters/PlayerLook.h"
 #include "content/characters/Ragdoll.h"
 #include "content/clips/Controllers.h"
@@ -164,6 +165,7 @@ Student AddStudent(Scene& scene, const Person& person, const spots::StudentDay& 
   // Only she can be behind a classmate for a kill; the crowd around need not be watched for it.
   rear.visitorLayers = MaskOf(game::layer::kPlayer);
   root.Add<LodGroup>().anchor = body.hips;
+  AddFarFigure(body);
 
   auto& agent = root.Add<NavAgent>();
   agent.speed = kFirstPace;

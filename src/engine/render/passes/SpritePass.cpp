@@ -8,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ContactShadow.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/passes/GpuStore.h"
@@ -44,7 +45,8 @@ TexturePtr Spot(float solidShare) {
 // Someone too far off to be drawn leaves no shadow walking about alone.
 bool CasterShows(const Viewpoint& viewpoint, const Object& caster) {
   const auto* body = caster.GetInChildren<Renderable>();
-  return body && body->GetLodGroup() && body->IsLive() ? viewpoint.Shows(*body) : viewpoint.Shows(caster);
+  const LodGroup* group = body ? body->GetLodGroup() : nullptr;
+  return viewpoint.Shows(caster) && (!group || viewpoint.ShowsSomeLevel(*group));
 }
 
 }  // namespace

@@ -152,9 +152,7 @@ TEST(Students, NoOneSeesFartherThanTheyAreDrawn) {
     const auto& eyes = student->root->Require<game::NpcFov>();
     const auto& lod = student->root->Require<LodGroup>();
     const Vec3 seer = student->root->Position() + Vec3{0, 1.5f, eyes.radius + 0.3f};
-    const auto* body = student->root->GetInChildren<Renderable>();
-    ASSERT_TRUE(body);
-    EXPECT_TRUE(lod.Shows(*body, seer, unitHeight)) << student->root->Name();
+    EXPECT_TRUE(lod.ShowsSomeLevel(seer, unitHeight)) << student->root->Name();
   }
 }
 
