@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include "Orchestra.h"
 
@@ -47,11 +48,16 @@ int main(int argc, char** argv) {
   try {
     baker::Orchestra orchestra{input};
     std::filesystem::create_directories(folder);
+    std::set<std::filesystem::path> baked;
     for (int i = 3; i < argc; ++i) {
       input = argv[i];
       std::ifstream text{input};
-      WriteOgg(folder / input.filename().replace_extension(".ogg"),
-               orchestra.Perform(baker::ReadScore(text)));
+      baked.insert(folder / input.filename().replace_extension(".ogg"));
+      WriteOgg(*baked.rbegin(), orchestra.Perform(baker::ReadScore(text)));
+    }
+    // What an earlier bake left (a score since removed, or the plain samples of before) is never read.
+    for (const auto& entry : std::filesystem::directory_iterator{folder}) {
+      if (!baked.contains(entry.path())) std::filesystem::remove(entry.path());
     }
   } catch (const std::exception& error) {
     std::cerr << input.string() << ": " << error.what() << '\n';
