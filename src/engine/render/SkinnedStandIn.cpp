@@ -190,10 +190,27 @@ std::vector<SkinnedStandIn::Worn> SkinnedStandIn::Wearing() const {
   return worn;
 }
 
+bool SkinnedStandIn::WearsAsBefore() const {
+  std::size_t at = 0;
+  for (const Ref<SkinnedMeshRenderer>& part : parts) {
+    if (!part || !part->IsLive() || !part->mesh) continue;
+    if (at == _worn.size() || _worn[at].part != part.Get() || _worn[at].mesh != part->mesh.get())
+      return false;
+    const std::vector<MeshData::Section>& sections = part->mesh->Data().sections;
+    const std::vector<const Texture*>& pictures = _worn[at].pictures;
+    if (pictures.size() != sections.size()) return false;
+    for (std::size_t section = 0; section < sections.size(); ++section) {
+      if (part->MaterialAt(sections[section].material)->mainTexture.get() != pictures[section]) return false;
+    }
+    ++at;
+  }
+  return at == _worn.size();
+}
+
 void SkinnedStandIn::LateUpdate() {
   if (standIns.empty()) return;
-  std::vector<Worn> worn = Wearing();
-  if (!_built || worn != _worn) {
+  if (!_built || !WearsAsBefore()) {
+    std::vector<Worn> worn = Wearing();
     for (const Level& level : standIns) {
       if (!level.renderer) continue;
       std::vector<Piece> pieces;

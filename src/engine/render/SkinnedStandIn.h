@@ -43,6 +43,9 @@ class SkinnedStandIn final : public Component {
   };
 
   std::vector<Worn> Wearing() const;
+  // Whether the figure shows just what it showed when its stand-ins were last merged. Asked every frame of
+  // every figure, so it builds nothing.
+  bool WearsAsBefore() const;
   // Gives the group its levels, parts and stand-ins, if someone else has set it since.
   void Arrange(LodGroup& group) const;
 
