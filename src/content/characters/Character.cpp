@@ -1,6 +1,7 @@
 #include "content/characters/Character.h"
 
 #include "content/characters/Choices.h"
+#include "content/characters/Drape.h"
 #include "content/characters/Skeleton.h"
 #include "content/characters/model/Catalogue.h"
 #include "content/characters/model/Hair.h"
@@ -47,6 +48,7 @@ class Dresser {
     _character.animator = &root.Add<Animator>();
     AddSway(root, _character.bones);
     if (_satchel) AddSatchelToSway(root, _character.bones, *_satchel);
+    Drape({&clothes, &spare});
     _character.skirt = root.Get<SkirtCloth>();
     return _character;
   }
@@ -63,6 +65,19 @@ class Dresser {
     _character.rightHand = BoneObject(Bone::kRightHand);
     _character.leftFoot = BoneObject(Bone::kLeftFoot);
     _character.rightFoot = BoneObject(Bone::kRightFoot);
+  }
+
+  // Her hair and skirts go round her limbs, and her hair round her satchel.
+  void Drape(std::initializer_list<Object*> holders) {
+    const SkinnedMeshRenderer* satchel = _satchel ? _satchel->Get<SkinnedMeshRenderer>() : nullptr;
+    for (const Ref<Object>& hair : _character.hairs) {
+      KeepHairOut(*hair->Get<SkinnedMeshRenderer>(), _character.bones, satchel);
+    }
+    for (const Object* holder : holders) {
+      for (SkinnedMeshRenderer* outfit : holder->GetAllInChildren<SkinnedMeshRenderer>()) {
+        KeepSkirtOut(*outfit, _character.bones);
+      }
+    }
   }
 
   static Object& AddPart(Object& part, MeshPtr mesh, MaterialPtr material, const std::vector<Object*>& bones,

@@ -88,6 +88,20 @@ void SkinnedMeshRenderer::Pose(std::vector<Vec3>& positions, std::vector<Vec3>& 
     positions[at] = blend * Vec4{positions[at], 1};
     normals[at] = blend * Vec4{data.vertices[at].normal, 0};
   }
+  KeepLooseOut(positions);
+}
+
+void SkinnedMeshRenderer::KeepLooseOut(std::vector<Vec3>& positions) const {
+  if (keepOutOf.empty() || !isLoose || !mesh) return;
+  if (_looseMesh != mesh) {
+    _looseMesh = mesh;
+    _loose.clear();
+    const auto& vertices = mesh->Data().vertices;
+    for (std::size_t at = 0; at < vertices.size(); ++at) {
+      if (isLoose(vertices[at])) _loose.push_back(static_cast<std::uint32_t>(at));
+    }
+  }
+  if (!_loose.empty()) KeepOutOf(keepOutOf, _loose, positions);
 }
 
 }  // namespace engine

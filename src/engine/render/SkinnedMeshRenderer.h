@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "engine/render/KeepOut.h"
 #include "engine/render/Renderable.h"
 
 namespace engine {
@@ -27,6 +29,12 @@ class SkinnedMeshRenderer final : public Renderable {
   std::vector<Ref<Object>> bones;
   // For each bone, from the mesh's space to the bone's.
   std::vector<Mat4> inverseBindPoses;
+  // What the loose vertices, those that hang free, are pushed out of once posed: the body's limbs and what
+  // else she wears. Which vertices are loose is asked of each once, when the mesh is first posed.
+  std::vector<KeepOut> keepOutOf;
+  std::function<bool(const Vertex&)> isLoose;
+  // Pushes the loose vertices among `positions`, posed in the world, out of what they keep out of.
+  void KeepLooseOut(std::vector<Vec3>& positions) const;
 
  private:
   // For each bone, the part of the resting mesh that it moves.
@@ -35,6 +43,8 @@ class SkinnedMeshRenderer final : public Renderable {
   std::vector<float> _shapeWeights;
   mutable std::vector<Box3> _boneBounds;
   mutable MeshPtr _measuredMesh;
+  mutable std::vector<std::uint32_t> _loose;
+  mutable MeshPtr _looseMesh;
 };
 
 }  // namespace engine

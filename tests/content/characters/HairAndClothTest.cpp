@@ -11,6 +11,7 @@
 
 #include "content/characters/Character.h"
 #include "content/characters/Choices.h"
+#include "content/characters/Drape.h"
 #include "content/characters/Roster.h"
 #include "content/characters/Skeleton.h"
 #include "content/characters/model/Catalogue.h"
@@ -281,6 +282,8 @@ void PoseLooked(const Worn& worn, std::vector<Vec3>& positions) {
     }
     positions[at] = {x, y, z};
   }
+  // And as the game draws them, laid over the limbs that they meet.
+  renderer.KeepLooseOut(positions);
 }
 
 // Copies of a vertex for another colour move as it does, and are left out.
@@ -335,6 +338,7 @@ Figure Dress(Scene& scene, const content::CharacterLook& look, const Vec3& at, c
     holder.SetActive(false);
     auto& renderer = holder.Add<SkinnedMeshRenderer>(content::catalogue::OutfitMesh(outfit, dressed));
     renderer.Bind(figure.character.bones);
+    content::KeepSkirtOut(renderer, figure.character.bones);
     Worn worn{"skirt", "the skirt of outfit " + std::to_string(index), &renderer, {}, {}};
     const auto& vertices = renderer.mesh->Data().vertices;
     // The skirt's outer cloth, which is outlined: its lining closes it from below and meets the legs.
@@ -460,20 +464,6 @@ Faults Watched(bool boy, bool satchel, bool sways) {
   return watch.Worst();
 }
 
-// What still sinks in, by what and into what, to be mended: long hair where an arm is raised to the shoulder,
-// drawn back into it or bent over under the satchel; the skirt halfway between two of its panels, where a
-// knee or a shin comes through in a stride or a struggle. Anything else that sinks in fails, and so does an
-// entry here that no longer happens, so the list can only get shorter.
-const std::set<std::pair<std::string, std::string>> kStillToMend{
-    {"twin tails", "right forearm"}, {"long hair", "left forearm"},
-    {"long hair", "right forearm"},  {"long hair", "left arm"},
-    {"long hair", "right arm"},      {"long hair", "satchel"},
-    {"braids", "satchel"},           {"waves", "left arm"},
-    {"waves", "right arm"},          {"waves", "satchel"},
-    {"skirt", "left thigh"},         {"skirt", "right thigh"},
-    {"skirt", "left shin"},          {"skirt", "right shin"},
-    {"skirt", "right forearm"}};
-
 // No lock of hair and no skirt sinks into the body or into the satchel, in any frame of any clip, on her with
 // her satchel and without it, with the skirt's sway on and off, and on him.
 TEST(HairAndCloth, StayOutOfTheBodyAndTheSatchelInEveryClip) {
@@ -494,15 +484,7 @@ TEST(HairAndCloth, StayOutOfTheBodyAndTheSatchelInEveryClip) {
     told << worst.what << " sinks " << worst.depth * 100 << " cm into the " << key.second << " in "
          << worst.clip << " at " << worst.at << " s, where it was modelled at " << worst.modelled.x << ", "
          << worst.modelled.y << ", " << worst.modelled.z;
-    if (kStillToMend.contains(key)) {
-      std::cerr << "still to mend: " << told.str() << '\n';
-    } else {
-      ADD_FAILURE() << told.str();
-    }
-  }
-  for (const auto& known : kStillToMend) {
-    EXPECT_TRUE(seen.contains(known))
-        << known.first << " no longer sinks into the " << known.second << ": take it off the list";
+    ADD_FAILURE() << told.str();
   }
 }
 
