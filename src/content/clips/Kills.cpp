@@ -334,7 +334,8 @@ PairedClips Heave() {
                              .Head({28, 0, 0})
                              .Arms(kFlung.At({0.34f, 0.86f, 0.1f}))
                              .Legs({{0.06f, 0, 0.78f}, -45, 0});
-  const Stance hoisted = slumped.Hips({0.48f, -0.14f, -0.28f}, {-30, 60, 0})
+  // Hoisted out to her side, where it swings up past her arms and over the rail, not through them.
+  const Stance hoisted = slumped.Hips({0.72f, -0.14f, -0.28f}, {-30, 60, 0})
                              .Legs({{-0.88f, 0.16f, 0.05f}, 10, -60}, {{0.95f, 0.16f, -0.06f}, 10, 60});
   const Stance flying = slumped.Hips({0.3f, 0.4f, -1.7f}, {-55, 150, 0})
                             .Arms(kFlung)

@@ -17,6 +17,9 @@ class Animator final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Switched back on, it takes up its states at once instead of easing out of the pose that it finds there:
+  // for a cut, where the figure has been moved anyway.
+  void SkipTheEase() { _resuming = false; }
 
   const ControllerPtr& Controller() const { return _controller; }
   // Parameters keep their values across the change.

@@ -124,6 +124,8 @@ void WaterDiscardBody::Update() {
 // She lets go of the body as the throw begins; from now on it belongs to the sea.
 void WaterDiscardBody::BeginThrow(Object& body) {
   HoldLimbs(body);
+  // The button over her head has been pressed: it goes until she has another body by the water.
+  onTrigger = false;
   auto* carry = body.Get<Carry>();
   auto* drag = body.Get<PullRagdoll>();
   isDrag = drag && drag->isDrag;
@@ -176,6 +178,9 @@ void WaterDiscardBody::StageDraggedThrow(Object& body) {
   SetFlag(_player.Get(), "Throwing", true);
   if (auto* animator = body.Get<Animator>()) {
     animator->SetEnabled(true);
+    // Taken up in front of her as the heave begins, it is seized sitting up, not seen to rise through her
+    // arms.
+    animator->SkipTheEase();
     animator->SetBool("Throwing", true);
   }
   BringSkeleton(body);

@@ -1,7 +1,8 @@
 // Two bodies that move together meet only where they should. In a kill: her hands, which hold the weapon
 // and take hold of the victim, and the victim's hands, which clutch at hers, in any frame of any struggle,
-// as played in the yard. With a body in her arms, or heaved over her head into the sea: her hands and
-// forearms, which bear it. Nowhere else does a limb of one sink into the other's by more than a centimetre.
+// as played in the yard. With a body in her arms: her hands and forearms, which bear it; heaved into the
+// sea, her hands, which hold it. Nowhere else does a limb of one sink into the other's by more than a
+// centimetre.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,8 +50,9 @@ bool IsForeArm(Bone bone) { return bone == Bone::kLeftForeArm || bone == Bone::k
 
 // In a kill her hands may touch the victim anywhere; the victim's hands may take hold of her arms.
 bool MayMeetInAKill(Bone hers, Bone theirs) { return IsHand(hers) || (IsHand(theirs) && IsForeArm(hers)); }
-// A body that she bears lies on her hands and forearms.
+// A body that she bears lies on her hands and forearms; one that she heaves, she holds by her hands alone.
 bool MayMeetABodyBorne(Bone hers, Bone) { return IsHand(hers) || IsForeArm(hers); }
+bool MayMeetABodyHeaved(Bone hers, Bone) { return IsHand(hers); }
 
 // The deepest that each limb of hers went into each of the other body's, over the frames that were seen.
 using Deepest = std::map<std::pair<Bone, Bone>, float>;
@@ -101,17 +103,17 @@ constexpr double kCarrying = 2;
 constexpr double kHeave = 0.9;
 
 // Watches the two bodies for that long.
-Deepest Watch(playtest::Driver& driver, const Object& body, double seconds) {
+Deepest Watch(playtest::Driver& driver, const Object& body, double seconds, bool (*mayMeet)(Bone, Bone)) {
   Deepest deepest;
   const double until = driver.Now() + seconds;
   while (driver.Now() < until) {
-    Look(deepest, driver.Player(), body, MayMeetABodyBorne);
+    Look(deepest, driver.Player(), body, mayMeet);
     driver.Frame();
   }
   return deepest;
 }
 
-TEST(PairContact, ABodyInHerArmsOrHeavedIntoTheSeaLiesOnlyOnHerHandsAndForearms) {
+TEST(PairContact, ABodyInHerArmsLiesOnHerHandsAndForearmsAndOneHeavedIntoTheSeaOnHerHands) {
   support::ClearsTheNotice clears;
   {
     playtest::Driver driver({.scene = "School"});
@@ -120,7 +122,7 @@ TEST(PairContact, ABodyInHerArmsOrHeavedIntoTheSeaLiesOnlyOnHerHandsAndForearms)
     support::Lift(driver);
     driver.Key("W", true);
     driver.Wait(kSettling);
-    ExpectApart("carried", Watch(driver, *body, kCarrying));
+    ExpectApart("carried", Watch(driver, *body, kCarrying, MayMeetABodyBorne));
   }
   playtest::Driver driver({.scene = "School"});
   const Ref<Object> body = support::KillAt(driver, "Kaede", support::kByTheSea);
@@ -131,7 +133,7 @@ TEST(PairContact, ABodyInHerArmsOrHeavedIntoTheSeaLiesOnlyOnHerHandsAndForearms)
   const auto& controls = driver.Player().Require<game::PkyController>();
   ASSERT_TRUE(driver.WaitUntil([&] { return !controls.IsEnabled(); }, kHeave)) << "the heave did not start";
   driver.Action("A", false);
-  ExpectApart("heaved", Watch(driver, *body, kHeave));
+  ExpectApart("heaved", Watch(driver, *body, kHeave, MayMeetABodyHeaved));
 }
 
 }  // namespace
