@@ -122,7 +122,7 @@ ControllerPtr MakePlayer(int pack) {
 }
 
 ControllerPtr MakeStudent(bool boy) {
-  States body{Flagged(Throw().victim, 0.1f), {Carried(), {Is("Carry")}, 0}};
+  States body{Flagged(Throw().victim, 0), {Carried(), {Is("Carry")}, 0}};
   AddChainsawKills(body, &PairedClips::victim);
   body.push_back(Flagged(Act("Kiss")));
   body.push_back(Flagged(Gesture("Sit")));
