@@ -7,7 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SkinnedStandIn.h"
 
 namespace engine {
 namespace {
@@ -37,6 +40,10 @@ constexpr float kFadeFrom = 1;
 constexpr float kFaintFrom = 0.4f;
 constexpr float kFaintest = 0.3f;
 constexpr float kHiddenWithin = 0.22f;
+// Metres from the lens to someone else's figure within which they fade, until they are gone once the lens is
+// inside it; and beyond which, from their feet or hips, no one is looked at.
+constexpr float kOthersFadeFrom = 0.5f;
+constexpr float kOthersLookedWithin = 3;
 
 // How quickly each closes in on its goal, per second.
 constexpr float kFollowRate = 16;
@@ -47,6 +54,13 @@ constexpr float kLevelRate = 7;
 constexpr float kCutDistance = 3;
 
 float Ease(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
+
+bool IsWithin(const Object& object, const Object& root) {
+  for (const Object* at = &object; at; at = at->Parent()) {
+    if (at == &root) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -91,6 +105,7 @@ void OrbitRig::Place(float seconds) {
   const Vec3 lens = head + way * _reach;
   Owner().SetPosition(lens);
   Owner().SetRotation(Aim(lens, pivot, head, 1 - _reach / length));
+  FadeOthers(lens);
   Fade(_reach >= kFaintFrom ? Lerp(kFaintest, 1.0f, Clamp01((_reach - kFaintFrom) / (kFadeFrom - kFaintFrom)))
                             : kFaintest * Clamp01((_reach - kHiddenWithin) / (kFaintFrom - kHiddenWithin)));
 }
@@ -127,6 +142,41 @@ void OrbitRig::Fade(float opacity) {
   _opacity = opacity;
   if (!follow) return;
   for (Renderable* renderer : follow->GetAllInChildren<Renderable>()) renderer->opacity = opacity;
+}
+
+void OrbitRig::OnDisable() {
+  Fade(1);
+  for (const Ref<Renderable>& faded : _othersFaded) {
+    if (faded) faded->opacity = 1;
+  }
+  _othersFaded.clear();
+}
+
+void OrbitRig::FadeOthers(const Vec3& lens) {
+  for (const Ref<Renderable>& faded : _othersFaded) {
+    if (faded) faded->opacity = 1;
+  }
+  _othersFaded.clear();
+  for (const SkinnedStandIn* figure : GetScene().FindAll<SkinnedStandIn>()) {
+    const LodGroup* group = figure->Owner().Get<LodGroup>();
+    const Object& feet = group && group->anchor ? *group->anchor : figure->Owner();
+    if (Distance(feet.World().position, lens) > kOthersLookedWithin || IsWithin(figure->Owner(), *follow))
+      continue;
+    Box3 bounds;
+    for (const Ref<SkinnedMeshRenderer>& part : figure->parts) {
+      if (part && part->Owner().IsActive()) bounds.Include(part->WorldBounds());
+    }
+    const float gap = bounds.IsEmpty() ? kOthersFadeFrom : bounds.DistanceTo(lens);
+    if (gap >= kOthersFadeFrom) continue;
+    const float opacity = gap / kOthersFadeFrom;
+    const auto fade = [&](Renderable* renderer) {
+      if (!renderer) return;
+      renderer->opacity = opacity;
+      _othersFaded.emplace_back(renderer);
+    };
+    for (const Ref<SkinnedMeshRenderer>& part : figure->parts) fade(part.Get());
+    for (const SkinnedStandIn::Level& level : figure->standIns) fade(level.renderer.Get());
+  }
 }
 
 float OrbitRig::FreeDistance(const Vec3& from, const Vec3& direction, float wanted) const {

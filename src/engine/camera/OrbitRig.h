@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class Renderable;
 
 struct OrbitAxis {
   float value = 0;
@@ -19,12 +22,13 @@ struct OrbitAxis {
 
 // The third-person view: it circles a target and never enters a wall or the floor. Pinched, it comes in along
 // its line toward her head and levels off behind it, never over her; close up it fades her, so that she never
-// fills the screen, and leans down to what lies before her. It eases back out. A CameraBrain carries it over
+// fills the screen, and leans down to what lies before her; anyone else whom it comes close to fades too. It
+// eases back out. A CameraBrain carries it over
 // to the camera. Its own object is placed where the view is.
 class OrbitRig final : public Component {
  public:
   void OnEnable() override { _settled = false; }
-  void OnDisable() override { Fade(1); }
+  void OnDisable() override;
   void Update() override;
 
   // Puts the view straight behind `follow`, with no easing.
@@ -55,6 +59,8 @@ class OrbitRig final : public Component {
   float FreeDistance(const Vec3& from, const Vec3& direction, float wanted) const;
   // From 1, whole, to 0, gone; only `follow` and what it carries.
   void Fade(float opacity);
+  // Anyone else whom the lens comes close to, so that no one who walks past it fills the picture.
+  void FadeOthers(const Vec3& lens);
 
   Vec3 _pivot{0};
   // The line from her head out to the view: how far it has come to level with her head because something
@@ -63,6 +69,7 @@ class OrbitRig final : public Component {
   float _reach = 0;
   float _opacity = 1;
   bool _settled = false;
+  std::vector<Ref<Renderable>> _othersFaded;
 };
 
 }  // namespace engine

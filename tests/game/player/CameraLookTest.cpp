@@ -5,7 +5,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/OrbitRig.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SkinnedStandIn.h"
 #include "engine/storage/SavedValues.h"
 #include "game/Tags.h"
 #include "game/frame/ConfigGame.h"
@@ -210,6 +213,43 @@ TEST(CameraLook, ComesInRatherThanGoThroughTheWall) {
     ASSERT_LT(stage.Eye().Position().x, yard::kWallFace);
   }
   stage.Key("D", false);
+}
+
+// A classmate who stands where the view is fades as the lens nears her and is gone while it is inside her, so
+// that no one walking past fills the picture from within; a step away she is whole again, and she never pops.
+TEST(CameraLook, FadesAnyoneElseThatTheLensComesNear) {
+  playtest::Driver driver({.scene = "School", .chapter = 5});
+  driver.Place("Player", {-2, 0, 8}, 180);
+  driver.Wait(3);
+  Object& rina = driver.Find("Rina");
+  rina.Get<NavAgent>()->SetEnabled(false);
+  const SkinnedStandIn& figure = *rina.Get<SkinnedStandIn>();
+  const auto faintest = [&] {
+    float least = 1;
+    for (const Ref<SkinnedMeshRenderer>& part : figure.parts) least = std::min(least, part->opacity);
+    return least;
+  };
+  const Object& eye = Camera::Main(driver.GetScene())->Owner();
+  // Square to the view, so that she steps out of the lens's way rather than along it.
+  const Vec3 aside = eye.Rotation() * kRight;
+  const Vec3 lens = eye.Position();
+  float last = 0;
+  bool between = false;
+  for (float metres = 0; metres <= 1.5f; metres += 0.05f) {
+    SCOPED_TRACE(metres);
+    rina.SetPosition(Vec3{lens.x, 0, lens.z} + aside * metres);
+    driver.Frame();
+    const float opacity = faintest();
+    if (metres == 0) {
+      EXPECT_EQ(opacity, 0);
+    }
+    EXPECT_GE(opacity, last);
+    EXPECT_LT(opacity - last, 0.25f) << "she popped in";
+    between = between || (opacity > 0 && opacity < 1);
+    last = opacity;
+  }
+  EXPECT_EQ(last, 1);
+  EXPECT_TRUE(between);
 }
 
 // Four notches make a whole unit of the wheel's axis, which is ten degrees.
