@@ -42,7 +42,7 @@ constexpr float kFaintest = 0.3f;
 constexpr float kHiddenWithin = 0.22f;
 // Metres from the lens to someone else's figure within which they fade, until they are gone once the lens is
 // inside it; and beyond which, from their feet or hips, no one is looked at.
-constexpr float kOthersFadeFrom = 0.5f;
+constexpr float kOthersFadeFrom = 0.8f;
 constexpr float kOthersLookedWithin = 3;
 
 // How quickly each closes in on its goal, per second.
