@@ -33,13 +33,11 @@ constexpr float kLevelHighest = 12;
 // this many degrees within the top of the picture.
 constexpr float kLeanDown = 20;
 constexpr float kHeadMargin = 7;
-// Metres from the middle of her head within which she fades, down to this share of herself at the second
-// distance. Closer still the lens is in her hair, where a faint veil would fill the picture: there she fades
-// out and the view is as from her own eyes.
-constexpr float kFadeFrom = 1;
-constexpr float kFaintFrom = 0.4f;
-constexpr float kFaintest = 0.3f;
-constexpr float kHiddenWithin = 0.22f;
+// Metres from the middle of her head within which she fades, until she is gone at the second: nearer than
+// that she would fill the picture, and a veil of her over the whole view hides more than it shows. There the
+// view is as from her own eyes.
+constexpr float kFadeFrom = 1.2f;
+constexpr float kHiddenWithin = 0.6f;
 // Metres from the lens to someone else's figure within which they fade, until they are gone once the lens is
 // inside it; and beyond which, from their feet or hips, no one is looked at.
 constexpr float kOthersFadeFrom = 0.8f;
@@ -106,8 +104,7 @@ void OrbitRig::Place(float seconds) {
   Owner().SetPosition(lens);
   Owner().SetRotation(Aim(lens, pivot, head, 1 - _reach / length));
   FadeOthers(lens);
-  Fade(_reach >= kFaintFrom ? Lerp(kFaintest, 1.0f, Clamp01((_reach - kFaintFrom) / (kFadeFrom - kFaintFrom)))
-                            : kFaintest * Clamp01((_reach - kHiddenWithin) / (kFaintFrom - kHiddenWithin)));
+  Fade(Clamp01((_reach - kHiddenWithin) / (kFadeFrom - kHiddenWithin)));
 }
 
 // Out in the open it looks at the pivot. Closed in, it looks at her head and leans down past it to what lies
