@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/SavedValues.h"
+#include "engine/ui/Inspection.h"
 #include "game/frame/CityStore.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/GoToHome.h"
@@ -175,6 +176,29 @@ TEST(CityStreet, EveryPlaceOfTheCommuteCanBeWalkedToFromEitherEnd) {
       EXPECT_LT(Distance(path.corners.back(), driver.Find(to).Position()), 0.4f) << from << " to " << to;
     }
   }
+}
+
+// On a phone, the buttons round the screen's edge, which the panel would lie over, make way for it while it
+// is open and come back when it is closed; the joystick stays, and the panel does not open again by itself.
+TEST(CityShop, OnAPhoneTheOpenPanelClearsTheButtonsAtTheScreensEdge) {
+  Driver driver{{.scene = kCity, .hands = Hands::kTouch}};
+  const auto shown = [&](const std::string& control) {
+    const UiReport ui = InspectUi(driver.GetScene());
+    return std::ranges::any_of(ui.controls, [&](const ControlReport& each) { return each.name == control; });
+  };
+  const std::vector<std::string> edgeButtons = {"Interact", "Run", "Crouch", "RB", "Tab", "Escape"};
+  driver.GoTo("Shop");
+  driver.Action("Interact", true);
+  ASSERT_TRUE(driver.WaitForText("Umikaze Corner Shop", 2));
+  driver.Action("Interact", false);
+  driver.Frame();
+  for (const std::string& button : edgeButtons) EXPECT_FALSE(shown(button)) << button << " under the panel";
+  EXPECT_TRUE(shown("Joystick"));
+
+  driver.Click("Close");
+  driver.Wait(0.5);
+  EXPECT_FALSE(driver.Shows("Umikaze Corner Shop"));
+  for (const std::string& button : edgeButtons) EXPECT_TRUE(shown(button)) << button << " after closing";
 }
 
 TEST(CityShop, ItsPanelFitsEveryLanguageOnTheSmallestAndTheWidestScreens) {
