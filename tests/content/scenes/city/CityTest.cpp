@@ -41,6 +41,12 @@ void OpenCity(Driver& driver, bool evening) {
   driver.Frame();
 }
 
+// Whether a control of that name is on the screen.
+bool Shown(Driver& driver, const std::string& control) {
+  const UiReport ui = InspectUi(driver.GetScene());
+  return std::ranges::any_of(ui.controls, [&](const ControlReport& each) { return each.name == control; });
+}
+
 std::string HandsName(const testing::TestParamInfo<Hands>& info) {
   switch (info.param) {
     case Hands::kKeyboardAndMouse:
@@ -182,10 +188,7 @@ TEST(CityStreet, EveryPlaceOfTheCommuteCanBeWalkedToFromEitherEnd) {
 // is open and come back when it is closed; the joystick stays, and the panel does not open again by itself.
 TEST(CityShop, OnAPhoneTheOpenPanelClearsTheButtonsAtTheScreensEdge) {
   Driver driver{{.scene = kCity, .hands = Hands::kTouch}};
-  const auto shown = [&](const std::string& control) {
-    const UiReport ui = InspectUi(driver.GetScene());
-    return std::ranges::any_of(ui.controls, [&](const ControlReport& each) { return each.name == control; });
-  };
+  const auto shown = [&](const std::string& control) { return Shown(driver, control); };
   const std::vector<std::string> edgeButtons = {"Interact", "Run", "Crouch", "RB", "Tab", "Escape"};
   driver.GoTo("Shop");
   driver.Action("Interact", true);
@@ -240,12 +243,13 @@ TEST(CityStreet, InSakurasChapterTheCityRemindsHerOfTheFlowersUntilSheHasThem) {
 }
 
 // On a phone, the city and her flat have the buttons for what her hands can do there: she takes her phone
-// out and puts it away, and she laughs.
+// out and puts it away, and she laughs. Her flat, where nothing is used by hand, has no button to use things.
 TEST(StreetTouch, ThePhoneAndTheLaughHaveTheirButtons) {
   for (const char* scene : {kCity, "Apartment"}) {
     SCOPED_TRACE(scene);
     Driver driver{{.scene = scene, .hands = Hands::kTouch}};
     driver.Wait(0.5);
+    EXPECT_EQ(Shown(driver, "Interact"), scene == std::string{kCity});
     auto& phone = driver.Player().Require<game::Phone>();
     driver.Tap("Tab");
     EXPECT_TRUE(phone.onPhone);
