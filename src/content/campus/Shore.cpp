@@ -36,13 +36,18 @@ void AddBoardwalk(Object& shore) {
       shore, "SeaRail",
       [](MeshBuilder& mesh) {
         const float x = kWalk.east - 0.12f;
+        constexpr float kFirstPost = 0.5f, kPostSpacing = 2.5f, kPostWidth = 0.1f;
         mesh.Paint(kSnow);
-        for (float z = kWalk.south + 0.5f; z < kWalk.north; z += 2.5f)
-          mesh.Box({x, kRailHeight / 2, z}, {0.1f, kRailHeight, 0.1f}, side::kWalls | side::kTop);
+        for (float z = kWalk.south + kFirstPost; z < kWalk.north; z += kPostSpacing)
+          mesh.Box({x, kRailHeight / 2, z}, {kPostWidth, kRailHeight, kPostWidth}, side::kWalls | side::kTop);
         mesh.Rod({x, kRailHeight, kWalk.south}, {x, kRailHeight, kWalk.north}, 0.04f, 6);
         mesh.Rod({x, kRailHeight * 0.5f, kWalk.south}, {x, kRailHeight * 0.5f, kWalk.north}, 0.025f, 5);
-        for (float z = kWalk.south + 8; z < kWalk.north; z += 20) {
-          const auto ring = mesh.At({x - 0.08f, 0.62f, z + 1.25f}, Euler(0, 0, 90));
+        // Each lifebuoy hangs on the land side of every eighth post, clear of the rails, a few millimetres
+        // off the post's face so that the two never share a plane.
+        constexpr float kRingHalfThickness = 0.04f, kOffThePost = 0.005f;
+        const float ringX = x - kPostWidth / 2 - kRingHalfThickness - kOffThePost;
+        for (float z = kWalk.south + kFirstPost + 3 * kPostSpacing; z < kWalk.north; z += 8 * kPostSpacing) {
+          const auto ring = mesh.At({ringX, 0.62f, z}, Euler(0, 0, 90));
           mesh.Paint(kCoral).Lathe(
               Vec3{0}, {{0.18f, -0.04f}, {0.26f, -0.04f}, {0.26f, 0.04f}, {0.18f, 0.04f}, {0.18f, -0.04f}},
               10, Shading::kFlat);

@@ -267,7 +267,10 @@ void AddApartment(Scene& scene) {
   solid({0, kCeiling + kWall / 2, 0}, {kRoom.Width(), kWall, kRoom.Depth()});
   solid({1.6f, kFloor + 0.35f, 2.05f}, {2.1f, 0.7f, 1.05f});
   solid({2.75f, kFloor + 0.38f, -0.8f}, {0.65f, 0.76f, 1.3f});
-  solid({-0.4f, kFloor + 0.18f, -0.3f}, {0.9f, 0.36f, 0.6f});
+  // The desk's chair, up to the top of its back.
+  solid({2.15f, kFloor + 0.52f, -0.8f}, {0.5f, 1.04f, 0.46f});
+  // The low table with a cushion either side of it, so that she walks round them instead of through them.
+  solid({-0.4f, kFloor + 0.18f, -0.3f}, {0.9f, 0.36f, 1.76f});
   solid({-2.8f, kFloor + 1.0f, -2.05f}, {0.7f, 2.0f, 1.0f});
   solid({-1.0f, kFloor + 0.95f, kRoom.south + 0.19f}, {1.64f, 1.9f, 0.36f});
 }

@@ -142,13 +142,16 @@ void AddHomeYard(Scene& scene) {
 
   MeshBuilder garden;
   campus::AddBicycle(garden, {{kHomeFront + 1.1f, kKerb, kHomeYard.north - 1.3f}, 0}, palette::kPink);
+  const Vec3 mailbox{kFrontage - 0.35f, kKerb - 0.03f, kHomeDoorZ - 1.45f};
   {
     // Its post sinks a little into the lawn, so that its lid stands clear of the wall's coping.
-    const auto box = garden.At({kFrontage - 0.35f, kKerb - 0.03f, kHomeDoorZ - 1.45f}, 90);
+    const auto box = garden.At(mailbox, 90);
     DrawMailbox(garden);
   }
-  for (int pot = 0; pot < 3; ++pot) {
-    campus::DrawPottedPlant(garden, {kHomeFront + 0.35f, kKerb, kHomeDoorZ + 1.2f + 0.45f * pot}, 0.5f, pot,
+  constexpr int kPots = 3;
+  constexpr float kFirstPotZ = kHomeDoorZ + 1.2f, kPotSpacing = 0.45f;
+  for (int pot = 0; pot < kPots; ++pot) {
+    campus::DrawPottedPlant(garden, {kHomeFront + 0.35f, kKerb, kFirstPotZ + kPotSpacing * pot}, 0.5f, pot,
                             pot == 1 ? palette::kLemon : palette::kBlossom);
   }
   // Her family's name by the gate, under the wall's coping.
@@ -158,6 +161,10 @@ void AddHomeYard(Scene& scene) {
       .Box({kFrontage - 0.06f, kKerb + 0.95f, kHomeDoorZ + 1.25f}, {0.02f, 0.2f, 0.3f});
   AddScenery(scene, "HomeGarden", garden.Build());
   AddSolid(scene, "HomeBicycle", {kHomeFront + 1.1f, kKerb + 0.5f, kHomeYard.north - 1.3f}, {0.5f, 1, 1.8f});
+  // She walks round the mailbox and the pots by the house, instead of through them.
+  AddSolid(scene, "HomeMailbox", mailbox + kUp * 0.75f, {0.42f, 1.5f, 0.46f}, game::layer::kBarrier);
+  AddSolid(scene, "HomePots", {kHomeFront + 0.25f, kKerb + 0.25f, kFirstPotZ + kPotSpacing * (kPots - 1) / 2},
+           {0.5f, 0.5f, kPotSpacing * (kPots - 1) + 0.5f}, game::layer::kBarrier);
 }
 
 // Gardens behind the front walls: shrubs along them, and a tree in each gap between two houses.

@@ -24,6 +24,8 @@ constexpr float kCameraDistance = 2.2f;
 SceneBuild BuildApartment(Scene& scene) {
   Walkable walkable = AddWalkable(scene, apartment::kStart, ui::TouchLayout::kStreet);
   walkable.rig->distance = kCameraDistance;
+  // Nothing in her room is used by hand: she leaves by walking out of the door.
+  if (Object* interact = walkable.touchControls->FindBelow("Interact")) interact->SetActive(false);
   co_yield 0.3f;
 
   apartment::AddApartment(scene);

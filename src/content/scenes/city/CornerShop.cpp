@@ -53,6 +53,22 @@ constexpr Product kProducts[] = {
   <circle cx="32" cy="20" r="3" fill="#F0C04E"/>)"},
 };
 
+// On a phone, the buttons round the screen's edge make way for the open panel, which would otherwise lie
+// over the pause, phone and crouch buttons; closing it, or walking away, brings them back. The joystick
+// stays, to walk away with.
+class ClearsTheButtons final : public Component {
+ public:
+  void OnEnable() override { Show(false); }
+  void OnDisable() override { Show(true); }
+
+  Ref<Object> buttons;
+
+ private:
+  void Show(bool shown) {
+    if (buttons) buttons->SetActive(shown);
+  }
+};
+
 Sprite Picture(std::string_view drawing) {
   const std::string svg =
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">)" + std::string{drawing} + "</svg>";
@@ -98,6 +114,8 @@ Object& AddPanel(Town& town, game::CityStore& counter) {
       column, Tr(kTable, "Close"), [shop] { shop->OpenStore(false); }, ui::kLine, ui::Look::kPrimary,
       ui::Icon("close"));
   close.isBack = true;
+  if (Object* buttons = town.touchControls->FindBelow("TouchButtons"))
+    panel.Add<ClearsTheButtons>().buttons = *buttons;
   panel.SetActive(false);
   return panel;
 }

@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/SavedValues.h"
+#include "engine/ui/Inspection.h"
 #include "game/frame/CityStore.h"
 #include "game/frame/DayCycle.h"
 #include "game/frame/GoToHome.h"
@@ -38,6 +39,12 @@ void OpenCity(Driver& driver, bool evening) {
   driver.GetEngine().Use<SceneLoader>().Load(kCity);
   driver.Frame();
   driver.Frame();
+}
+
+// Whether a control of that name is on the screen.
+bool Shown(Driver& driver, const std::string& control) {
+  const UiReport ui = InspectUi(driver.GetScene());
+  return std::ranges::any_of(ui.controls, [&](const ControlReport& each) { return each.name == control; });
 }
 
 std::string HandsName(const testing::TestParamInfo<Hands>& info) {
@@ -177,6 +184,26 @@ TEST(CityStreet, EveryPlaceOfTheCommuteCanBeWalkedToFromEitherEnd) {
   }
 }
 
+// On a phone, the buttons round the screen's edge, which the panel would lie over, make way for it while it
+// is open and come back when it is closed; the joystick stays, and the panel does not open again by itself.
+TEST(CityShop, OnAPhoneTheOpenPanelClearsTheButtonsAtTheScreensEdge) {
+  Driver driver{{.scene = kCity, .hands = Hands::kTouch}};
+  const auto shown = [&](const std::string& control) { return Shown(driver, control); };
+  const std::vector<std::string> edgeButtons = {"Interact", "Run", "Crouch", "RB", "Tab", "Escape"};
+  driver.GoTo("Shop");
+  driver.Action("Interact", true);
+  ASSERT_TRUE(driver.WaitForText("Umikaze Corner Shop", 2));
+  driver.Action("Interact", false);
+  driver.Frame();
+  for (const std::string& button : edgeButtons) EXPECT_FALSE(shown(button)) << button << " under the panel";
+  EXPECT_TRUE(shown("Joystick"));
+
+  driver.Click("Close");
+  driver.Wait(0.5);
+  EXPECT_FALSE(driver.Shows("Umikaze Corner Shop"));
+  for (const std::string& button : edgeButtons) EXPECT_TRUE(shown(button)) << button << " after closing";
+}
+
 TEST(CityShop, ItsPanelFitsEveryLanguageOnTheSmallestAndTheWidestScreens) {
   struct Screen {
     int width, height;
@@ -216,12 +243,13 @@ TEST(CityStreet, InSakurasChapterTheCityRemindsHerOfTheFlowersUntilSheHasThem) {
 }
 
 // On a phone, the city and her flat have the buttons for what her hands can do there: she takes her phone
-// out and puts it away, and she laughs.
+// out and puts it away, and she laughs. Her flat, where nothing is used by hand, has no button to use things.
 TEST(StreetTouch, ThePhoneAndTheLaughHaveTheirButtons) {
   for (const char* scene : {kCity, "Apartment"}) {
     SCOPED_TRACE(scene);
     Driver driver{{.scene = scene, .hands = Hands::kTouch}};
     driver.Wait(0.5);
+    EXPECT_EQ(Shown(driver, "Interact"), scene == std::string{kCity});
     auto& phone = driver.Player().Require<game::Phone>();
     driver.Tap("Tab");
     EXPECT_TRUE(phone.onPhone);
