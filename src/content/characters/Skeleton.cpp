@@ -45,6 +45,10 @@ constexpr float kPanelHighest = 80, kHemHighest = 70;
 // shoulders: as wide as that. The tip is the right one's.
 constexpr Vec3 kSideTailTip{0.012f, -0.39f, -0.068f};
 constexpr float kSideTailThickness = 0.065f;
+// How far out to the side, against back, a pushed side tail goes; and the most degrees from hanging down that
+// it may rise, just past level, where it lies along the floor under a body that lies there.
+constexpr float kSideTailsOut = 0.4f;
+constexpr float kSideTailHighest = 95;
 constexpr Vec3 kLooseHairTip{0, -0.4f, -0.03f};
 
 SpringCollider Rod(const std::vector<Object*>& bones, Bone bone, const Vec3& from, const Vec3& to,
@@ -87,14 +91,15 @@ void AddSway(Object& root, const std::vector<Object*>& bones) {
     hair.strands.push_back(
         {.bone = bones[Index(bone)], .tip = {0, -0.24f, 0}, .maxDegrees = 24, .thickness = kLockThickness});
   }
-  // Hair that swings forward would pass through her back; pushed, it goes back, and side tails out to the
-  // side.
+  // Hair that swings forward would pass through her back; pushed, it goes back, and side tails back behind
+  // the shoulder that pushes them, and never higher than level: they fall rather than fly.
   hair.strands[0].blocked = hair.strands[1].blocked = kForward;
   hair.strands[0].outward = hair.strands[1].outward = -kForward;
   for (Spring& side : {std::ref(hair.strands[2]), std::ref(hair.strands[3])}) {
     const float x = side.bone->LocalPosition().x < 0 ? -1.0f : 1.0f;
     side.tip = kSideTailTip * Vec3{x, 1, 1};
-    side.outward = kRight * x;
+    side.outward = Normalized(kRight * x * kSideTailsOut - kForward);
+    side.highestDegrees = kSideTailHighest;
     // Toward her face it would swing into her head.
     side.blocked = -kRight * x;
     side.thickness = kSideTailThickness;
