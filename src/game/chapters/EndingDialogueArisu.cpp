@@ -19,6 +19,10 @@ constexpr int kRovizSoftensEntry = 5;
 constexpr int kRovizSmilesEntry = 8;
 constexpr float kEntryHoldSeconds = 3;
 constexpr Vec3 kAftermathView{1.5f, 1, 0};
+// Seconds of Roviz's walk up behind Arisu, seen through her own eyes until she is this many metres from her:
+// nearer, the view would be in Arisu's braids, so the last steps and the knife are seen from the side.
+constexpr float kWalkSeconds = 4;
+constexpr float kSeenFromTheSideWithin = 1.1f;
 
 // At these lines the player picks what Roviz says, and so what Haruto answers in the next.
 bool IsReplyLine(int line) { return line == 6 || line == 9; }
@@ -94,17 +98,22 @@ void EndingDialogue::KillArisu() { StartSequence(KillArisuScene()); }
 Sequence EndingDialogue::KillArisuScene() {
   SwapObjects({chooseArisuEnding, Cam}, {CamHead});
   isWalkToArisu = true;
-  co_await Seconds{4};
-
-  isWalkToArisu = false;
-  PlayNamedClip(*Roviz, "knifeStealthA");
-  PlayNamedClip(*Arisu, "knifeStealthB");
-  if (CamPosKillArisu) {
+  const auto fromTheSide = [this] {
+    if (!CamPosKillArisu || !CamHead->IsActive()) return;
     SetAnimated(Cam, false);
     SwapObjects({CamHead}, {Cam});
     Cam->SetPosition(CamPosKillArisu->Position());
     Cam->SetRotation(CamPosKillArisu->Rotation());
+  };
+  for (float walked = 0; walked < kWalkSeconds; walked += DeltaTime()) {
+    if (Distance(Flat(Roviz->Position()), Flat(Arisu->Position())) < kSeenFromTheSideWithin) fromTheSide();
+    co_await NextFrame{};
   }
+
+  isWalkToArisu = false;
+  PlayNamedClip(*Roviz, "knifeStealthA");
+  PlayNamedClip(*Arisu, "knifeStealthB");
+  fromTheSide();
   co_await Seconds{3};
 
   Roviz->Require<ClipPlayer>().SetEnabled(false);
