@@ -90,10 +90,13 @@ void ConfigGame::ApplyTimeScale() {
 
 // The pictures follow the hand that last turned the camera; on a phone they are always a controller's.
 void ConfigGame::NoticeDevice() {
-  const auto& input = Use<Input>();
-  if (input.Axis("Mouse X") != 0 || input.Axis("Mouse Y") != 0) isController = false;
-  if (input.Axis("Mouse X Joystick") != 0 || input.Axis("Mouse Y Joystick") != 0 || isMobile) {
+  // Whatever was used last, a stick or a button as much as the view's own axes, so that the prompts' pictures
+  // and the controls list agree from a controller player's first step.
+  const Device last = Use<Input>().LastDevice();
+  if (last == Device::kController || isMobile) {
     isController = true;
+  } else if (last == Device::kMouse || last == Device::kKeyboard) {
+    isController = false;
   }
   if (!_freeLook) return;
   // With the cursor free for a panel, such as the shop's, the mouse is reaching for its buttons: the view

@@ -2,6 +2,9 @@
 // move past students who have gone.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/camera/OrbitRig.h"
 #include "engine/storage/SavedValues.h"
 #include "game/customisation/NoticePush.h"
 #include "game/customisation/ObjectiveClothes.h"
@@ -9,6 +12,7 @@
 #include "game/frame/DayCycle.h"
 #include "game/murder/KillScriptSolo.h"
 #include "game/students/NpcMain.h"
+#include "playtest/Driver.h"
 #include "support/ClassYard.h"
 #include "support/Stage.h"
 
@@ -80,6 +84,47 @@ TEST(ConfigGame, TheBellSendsThoseStillAtSchoolToTheirDesksAndPassesOverTheGone)
   stage.Wait(0.5);
   EXPECT_TRUE(room.students[2].routine->_goAway);
   EXPECT_FALSE(room.students[1].routine->_goAway) << "the dead go nowhere";
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the player touched last decides which device the prompts show and the view answers to: a
+// controller player who only walks with the left stick, or only presses a button, sees its buttons at once.
+TEST(ConfigGame, TheLastDeviceTouchedIsTheOneThePromptsShow) {
+  struct Touch {
+    const char* what;
+    std::function<void(playtest::Driver&)> use;
+    bool controller;
+  };
+  const Touch touches[] = {
+      {"the left stick",
+       [](playtest::Driver& driver) {
+         driver.Stick(Stick::kLeft, {0, 1});
+       },
+       true},
+      {"a key", [](playtest::Driver& driver) { driver.Key("W", true); }, false},
+      {"a face button", [](playtest::Driver& driver) { driver.Pad("a", true); }, true},
+      {"the mouse",
+       [](playtest::Driver& driver) {
+         driver.MoveMouse({5, 0});
+       },
+       false},
+  };
+  playtest::Driver driver({.scene = "School", .chapter = 5});
+  driver.Wait(0.5);
+  for (const Touch& touch : touches) {
+    SCOPED_TRACE(touch.what);
+    touch.use(driver);
+    driver.Wait(0.2);
+    driver.Stick(Stick::kLeft, Vec2{0});
+    driver.Key("W", false);
+    driver.Pad("a", false);
+    driver.Frame();
+    EXPECT_EQ(ConfigGame::isController, touch.controller);
+    EXPECT_EQ(driver.The<OrbitRig>().xAxis.inputName, touch.controller ? "Mouse X Joystick" : "Mouse X");
+  }
 }
 
 }  // namespace
