@@ -13,15 +13,16 @@ struct Reminder {
   const char* entry;
   std::vector<const char*> keys;
   std::vector<const char*> buttons;
-  bool onlyAtSchool = false;
+  // The last of the places, in HintsFor's order, where the control does anything.
+  HintsFor upTo = HintsFor::kHome;
 };
 
 std::vector<Reminder> Reminders() {
   return {{"Move", {"w", "a", "s", "d"}, {"stick-left"}},
           {"Run", {"shift"}, {"rt"}},
-          {"Interact", {"e"}, {"x"}},
-          {"Weapons", {"1", "2", "3", "4"}, {"up", "left", "down", "right"}, true},
-          {"Laugh", {"ctrl"}, {"rb"}, true},
+          {"Interact", {"e"}, {"x"}, HintsFor::kTown},
+          {"Weapons", {"1", "2", "3", "4"}, {"up", "left", "down", "right"}, HintsFor::kSchool},
+          {"Laugh", {"ctrl"}, {"rb"}, HintsFor::kSchool},
           {"Pause", {"esc"}, {"start"}}};
 }
 
@@ -34,11 +35,11 @@ class ByDevice final : public Component {
   }
 };
 
-void AddList(Object& root, bool atSchool, bool controller) {
+void AddList(Object& root, HintsFor place, bool controller) {
   Object& list = AddColumn(root, Fill(), 3, anchor::kBottomLeft);
   list.SetActive(!controller);
   for (const Reminder& reminder : Reminders()) {
-    if (reminder.onlyAtSchool && !atSchool) continue;
+    if (place > reminder.upTo) continue;
     Object& row = AddRow(list, Sized(0, kRowHeight), 2, anchor::kLeft);
     for (const std::string_view name : controller ? reminder.buttons : reminder.keys) {
       const float width = !controller && name.size() > 1 ? kRowHeight * 1.75f : kRowHeight;
@@ -53,11 +54,11 @@ void AddList(Object& root, bool atSchool, bool controller) {
 
 void ShowByDevice(Object& twoChildren) { twoChildren.Add<ByDevice>(); }
 
-Object& AddControlsHint(Object& parent, bool atSchool) {
+Object& AddControlsHint(Object& parent, HintsFor place) {
   Object& root = AddGroup(parent, "ControlsHint", At(anchor::kBottomLeft, {kMargin, kMargin}, {280, 200}));
   root.SetActive(!parent.GetScene().Use<Application>().IsMobile());
-  AddList(root, atSchool, false);
-  AddList(root, atSchool, true);
+  AddList(root, place, false);
+  AddList(root, place, true);
   ShowByDevice(root);
   auto& transition = root.Add<Transition>();
   transition.holdSeconds = kShownSeconds;

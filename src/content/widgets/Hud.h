@@ -60,8 +60,11 @@ ConversationDisplay AddConversationPanel(Object& canvas);
 // Hidden at first.
 Object& AddGameOverPanel(Object& canvas, Action replay, Action mainMenu);
 
-// A reminder of the keys or buttons, which fades after a while. A phone shows none.
-Object& AddControlsHint(Object& parent, bool atSchool = true);
+// Where a reminder of the controls is shown: the school has every one; the town has no weapons and no laugh;
+// her flat has nothing to use by hand either.
+enum class HintsFor { kSchool, kTown, kHome };
+// A reminder of the keys or buttons that do something there, which fades after a while. A phone shows none.
+Object& AddControlsHint(Object& parent, HintsFor place = HintsFor::kSchool);
 // Shows its child 0 to a player at the keyboard, the mouse or the screen, and its child 1 to one with a
 // controller.
 void ShowByDevice(Object& twoChildren);

@@ -157,7 +157,7 @@ TEST(Pictures, TheWidgetsShowOnlyPicturesThatExist) {
     for (const TouchLayout layout : {TouchLayout::kSchool, TouchLayout::kStreet})
       AddTouchControls(canvas, layout);
     Object& hud = HudRoot(canvas);
-    AddControlsHint(hud, true);
+    AddControlsHint(hud, HintsFor::kSchool);
     AddBalances(hud);
     AddObjectiveBanner(hud);
     AddConversationPanel(canvas);

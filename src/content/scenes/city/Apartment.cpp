@@ -42,7 +42,7 @@ SceneBuild BuildApartment(Scene& scene) {
   clock.time.Owner().Add<game::TimeScript>().HourText = clock.time;
   clock.phase.SetText(Tr("City", "AtHome"));
   ui::AddHintLine(hud, Tr("City", "ApartmentHint"));
-  ui::AddControlsHint(hud, false);
+  ui::AddControlsHint(hud, ui::HintsFor::kHome);
   AddPauseAndPhone(walkable, music, false);
   ui::AddFadeFromBlack(*walkable.canvas, 0.2f, 0.8f);
 }

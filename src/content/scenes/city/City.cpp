@@ -56,7 +56,7 @@ void AddInterface(Town& town) {
   Object& hud = ui::HudRoot(*town.canvas);
   Label& hint = ui::AddHintLine(hud);
   hint.Owner().Add<game::ChapterHelpCity>().Text = hint;
-  ui::AddControlsHint(hud, false);
+  ui::AddControlsHint(hud, ui::HintsFor::kTown);
   AddPauseAndPhone(town, *town.music, false);
   ui::AddFadeFromBlack(*town.canvas, 0.2f, 0.8f);
 }

@@ -231,6 +231,23 @@ TEST(Apartment, HerFrontDoorLeadsOutToTheStreetInTheMorning) {
   }
 }
 
+// The reminder of the controls lists only those that do something where she is: the town's shops are used
+// by hand, nothing in her flat is, and neither has weapons.
+TEST(ControlsHint, ListsOnlyTheControlsThatDoSomethingThere) {
+  struct Place {
+    std::string scene;
+    bool uses;
+  };
+  for (const Place& place : {Place{"Apartment", false}, Place{kCity, true}}) {
+    SCOPED_TRACE(place.scene);
+    Driver driver{{.scene = place.scene}};
+    EXPECT_TRUE(driver.Shows("Move"));
+    EXPECT_TRUE(driver.Shows("Pause"));
+    EXPECT_EQ(driver.Shows("Interact (hold)"), place.uses);
+    EXPECT_FALSE(driver.Shows("Weapons"));
+  }
+}
+
 TEST(CityStreet, InSakurasChapterTheCityRemindsHerOfTheFlowersUntilSheHasThem) {
   const support::TempDir data;
   {
