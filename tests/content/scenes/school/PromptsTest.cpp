@@ -26,6 +26,7 @@
 #include "game/player/PromptLook.h"
 #include "game/students/NpcMain.h"
 #include "game/students/TalkNpc.h"
+#include "playtest/Driver.h"
 
 namespace {
 
@@ -313,5 +314,30 @@ TEST_F(Prompts, ACrowdsPromptsStackClearOfEachOtherWithHerTargetOverItsOwner) {
   ASSERT_EQ(later.size(), crowd.size());
   for (std::size_t index = 0; index < crowd.size(); ++index) {
     EXPECT_LT(glm::distance(later[index].centre, crowd[index].centre), 1.0f) << index;
+  }
+}
+
+// In the real school, a classmate a couple of metres ahead of her is offered only where she could reach him:
+// her targeting cannot pass a wall, so neither may the prompt that stands for it.
+TEST(SchoolPrompts, NoStudentIsOfferedThroughAWall) {
+  struct Case {
+    const char* where;
+    Vec3 her;
+    Vec3 him;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"across the classroom", {-24, 0, 1}, {-24, 0, 3}, true},
+      {"through the classroom's wall to the corridor", {-24, 0, 3.3f}, {-24, 0, 5.3f}, false},
+      {"through the corridor's wall to the garden", {-20, 0, 7.2f}, {-20, 0, 9.2f}, false},
+      {"across the front yard", {-4, 0, -20}, {-4, 0, -18}, true},
+  };
+  playtest::Driver driver{{.scene = "School"}};
+  for (const Case& c : cases) {
+    driver.Place("Player", c.her, 0);
+    driver.Place("Kenta", c.him, 180);
+    driver.Wait(0.3);
+    const std::vector<std::string> texts = driver.Texts();
+    EXPECT_EQ(std::ranges::count(texts, "Talk to Kenta") == 1, c.shows) << c.where;
   }
 }
