@@ -11,6 +11,7 @@
 #include "game/murder/WeaponInventory.h"
 #include "game/player/ObjectInCameraView.h"
 #include "game/player/PromptCrowd.h"
+#include "game/player/SightLine.h"
 #include "game/students/NpcMain.h"
 
 namespace game {
@@ -24,8 +25,6 @@ constexpr float kOverHips = 0.8f;
 constexpr float kOverBone = 0.3f;
 // The skeleton is a student's second child.
 constexpr std::size_t kSkeletonChild = 1;
-// Her eyes above her feet, from where she would have to see what a prompt offers, as her targeting does.
-constexpr Vec3 kEyeHeight{0, 0.85f, 0};
 // Metres short of the offer's point at which the sight line stops, so that the floor it lies on never
 // counts as standing in the way.
 constexpr float kSightMargin = 0.05f;
@@ -101,11 +100,7 @@ std::optional<PromptLook::Offer> PromptLook::StudentOffer() const {
 // Looked at only within the marker's reach, where either widget could show.
 bool PromptLook::InSight(const Offer& offer) const {
   if (Distance(_player->Position(), offer.point) >= ConfigGame::DistanceTriangleInteract) return true;
-  const Vec3 eyes = _player->Position() + kEyeHeight;
-  const Vec3 anchor = offer.point + kUp * offer.height;
-  const float reach = Distance(eyes, anchor) - kSightMargin;
-  if (reach <= 0) return true;
-  return !Use<Physics>().Raycast(eyes, Normalized(anchor - eyes), reach, layer::kSightMask);
+  return InHerSight(Use<Physics>(), *_player, offer.point + kUp * offer.height, kSightMargin);
 }
 
 void PromptLook::RemoveWidgets() {
