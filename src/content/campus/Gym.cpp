@@ -2,6 +2,7 @@
 // pennants, its gear along the walls, and the corner where Dav changes before her run.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/campus/Doors.h"
 #include "content/campus/Furniture.h"
@@ -27,6 +28,10 @@ constexpr float kWideDoor = 1.8f;
 constexpr Color kGymWalls = Rgb(0xEAF6F0);
 constexpr Color kGymBand = Rgb(0x6CC4A4);
 constexpr Color kPadding = Rgb(0x5A8FDC);
+// Metres: the padding on the long walls stops this far short of the end walls, and this far clear of the
+// south door's jamb, so that it never hangs across the doorway or the broom that bars it.
+constexpr float kPaddingShortOfEnds = 4;
+constexpr float kPaddingOffJamb = 0.3f;
 
 std::vector<Band> GymBands() {
   return {{0, 0.5f, kConcrete, -1, 0.03f},
@@ -242,8 +247,14 @@ void AddInside(Object& building, CampusFittings& fittings) {
     DrawHoop(mesh, kFloor.east, -1);
     // Padding along the long walls, and bars to climb on the north one.
     mesh.Paint(kPadding);
-    for (const float z : {kFloor.south + 0.04f, kFloor.north - 0.04f}) {
-      mesh.Box({kFloor.Centre().x, 0.9f, z}, {kFloor.Width() - 8, 1.8f, 0.08f}, side::kAll & ~side::kBottom);
+    const float paddingEast = kFloor.east - kPaddingShortOfEnds;
+    const float clearOfDoor = kSouthDoor + kDoorWidth / 2 + kPaddingOffJamb;
+    const std::pair<float, float> walls[] = {
+        {kFloor.south + 0.04f, std::max(kFloor.west + kPaddingShortOfEnds, clearOfDoor)},
+        {kFloor.north - 0.04f, kFloor.west + kPaddingShortOfEnds}};
+    for (const auto& [z, west] : walls) {
+      mesh.Box({(west + paddingEast) / 2, 0.9f, z}, {paddingEast - west, 1.8f, 0.08f},
+               side::kAll & ~side::kBottom);
     }
     mesh.Paint(kWood);
     for (float x = 16; x < 24; x += 0.9f)

@@ -226,6 +226,8 @@ void AddShed(Object& grounds, CampusFittings& fittings) {
 
 void AddBicycleShelter(Object& grounds) {
   const Area roof{-36, -26, -24, -22.8f};
+  // Metres: the underside of the roof at its low back edge, and its top at the high front one.
+  constexpr float kRoofLow = 2.17f, kRoofHigh = 2.45f;
   AddScenery(
       grounds, "BicycleShelter",
       [roof](MeshBuilder& mesh) {
@@ -253,6 +255,9 @@ void AddBicycleShelter(Object& grounds) {
       AddSolid(grounds, {x, 1.2f, z}, {0.12f, 2.4f, 0.12f}, kBarrier);
   }
   AddSolidBetween(grounds, {roof.west + 0.5f, 0, -25.2f}, {roof.east - 0.5f, 1.0f, -24.0f}, kBarrier);
+  // The roof keeps the camera under it, so that looking down at the bicycles never lifts the view above
+  // the roof, which would hide her and everything under it.
+  AddSolidBetween(grounds, {roof.west, kRoofLow, roof.south}, {roof.east, kRoofHigh, roof.north}, kBarrier);
 }
 
 void AddShrine(Object& grounds) {

@@ -22,6 +22,9 @@ namespace {
 constexpr float kClassFirstHalf = 2;
 constexpr float kClassSecondHalf = 2;
 constexpr float kLockAfterClass = 3;
+// Game seconds before the black screen lifts at which she gets up, so that the ease out of the sitting pose
+// is over before she is seen again, and she is never shown sitting in the air where she stands.
+constexpr float kStandUpUnseen = 0.5f;
 // The share of the way to the seat covered in a second.
 constexpr float kSeatGlide = 10;
 // The phase of Arisu's lunch after which the afternoon class leads to her ending.
@@ -57,7 +60,9 @@ Sequence PlayerDesk::StartClass() {
     co_await Seconds{kClassFirstHalf};
     const bool afternoon = DayCycle::Is(phase::kLunchTime);
     EndClass();
-    co_await Seconds{kClassSecondHalf};
+    co_await Seconds{kClassSecondHalf - kStandUpUnseen};
+    GetUp();
+    co_await Seconds{kStandUpUnseen};
     if (_blackScreen) _blackScreen->SetActive(false);
     if (afternoon) EndSchoolDay();
   }
@@ -82,15 +87,21 @@ void PlayerDesk::SetSeated(bool seated) {
     if (animator) {
       animator->SetBool("Walk", false);
       animator->SetBool("Run", false);
+      animator->SetBool("Sit", true);
     }
   } else {
-    // She gets up out of her chair to where she stood to sit down: the desk's own pivot.
-    _player->SetPosition(Owner().Position());
+    GetUp();
     if (capsule) capsule->SetEnabled(true);
     if (controller) controller->SetEnabled(true);
     if (_ad) _ad->LoadAd();
   }
-  if (animator) animator->SetBool("Sit", seated);
+}
+
+// She gets up out of her chair to where she stood to sit down, the desk's own pivot, still held there.
+void PlayerDesk::GetUp() {
+  Studying = false;
+  _player->SetPosition(Owner().Position());
+  if (auto* animator = _player->Get<Animator>()) animator->SetBool("Sit", false);
 }
 
 // The bell: police who were called walk in, and the day moves on a phase.

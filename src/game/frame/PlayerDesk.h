@@ -37,6 +37,7 @@ class PlayerDesk final : public Component {
  private:
   Sequence StartClass();
   void SetSeated(bool seated);
+  void GetUp();
   void EndClass();
   void EndSchoolDay();
   void ShowDesk(bool shown);

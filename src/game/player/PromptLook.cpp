@@ -1,6 +1,7 @@
 #include "game/player/PromptLook.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Rect.h"
 #include "game/Buttons.h"
 #include "game/Tags.h"
@@ -10,6 +11,7 @@
 #include "game/murder/WeaponInventory.h"
 #include "game/player/ObjectInCameraView.h"
 #include "game/player/PromptCrowd.h"
+#include "game/player/SightLine.h"
 #include "game/students/NpcMain.h"
 
 namespace game {
@@ -23,6 +25,9 @@ constexpr float kOverHips = 0.8f;
 constexpr float kOverBone = 0.3f;
 // The skeleton is a student's second child.
 constexpr std::size_t kSkeletonChild = 1;
+// Metres short of the offer's point at which the sight line stops, so that the floor it lies on never
+// counts as standing in the way.
+constexpr float kSightMargin = 0.05f;
 
 }  // namespace
 
@@ -40,7 +45,8 @@ void PromptLook::LateUpdate() {
     RemoveWidgets();
     return;
   }
-  const std::optional<Offer> offer = CurrentOffer();
+  std::optional<Offer> offer = CurrentOffer();
+  if (offer && !InSight(*offer)) offer.reset();
   const float distance = offer ? Distance(_player->Position(), offer->point) : 0;
   if (offer && distance < ConfigGame::DistancePromptInteract) {
     const Vec3 anchor = offer->point + kUp * offer->height;
@@ -88,6 +94,13 @@ std::optional<PromptLook::Offer> PromptLook::StudentOffer() const {
   const auto* carry = Get<Carry>();
   if (!carry || carry->isCarry || !pelvis || pelvis->Children().empty()) return std::nullopt;
   return Offer{pelvis->Child(0).Position(), kOverHips, "Drag", {}, button::kInteract};
+}
+
+// Nothing is offered through a wall: her targeting could not reach it there, so a prompt would do nothing.
+// Looked at only within the marker's reach, where either widget could show.
+bool PromptLook::InSight(const Offer& offer) const {
+  if (Distance(_player->Position(), offer.point) >= ConfigGame::DistanceTriangleInteract) return true;
+  return InHerSight(Use<Physics>(), *_player, offer.point + kUp * offer.height, kSightMargin);
 }
 
 void PromptLook::RemoveWidgets() {

@@ -43,6 +43,7 @@ class PromptLook final : public Component {
 
   std::optional<Offer> CurrentOffer() const;
   std::optional<Offer> StudentOffer() const;
+  bool InSight(const Offer& offer) const;
   void RemoveWidgets();
 
   Ref<Object> _player;

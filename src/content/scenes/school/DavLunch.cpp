@@ -25,9 +25,11 @@ constexpr Vec3 kReach{1.4f, 2, 1.4f};
 constexpr Vec3 kReachCentre{0, 1, 0};
 constexpr float kHandleLength = 1.25f;
 constexpr float kHandleRadius = 0.014f;
-// The barring broom lies across the inside of the door at the height of its handles, a hand's width from it.
-constexpr Vec3 kAcrossTheDoor{-0.7f, 1.0f, -1.45f};
-// Degrees: on its side, along the door.
+// The barring broom lies across the inside of the door at the height of its handles, a hand's width from it:
+// its head at the jamb by the hinges, and its handle reaching past the door's own handle to the other jamb,
+// flat against the wall either side.
+constexpr Vec3 kAcrossTheDoor{-0.7f, 1.0f, -1.6f};
+// Degrees: on its side, the handle along the door towards +x.
 constexpr float kOnItsSide = -90;
 // Every play mode but Dav's: a game without a chapter, the other rivals' and the custom ones.
 const std::vector<int> kNotDavsChapters{0, game::MainMenu::kSakuraChapter, game::MainMenu::kArisuChapter,

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneLoader.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/chapters/DavBag.h"
 #include "game/chapters/DavScript.h"
 #include "game/customisation/ChooseUniform.h"
@@ -102,6 +103,14 @@ TEST_F(DavLunch, TheThreeStepsInTurnAndDavRunningPastLeadToTheStoreroom) {
   driver.Wait(1.5);
   EXPECT_LT(AngleBetween(door.doorObject->LocalRotation() * kForward, Euler(door.closeRot) * kForward), 2.f)
       << "it never swung to";
+  // And it is seen to hold it: laid across the whole shut leaf, a hand's width in front of it, not in the
+  // air.
+  constexpr float kHandsWidth = 0.15f;
+  const Box3 broom = driver.Find("Barring Broom").GetInChildren<MeshRenderer>()->WorldBounds();
+  const Box3 leaf = door.doorObject->Require<MeshRenderer>().WorldBounds();
+  EXPECT_LT(broom.min.x, leaf.min.x + kHandsWidth);
+  EXPECT_GT(broom.max.x, leaf.max.x - kHandsWidth);
+  EXPECT_LT(broom.min.z - leaf.max.z, kHandsWidth) << "it floats in front of the door";
 
   // She waits on Dav's lap, and Dav comes round to her.
   driver.GoTo(script.GymWaypoints[1]->Position(), 0.3f);

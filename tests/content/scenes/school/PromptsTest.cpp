@@ -26,6 +26,7 @@
 #include "game/player/PromptLook.h"
 #include "game/students/NpcMain.h"
 #include "game/students/TalkNpc.h"
+#include "playtest/Driver.h"
 
 namespace {
 
@@ -313,5 +314,47 @@ TEST_F(Prompts, ACrowdsPromptsStackClearOfEachOtherWithHerTargetOverItsOwner) {
   ASSERT_EQ(later.size(), crowd.size());
   for (std::size_t index = 0; index < crowd.size(); ++index) {
     EXPECT_LT(glm::distance(later[index].centre, crowd[index].centre), 1.0f) << index;
+  }
+}
+
+// In the real school, nothing behind a wall is offered to her nor calls her over: her targeting cannot pass
+// a wall, so neither may the prompt that stands for it, nor the marker that leads her to it.
+TEST(SchoolPrompts, NothingIsOfferedOrMarkedThroughAWall) {
+  constexpr float kHalfTurn = 1150;
+  struct Case {
+    const char* where;
+    Vec3 her;
+    // A classmate a couple of metres ahead of her, with his prompt; or nothing, where the marker of the taps
+    // on the garden side of the corridor is looked for.
+    std::optional<Vec3> him;
+    bool shows;
+    // Mouse travel that turns the view round from its first heading, to the north.
+    float turn = 0;
+  };
+  const Case cases[] = {
+      {"a classmate across the classroom", {-24, 0, 1}, Vec3{-24, 0, 3}, true},
+      {"a classmate through the classroom's wall", {-24, 0, 3.3f}, Vec3{-24, 0, 5.3f}, false},
+      {"a classmate through the corridor's wall", {-20, 0, 7.2f}, Vec3{-20, 0, 9.2f}, false},
+      {"a classmate across the front yard", {-4, 0, -20}, Vec3{-4, 0, -18}, true},
+      {"the taps across the garden", {-13, 0, 12.5f}, std::nullopt, true, kHalfTurn},
+      {"the taps through the corridor's wall", {-13, 0, 7.2f}, std::nullopt, false},
+  };
+  playtest::Driver driver{{.scene = "School"}};
+  const auto markers = [&] {
+    const auto& pinned = driver.The<Canvas>().Container().Children();
+    return std::ranges::count_if(pinned, [](const Object* widget) { return widget->Name() == "Marker"; });
+  };
+  for (const Case& c : cases) {
+    driver.Place("Player", c.her, 0);
+    if (c.him) driver.Place("Kenta", *c.him, 180);
+    driver.MoveMouse({c.turn, 0});
+    driver.Wait(0.3);
+    if (c.him) {
+      EXPECT_EQ(std::ranges::count(driver.Texts(), "Talk to Kenta") == 1, c.shows) << c.where;
+    } else {
+      EXPECT_EQ(markers() == 1, c.shows) << c.where;
+    }
+    driver.MoveMouse({-c.turn, 0});
+    driver.Wait(0.3);
   }
 }
