@@ -170,6 +170,17 @@ TEST_P(NothingCoversAText, AtTheLockers) {
   ExpectNothingCovered("the open locker");
 }
 
+// The town's corner shop, whose panel fills the height of a small screen.
+TEST_P(NothingCoversAText, AtTheShop) {
+  Load("DEMO JAPAN");
+  driver.GoTo("Shop");
+  driver.Tap("Interact");
+  driver.Wait(kSettle);
+  ASSERT_TRUE(driver.Find("CityShop").IsActive());
+  ExpectNothingCovered("the shop");
+  ExpectEveryControlInReach("the shop");
+}
+
 // Armed among friends, with the feed full of news: as the camera comes round, their prompts pass every piece
 // of the display, and slip under none of them.
 TEST_P(NothingCoversAText, AsPromptsSweepPastTheDisplay) {

@@ -4,6 +4,7 @@
 #include "content/scenes/common/Volumes.h"
 #include "content/sounds/Soundscape.h"
 #include "content/widgets/Hud.h"
+#include "content/widgets/MakesWay.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Texture.h"
@@ -98,6 +99,11 @@ Object& AddPanel(Town& town, game::CityStore& counter) {
       column, Tr(kTable, "Close"), [shop] { shop->OpenStore(false); }, ui::kLine, ui::Look::kPrimary,
       ui::Icon("close"));
   close.isBack = true;
+  // The panel fills the height of a small screen: the hint above it and a thumb button below it step aside
+  // while it is up, rather than show cut off by its edge.
+  ui::MakeWayFor(panel, panel, ui::HudRoot(*town.canvas));
+  if (Object* buttons = town.touchControls ? town.touchControls->FindBelow("TouchButtons") : nullptr)
+    ui::MakeWayFor(panel, panel, *buttons);
   panel.SetActive(false);
   return panel;
 }
