@@ -233,4 +233,21 @@ INSTANTIATE_TEST_SUITE_P(ByHands, MenuRoutes, testing::ValuesIn(support::kAllHan
   return name;
 });
 
+// On the page of modes, the controller's cross steps from a tile to the one beside, above or below it, and
+// only straight down from the lower row to the way back under them.
+TEST(ModePage, TheCrossStepsToTheTileBeside) {
+  support::TempDir folder;
+  Driver driver({.dataDir = folder.Path(), .scene = "MainMenu", .hands = Hands::kController});
+  driver.Click("Play");
+  ASSERT_EQ(Focused(driver), "Story");
+  const std::pair<const char*, const char*> kSteps[] = {
+      {"dpright", "Free Roam"},  {"dpdown", "Killer Rush"},  {"dpleft", "Custom Mode"}, {"dpup", "Story"},
+      {"dpdown", "Custom Mode"}, {"dpright", "Killer Rush"}, {"dpdown", "Back"}};
+  for (const auto& [press, to] : kSteps) {
+    const std::string from = Focused(driver);
+    driver.TapPad(press);
+    EXPECT_EQ(Focused(driver), to) << press << " from " << from;
+  }
+}
+
 }  // namespace
