@@ -177,9 +177,15 @@ TEST_P(MenuRoutes, TheChosenLanguageIsKeptFromRunToRun) {
   EXPECT_TRUE(driver->Shows("Spielen"));
   EXPECT_FALSE(driver->Shows("Play"));
   Click({"Sprache"});
-  // The screen opens on the language chosen last.
+  // The screen opens on the language chosen last, and so does the focus, so that a controller's first
+  // press keeps it.
   EXPECT_TRUE(driver->Find("Deutsch").FindBelow("Chosen")->IsActive());
   EXPECT_FALSE(driver->Find("English").FindBelow("Chosen")->IsActive());
+  if (GetParam() == Hands::kController) {
+    EXPECT_EQ(Focused(*driver), "Deutsch");
+    driver->TapPad("a");
+    EXPECT_TRUE(driver->Find("Deutsch").FindBelow("Chosen")->IsActive());
+  }
 }
 
 TEST_P(MenuRoutes, SettingsAreKeptFromRunToRun) {
