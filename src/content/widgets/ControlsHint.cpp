@@ -16,11 +16,13 @@ struct Reminder {
   bool onlyAtSchool = false;
 };
 
+// The weapon keys and the pad's cross go in the same order, each key where the direction that picks the
+// same slot stands: 1 up, 2 right, 3 down, 4 left.
 std::vector<Reminder> Reminders() {
   return {{"Move", {"w", "a", "s", "d"}, {"stick-left"}},
           {"Run", {"shift"}, {"rt"}},
           {"Interact", {"e"}, {"x"}},
-          {"Weapons", {"1", "2", "3", "4"}, {"up", "left", "down", "right"}, true},
+          {"Weapons", {"1", "2", "3", "4"}, {"up", "right", "down", "left"}, true},
           {"Laugh", {"ctrl"}, {"rb"}, true},
           {"Pause", {"esc"}, {"start"}}};
 }
