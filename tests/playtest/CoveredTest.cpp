@@ -8,6 +8,7 @@
 #include "engine/camera/OrbitRig.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/services/Ads.h"
+#include "engine/ui/Inspection.h"
 #include "game/KillerRush/Timer.h"
 #include "game/customisation/PlayerLocker.h"
 #include "game/frame/MessageManager.h"
@@ -32,7 +33,8 @@ struct Screen {
 
 constexpr Screen kScreens[] = {{"Small", 960, 540, Hands::kKeyboardAndMouse},
                                {"Large", 1920, 1080, Hands::kKeyboardAndMouse},
-                               {"WidePhone", 2340, 1080, Hands::kTouch}};
+                               {"WidePhone", 2340, 1080, Hands::kTouch},
+                               {"SmallPhone", 960, 540, Hands::kTouch}};
 
 // Every scene that a player can reach, each looked at once it has settled.
 constexpr const char* kScenes[] = {"StartScreen",       "LanguageScreen",  "SupportScreen",
@@ -64,6 +66,8 @@ constexpr double kToTheChoices = 6;
 // The camera comes round her in this many steps, each looked at for a moment.
 constexpr int kTurns = 12;
 constexpr double kLook = 0.25;
+// The touch area for looking round, which lies under every other control.
+constexpr std::string_view kLookArea = "LookArea";
 constexpr const char* kNews[] = {"Someone saw blood in the corridor", "A student has gone missing",
                                  "Senpai is in the library"};
 
@@ -90,6 +94,16 @@ class NothingCoversAText : public testing::TestWithParam<Screen> {
     for (const playtest::Json& text : state["covered"]) {
       ADD_FAILURE() << where << ": \"" << text["text"].get<std::string>() << "\" lies under "
                     << text["by"].get<std::string>();
+    }
+  }
+
+  // Each control that a press on its middle would miss, for something drawn over it. The look area that
+  // fills the screen behind them all is under everything by design.
+  void ExpectEveryControlInReach(const std::string& where) {
+    const engine::UiReport report = engine::InspectUi(driver.GetScene());
+    for (const engine::ControlReport& control : report.controls) {
+      if (control.covered && control.name != kLookArea)
+        ADD_FAILURE() << where << ": " << control.name << " is covered";
     }
   }
 
@@ -143,6 +157,7 @@ TEST_P(NothingCoversAText, InThePauseAndOnThePhone) {
   driver.Click("Camera");
   driver.Wait(kGlide);
   ExpectNothingCovered("the camera");
+  ExpectEveryControlInReach("the camera");
 }
 
 TEST_P(NothingCoversAText, AtTheLockers) {
@@ -153,6 +168,17 @@ TEST_P(NothingCoversAText, AtTheLockers) {
   driver.Wait(kPastLockOut);
   ASSERT_TRUE(driver.Find("OutfitLocker").Require<game::PlayerLocker>().isCustom);
   ExpectNothingCovered("the open locker");
+}
+
+// The town's corner shop, whose panel fills the height of a small screen.
+TEST_P(NothingCoversAText, AtTheShop) {
+  Load("DEMO JAPAN");
+  driver.GoTo("Shop");
+  driver.Tap("Interact");
+  driver.Wait(kSettle);
+  ASSERT_TRUE(driver.Find("CityShop").IsActive());
+  ExpectNothingCovered("the shop");
+  ExpectEveryControlInReach("the shop");
 }
 
 // Armed among friends, with the feed full of news: as the camera comes round, their prompts pass every piece

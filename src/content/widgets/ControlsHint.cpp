@@ -17,11 +17,13 @@ struct Reminder {
   HintsFor upTo = HintsFor::kHome;
 };
 
+// The weapon keys and the pad's cross go in the same order, each key where the direction that picks the
+// same slot stands: 1 up, 2 right, 3 down, 4 left.
 std::vector<Reminder> Reminders() {
   return {{"Move", {"w", "a", "s", "d"}, {"stick-left"}},
           {"Run", {"shift"}, {"rt"}},
           {"Interact", {"e"}, {"x"}, HintsFor::kTown},
-          {"Weapons", {"1", "2", "3", "4"}, {"up", "left", "down", "right"}, HintsFor::kSchool},
+          {"Weapons", {"1", "2", "3", "4"}, {"up", "right", "down", "left"}, HintsFor::kSchool},
           {"Laugh", {"ctrl"}, {"rb"}, HintsFor::kSchool},
           {"Pause", {"esc"}, {"start"}}};
 }

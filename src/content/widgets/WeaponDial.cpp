@@ -16,6 +16,8 @@ constexpr float kIndicatorSize = 58;
 constexpr float kBadgeSize = 24;
 constexpr Vec2 kPetalDirections[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
 constexpr std::string_view kSelectionKeys[] = {"1", "2", "3", "4"};
+// The pad's cross picks the same slots, each by the direction in which its petal stands.
+constexpr std::string_view kSelectionCross[] = {"up", "right", "down", "left"};
 // Resting, the indicator sinks back until a selection brings it up for a while.
 constexpr float kRestingOpacity = 0.45f;
 constexpr float kRestingScale = 0.86f;
@@ -43,7 +45,11 @@ Image& AddPetal(Object& dial, std::size_t selection) {
   petal.SetName("Dial" + std::string{kWeaponSelections[selection]});
   Image& picture = AddImage(petal, selection == 0 ? Icon("hand") : Sprite{}, Fill(9));
   if (selection > 0) picture.SetEnabled(false);
-  AddImage(petal, KeyPicture(kSelectionKeys[selection]), At(anchor::kBottomRight, {6, -6}, Vec2{kBadgeSize}));
+  // The key at the keyboard, the cross's direction on a controller.
+  Object& badge = AddGroup(petal, "Badge", At(anchor::kBottomRight, {6, -6}, Vec2{kBadgeSize}));
+  AddImage(badge, KeyPicture(kSelectionKeys[selection]), Fill());
+  AddImage(badge, PadPicture(kSelectionCross[selection]), Fill());
+  ShowByDevice(badge);
   return picture;
 }
 

@@ -50,7 +50,9 @@ Control* Neighbour(const Layout& layout, const std::vector<Control*>& reachable,
     const bool liesBeside = gap[along] < -std::min(from.HalfSpan()[along], to.HalfSpan()[along]);
     const bool behind = offset[along] * static_cast<float>(step[along]) < 0;
     if (liesBeside || (behind && along == 0)) continue;
-    const std::pair cost{behind, (behind ? -gap[along] : gap[along]) +
+    // One that reaches back past the focus's edge is no nearer for it than one that starts at the edge:
+    // else a wide button below would win a step sideways over a tile standing right beside.
+    const std::pair cost{behind, (behind ? -gap[along] : std::max(gap[along], 0.0f)) +
                                      kSidewaysCost * std::max(gap[across], 0.0f) +
                                      kOffCentreCost * std::abs(offset[across])};
     if (cost < bestCost) std::tie(best, bestCost) = std::pair{control, cost};

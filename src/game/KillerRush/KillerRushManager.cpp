@@ -9,6 +9,7 @@
 #include "engine/core/RunState.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Label.h"
 #include "game/ADS/InterstitialAds.h"
@@ -163,7 +164,7 @@ Sequence KillerRushManager::CloseMatch() {
   BlackFadeOut->SetActive(true);
   co_await Seconds{kFadeSeconds};
 
-  GameOverKillCount->SetText("K.O. Count: " + std::to_string(KillCount));
+  GameOverKillCount->SetText(Use<Localization>().Get("KillerRush", "KOCount") + std::to_string(KillCount));
   Pose(*Player, *PlayerWinPosition, *PlayerWinLookAt);
   Pose(*Camera, *CameraWinPosition, *CameraWinLookAt);
   ShowMatchObjects(false);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/locale/Localization.h"
 #include "engine/platform/Screen.h"
 #include "game/frame/ConfigGame.h"
 
@@ -13,9 +14,11 @@ void DebugInfo::Start() {
   SetEnabled(false);
 }
 
+// In the player's language, as the rest of the display settings around it are.
 void DebugInfo::FixedUpdate() {
   const Resolution& now = Use<Screen>().Current();
-  _text->SetText(fmt::format("Current Resolution: {} x {} @ {}Hz", now.width, now.height, now.refreshRate));
+  const std::string& lead = Use<Localization>().Get("MainMenuTable", "Current Resolution");
+  _text->SetText(fmt::format("{} {} x {} @ {}Hz", lead, now.width, now.height, now.refreshRate));
 }
 
 }  // namespace game

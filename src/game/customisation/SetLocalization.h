@@ -28,6 +28,7 @@ class SetLocalization final : public Component {
 
  private:
   void MarkChosen(int index);
+  void FocusFlag(int index);
 };
 
 }  // namespace game

@@ -26,6 +26,8 @@ const RunState kRunState{
 constexpr Color kStopFollowingColor{1, 0, 0, 1};
 constexpr Color kFollowColor{1, 1, 1, 1};
 constexpr std::string_view kStopFollowing = "Stop Following";
+// Where the conversation's choices are worded.
+constexpr std::string_view kTalkTable = "Interface";
 // The kill-all outfit is earned once everyone but the senpai and one survivor has fallen today.
 constexpr int kSurvivors = 2;
 
@@ -136,7 +138,8 @@ void ConfigGame::ShowTalkChoices() {
     if (auto* image = _talkUI->Child(choice).Get<Image>()) image->sprite = *pictures[choice];
   }
   if (auto* follow = _talkUI->Child(2).GetInChildren<Label>()) {
-    follow->SetText(isNpcFollow ? kStopFollowing : std::string_view{CustomFollowText});
+    // In the player's language, as the other three choices are.
+    follow->SetText(Tr(kTalkTable, isNpcFollow ? kStopFollowing : std::string_view{CustomFollowText}));
     follow->style.color = isNpcFollow ? kStopFollowingColor : kFollowColor;
   }
 }

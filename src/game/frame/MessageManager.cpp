@@ -1,6 +1,7 @@
 #include "game/frame/MessageManager.h"
 
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/ui/Label.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace {
 
 // Game seconds that a line stays up.
 constexpr float kLineSeconds = 3;
+// The lines are given in English, and shown in the player's language.
+constexpr std::string_view kTable = "Feed";
 
 }  // namespace
 
@@ -18,7 +21,7 @@ void MessageManager::Update() {
 
 // A feed with nowhere to show its lines still keeps them, and lets them go in time.
 void MessageManager::SendMessageToChat(std::string_view text) {
-  Message message{std::string{text}, nullptr, nullptr};
+  Message message{Use<Localization>().Get(kTable, text), nullptr, nullptr};
   if (chatPanel && textObject) {
     Object& line = GetScene().Instantiate(textObject, chatPanel.Get());
     message.root = line;

@@ -1,6 +1,7 @@
 #include "game/player/PinnedWidget.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/locale/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
@@ -10,10 +11,19 @@
 namespace game {
 namespace {
 
+constexpr std::string_view kNamePlace = "{}";
+
 // An untargeted prompt is drawn faintly, so that the one she would act on stands out.
 constexpr float kDimOpacity = 1.0f / 3;
 
 }  // namespace
+
+std::string PromptWords(Scene& scene, std::string_view entry, std::string_view name) {
+  std::string words = scene.Use<Localization>().Get(kPromptTable, entry);
+  if (const std::size_t at = words.find(kNamePlace); at != std::string::npos)
+    words.replace(at, kNamePlace.size(), name);
+  return words;
+}
 
 void PinnedWidget::Show(Scene& scene, const Template& source, const Vec3& point) {
   if (!_root) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/Game.h"
@@ -13,6 +14,11 @@ class Slider;
 namespace game {
 
 class CheckPromptButton;
+
+// The table of what prompts say, whose entries are the English words; "{}" in one stands for a name.
+inline constexpr std::string_view kPromptTable = "Prompts";
+// A prompt's words in the player's language, with the name in its place.
+std::string PromptWords(Scene& scene, std::string_view entry, std::string_view name = {});
 
 // A prompt, marker or icon on the canvas that stands over a point of the world. It comes and goes as its
 // owner says; while it isn't there, everything but Show does nothing.

@@ -53,7 +53,8 @@ void PromptLook::LateUpdate() {
     const bool fresh = !_promptObject;
     _promptObject.Show(GetScene(), _promptTemplate, anchor);
     if (fresh) _promptObject.SetLit(false);
-    _promptObject.SetText(std::string{offer->verb} + std::string{offer->name});
+    _promptObject.SetText(offer->worded ? PromptWords(GetScene(), offer->words, offer->name)
+                                        : std::string{offer->words});
     if (!offer->button.empty()) _promptObject.SetButton(offer->button);
     if (Rect* box = _promptObject.Box()) PromptCrowd::Join(GetScene(), *box, _promptObject.IsLit(), distance);
     _triangleObject.Remove();
@@ -73,7 +74,7 @@ std::optional<PromptLook::Offer> PromptLook::CurrentOffer() const {
     const auto* collider = Get<Collider>();
     // A weapon that she has taken hides its collider until she drops it again.
     if (!collider || !collider->IsEnabled()) return std::nullopt;
-    return Offer{self.Position(), kOverWeapon, _textToShow, {}, {}};
+    return Offer{self.Position(), kOverWeapon, _textToShow, {}, {}, false};
   }
   if (self.HasTag(tag::kStudent)) return StudentOffer();
   if (self.HasTag(tag::kDead) && !ConfigGame::isCarry) {
@@ -88,8 +89,8 @@ std::optional<PromptLook::Offer> PromptLook::StudentOffer() const {
   if (!victim || !victim->isDead) {
     const auto* student = Get<NpcMain>();
     const std::string_view name = student ? std::string_view{student->_name} : std::string_view{};
-    if (WeaponInventory::isArmed) return Offer{Owner().Position(), kOverHead, "Kill ", name, button::kKill};
-    return Offer{Owner().Position(), kOverHead, "Talk to ", name, button::kInteract};
+    if (WeaponInventory::isArmed) return Offer{Owner().Position(), kOverHead, "Kill {}", name, button::kKill};
+    return Offer{Owner().Position(), kOverHead, "Talk to {}", name, button::kInteract};
   }
   const auto* carry = Get<Carry>();
   if (!carry || carry->isCarry || !pelvis || pelvis->Children().empty()) return std::nullopt;

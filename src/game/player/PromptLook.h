@@ -35,10 +35,13 @@ class PromptLook final : public Component {
     // Her distance is measured to this point, and the widgets stand that far above it.
     Vec3 point;
     float height;
-    std::string_view verb;
+    // An entry of the table of prompts, where "{}" stands for the name; or, not `worded`, the words
+    // themselves, as a weapon's label already is.
+    std::string_view words;
     std::string_view name;
     // Empty keeps the template's own.
     std::string_view button;
+    bool worded = true;
   };
 
   std::optional<Offer> CurrentOffer() const;

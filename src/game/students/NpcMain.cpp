@@ -357,7 +357,7 @@ void NpcMain::ShowDropPrompt() {
   }
   const bool isNew = !CarryPrompt;
   CarryPrompt.Show(GetScene(), CarryPromptTemplate, Spine2->Position() + kDropPromptLift);
-  if (isNew) CarryPrompt.SetText(kDrop);
+  if (isNew) CarryPrompt.SetText(PromptWords(GetScene(), kDrop));
 }
 
 }  // namespace game

@@ -38,24 +38,38 @@ TEST(Display, TheScalerDropsTheRemainders) {
   }
 }
 
+// What the readout says after a moment, in that language and on those hands.
+std::string ResolutionShown(playtest::Hands hands, const std::string& locale = "en") {
+  Label* label = nullptr;
+  Stage stage{[&](Scene& scene) {
+                // Which tells it whether it is on a phone.
+                scene.Create("Config").Add<ConfigGame>();
+                Object& readout = scene.Create("Resolution");
+                label = &readout.Add<Label>();
+                label->SetText("placeholder");
+                readout.Add<DebugInfo>()._text = *label;
+              },
+              {.locale = locale, .width = 1600, .height = 900, .hands = hands}};
+  stage.Wait(0.1);
+  return label->Text();
+}
+
 TEST(Display, TheResolutionIsShownOnTheDesktopAndNeverOnAPhone) {
-  for (const auto hands : {playtest::Hands::kKeyboardAndMouse, playtest::Hands::kTouch}) {
-    Label* label = nullptr;
-    Stage stage{[&](Scene& scene) {
-                  // Which tells it whether it is on a phone.
-                  scene.Create("Config").Add<ConfigGame>();
-                  Object& readout = scene.Create("Resolution");
-                  label = &readout.Add<Label>();
-                  label->SetText("placeholder");
-                  readout.Add<DebugInfo>()._text = *label;
-                },
-                {.width = 1600, .height = 900, .hands = hands}};
-    stage.Wait(0.1);
-    if (hands == playtest::Hands::kTouch) {
-      EXPECT_EQ(label->Text(), "");
-    } else {
-      EXPECT_EQ(label->Text().rfind("Current Resolution: 1600 x 900", 0), 0) << label->Text();
-    }
+  EXPECT_EQ(ResolutionShown(playtest::Hands::kTouch), "");
+  const std::string desktop = ResolutionShown(playtest::Hands::kKeyboardAndMouse);
+  EXPECT_EQ(desktop.rfind("Current Resolution: 1600 x 900", 0), 0) << desktop;
+}
+
+// Like the rest of the display settings around it.
+TEST(Display, TheResolutionReadsInThePlayersLanguage) {
+  const std::pair<const char*, const char*> kLeads[] = {{"de", "Aktuelle Auflösung: 1600 x 900"},
+                                                        {"fr", "Résolution actuelle : 1600 x 900"},
+                                                        {"es", "Resolución actual: 1600 x 900"},
+                                                        {"it", "Risoluzione attuale: 1600 x 900"},
+                                                        {"pt-BR", "Resolução atual: 1600 x 900"}};
+  for (const auto& [locale, lead] : kLeads) {
+    const std::string shown = ResolutionShown(playtest::Hands::kKeyboardAndMouse, locale);
+    EXPECT_EQ(shown.rfind(lead, 0), 0) << locale << ": " << shown;
   }
 }
 

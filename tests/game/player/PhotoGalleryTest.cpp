@@ -390,18 +390,19 @@ TEST_P(Gallery, DeletingTheFirstOfThreeShowsTheLastOfTwo) {
   EXPECT_EQ(Shown(), kBlue);
 }
 
-// With nothing to show, it shows the placeholder and counts one of one, whatever is pressed, and full view
-// and delete stand faded, with nothing to act on; deleting the last photo brings it back to that.
+// With nothing to show, it shows the placeholder and counts one of one, and the arrows, full view and delete
+// stand faded, with nothing to act on, so that the focus starts on the way back; deleting the last photo
+// brings it back to that.
 TEST_P(Gallery, WithNoPhotoShowsThePlaceholderAsOneOfOne) {
   OpenGallery();
-  for (const char* press : {"NextPhoto", "PreviousPhoto"}) {
-    stage.Click(press);
-    stage.Frame();
-    EXPECT_TRUE(ShowsPlaceholder()) << press;
-    EXPECT_TRUE(stage.Shows("1/1")) << press;
+  stage.Frame();
+  EXPECT_TRUE(ShowsPlaceholder());
+  EXPECT_TRUE(stage.Shows("1/1"));
+  for (const char* idle : {"NextPhoto", "PreviousPhoto", "FullView", "Delete"})
+    EXPECT_FALSE(ControlNamed(stage, idle).enabled) << idle;
+  if (stage.GetHands() == playtest::Hands::kController) {
+    EXPECT_TRUE(ControlNamed(stage, "Back").focused);
   }
-  EXPECT_FALSE(ControlNamed(stage, "FullView").enabled);
-  EXPECT_FALSE(ControlNamed(stage, "Delete").enabled);
 
   stage.Click("Back");
   stage.Click("Resume");
@@ -428,8 +429,8 @@ TEST_P(Gallery, ShowsPhotosTakenSinceItWasLastOpened) {
   EXPECT_EQ(Shown(), kGreen);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByKeyboardAndMouse, Gallery, testing::Values(Hands::kKeyboardAndMouse),
-                         support::TestNameOf);
+INSTANTIATE_TEST_SUITE_P(ByMouseAndController, Gallery,
+                         testing::Values(Hands::kKeyboardAndMouse, Hands::kController), support::TestNameOf);
 
 struct Unreadable {
   const char* what;

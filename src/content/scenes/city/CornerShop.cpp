@@ -4,6 +4,7 @@
 #include "content/scenes/common/Volumes.h"
 #include "content/sounds/Soundscape.h"
 #include "content/widgets/Hud.h"
+#include "content/widgets/MakesWay.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Texture.h"
@@ -53,22 +54,6 @@ constexpr Product kProducts[] = {
   <circle cx="32" cy="20" r="3" fill="#F0C04E"/>)"},
 };
 
-// On a phone, the buttons round the screen's edge make way for the open panel, which would otherwise lie
-// over the pause, phone and crouch buttons; closing it, or walking away, brings them back. The joystick
-// stays, to walk away with.
-class ClearsTheButtons final : public Component {
- public:
-  void OnEnable() override { Show(false); }
-  void OnDisable() override { Show(true); }
-
-  Ref<Object> buttons;
-
- private:
-  void Show(bool shown) {
-    if (buttons) buttons->SetActive(shown);
-  }
-};
-
 Sprite Picture(std::string_view drawing) {
   const std::string svg =
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">)" + std::string{drawing} + "</svg>";
@@ -114,8 +99,11 @@ Object& AddPanel(Town& town, game::CityStore& counter) {
       column, Tr(kTable, "Close"), [shop] { shop->OpenStore(false); }, ui::kLine, ui::Look::kPrimary,
       ui::Icon("close"));
   close.isBack = true;
-  if (Object* buttons = town.touchControls->FindBelow("TouchButtons"))
-    panel.Add<ClearsTheButtons>().buttons = *buttons;
+  // The panel fills the height of a small screen: the hint above it and a thumb button below it step aside
+  // while it is up, rather than show cut off by its edge.
+  ui::MakeWayFor(panel, panel, ui::HudRoot(*town.canvas));
+  if (Object* buttons = town.touchControls ? town.touchControls->FindBelow("TouchButtons") : nullptr)
+    ui::MakeWayFor(panel, panel, *buttons);
   panel.SetActive(false);
   return panel;
 }

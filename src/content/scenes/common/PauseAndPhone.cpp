@@ -87,8 +87,11 @@ void WireSmartphone(Walkable& walkable, const Handset& phone, const PhoneScreen&
   smartphone._smartphoneUI = screen.body;
   smartphone._cameraUI = view.root;
   smartphone._disable = {&ui::HudRoot(*walkable.canvas)};
-  if (Object* buttons = walkable.touchControls->FindBelow("TouchButtons"))
-    smartphone._disable.emplace_back(*buttons);
+  // On a phone her buttons and weapon slots make way for the camera's own; the joystick stays, to walk.
+  for (const char* touchOnly : {"TouchButtons", "WeaponSlots"}) {
+    if (Object* buttons = walkable.touchControls->FindBelow(touchOnly))
+      smartphone._disable.emplace_back(*buttons);
+  }
   smartphone._freeLook = walkable.rig->Owner();
   smartphone.rovizCam = *phone.camera;
   smartphone._mainButtons = screen.mainButtons;

@@ -171,14 +171,15 @@ Object& AddGallery(Object& body, Object& root, const Smartphone& smartphone) {
   count.wrap = false;
   preview.photoCount = AddLabel(header, "1/1", Inset(300, 0, 4, 0), count);
 
+  // With no photo to browse the arrows fade and keep out of the focus's way, as full view and delete do.
   Object& browse = AddRow(lines, Sized(0, 0), 12);
-  AddIconButton(
-      browse, "PreviousPhoto", Icon("left"), [photos] { photos->PreviousPicture(); }, Sized(56, 56));
+  preview._needsPhoto.push_back(AddIconButton(
+      browse, "PreviousPhoto", Icon("left"), [photos] { photos->PreviousPicture(); }, Sized(56, 56)));
   Object& well = AddShape(browse, Sized(0, 0), kPhotoWell).Owner();
   preview.Photo = AddImage(well, Icon("no-photo"), Fill(6));
   preview.PlaceholderPhoto = Icon("no-photo");
-  AddIconButton(
-      browse, "NextPhoto", Icon("right"), [photos] { photos->NextPicture(); }, Sized(56, 56));
+  preview._needsPhoto.push_back(AddIconButton(
+      browse, "NextPhoto", Icon("right"), [photos] { photos->NextPicture(); }, Sized(56, 56)));
 
   Object& ways = AddRow(lines, Sized(0, 52), 12);
   AddBackButton(

@@ -30,4 +30,6 @@ game::UniversalInteract& AddInteract(Object& object, std::string label) {
   return interact;
 }
 
+std::string PromptText(Scene& scene, std::string_view english) { return game::PromptWords(scene, english); }
+
 }  // namespace content

@@ -17,5 +17,7 @@ void AddTrigger(Object& object, const Vec3& size, const Vec3& centre);
 void DressPrompt(game::VolumePrompt& prompt);
 // Makes an object with a trigger something to hold "Interact" at. It has no events yet.
 game::UniversalInteract& AddInteract(Object& object, std::string label);
+// What a prompt says, in the player's language: `english` is its entry in the table of prompts.
+std::string PromptText(Scene& scene, std::string_view english);
 
 }  // namespace content

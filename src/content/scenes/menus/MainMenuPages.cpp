@@ -254,6 +254,8 @@ void AddControlsHelp(Object& canvas, game::MainMenu& menu) {
   const Menu main{menu};
   const bool phone = canvas.GetScene().Use<Application>().IsMobile();
   const Dialog help = AddDialog(canvas, MenuText("Controls"), {720, 640});
+  // The weapon keys and the pad's cross go in the same order, each key where the direction that picks
+  // the same slot stands: 1 up, 2 right, 3 down, 4 left.
   const std::vector<ControlLine> lines = {
       {Tr("Interface", "Move"), {"w", "a", "s", "d"}, {"stick-left"}, nullptr, MenuText("Joystick")},
       {Tr("Interface", "Run"), {"shift"}, {"rt"}, nullptr, MenuText("Joystick to its edge")},
@@ -263,7 +265,7 @@ void AddControlsHelp(Object& canvas, game::MainMenu& menu) {
       {MenuText("Carry and drop"), {"r", "q"}, {"y", "a"}, "drop", {}},
       {Tr("Interface", "Weapons"),
        {"1", "2", "3", "4"},
-       {"up", "left", "down", "right"},
+       {"up", "right", "down", "left"},
        nullptr,
        MenuText("Tap a slot, hold to drop")},
       {MenuText("Phone"), {"tab"}, {"back"}, "phone", {}},

@@ -39,7 +39,7 @@ void AddArisuLibrary(School& school) {
   }
 
   Object& racks = AddTriggerVolume(*school.scene, "Racks", spots::kRacksStand, spots::kRacksVolume);
-  auto& push = AddInteract(racks, "Push the racks");
+  auto& push = AddInteract(racks, PromptText(racks.GetScene(), "Push the racks"));
   push.Bind(arisu, &game::ArisuScript::BooksFall);
   push.SetEnabled(false);
   arisu.playerLibraryTrigger = push;

@@ -106,7 +106,7 @@ Object& AddProp(School& school, std::string name, const Vec3& at, const MeshPtr&
 
 game::UniversalInteract& AddStep(Object& object, std::string label, bool on) {
   AddTrigger(object, kReach, kReachCentre);
-  auto& step = AddInteract(object, std::move(label));
+  auto& step = AddInteract(object, PromptText(object.GetScene(), label));
   step.SetEnabled(on);
   return step;
 }

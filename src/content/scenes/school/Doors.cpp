@@ -38,7 +38,8 @@ void AddSwingDoor(const SwingDoor& door) {
   hinge.openRot = door.openAngles;
   hinge.closeRot = door.closedAngles;
   hinge.isOpen = true;
-  AddInteract(doorway, std::string{kDoorLabel}).Bind(hinge, &game::DoorInteract::OpenClose);
+  AddInteract(doorway, PromptText(doorway.GetScene(), kDoorLabel))
+      .Bind(hinge, &game::DoorInteract::OpenClose);
 }
 
 void AddSlidingDoor(const SlidingDoor& door) {

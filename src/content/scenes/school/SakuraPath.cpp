@@ -75,7 +75,7 @@ void AddDiary(School& school) {
   auto& canon = school.managers->Add<game::CanonEndings>();
   Object& desk = school.scene->Create("Diary", spots::kDiaryStand);
   AddTrigger(desk, kReadingReach, kReadingCentre);
-  auto& read = AddInteract(desk, "Read the diary");
+  auto& read = AddInteract(desk, PromptText(desk.GetScene(), "Read the diary"));
   read.Bind(canon, &game::CanonEndings::ReadRinaDiary);
   read.SetEnabled(false);
   canon.RinaDesk = desk;

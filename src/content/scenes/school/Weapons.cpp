@@ -4,6 +4,7 @@
 
 #include "content/campus/Spots.h"
 #include "content/clips/Staging.h"
+#include "content/scenes/common/Volumes.h"
 #include "content/widgets/Hud.h"
 #include "content/widgets/Prompts.h"
 #include "content/widgets/WeaponDial.h"
@@ -124,7 +125,7 @@ game::Weapon& AddWeapon(Walkable& walkable, WeaponKind kind, const Spot& spot) {
 
   auto& prompt = pickUp.Add<game::PromptLook>();
   prompt.notStudant = true;
-  prompt._textToShow = LabelOf(kind);
+  prompt._textToShow = PromptText(*walkable.scene, LabelOf(kind));
   prompt._promptTemplate = ui::PromptTemplate("", "Y");
   prompt._triangleTemplate = ui::MarkerTemplate();
 

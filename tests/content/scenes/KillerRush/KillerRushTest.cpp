@@ -2,6 +2,7 @@
 // the crowd that wanders and tops itself up, pausing, quitting, and the count at the end.
 #include "content/scenes/KillerRush/KillerRush.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -522,5 +523,32 @@ TEST(KillerRushClock, CountsDownTurnsRedAndStopsAtNothing) {
   EXPECT_TRUE(rush.driver.WaitForText("K.O. Count: 0", 3.5));
   rush.driver.CloseAd();
 }
+
+// The count at the end of a match reads in the player's language, and fits on the smallest screen.
+struct CountLine {
+  const char* locale;
+  const char* count;
+};
+constexpr CountLine kCountLines[] = {{"en", "K.O. Count: 0"},      {"de", "K.O.-Anzahl: 0"},
+                                     {"fr", "Nombre de K.O. : 0"}, {"es", "Total de K.O.: 0"},
+                                     {"it", "K.O. totali: 0"},     {"pt-BR", "Total de nocautes: 0"}};
+
+class RushCount : public testing::TestWithParam<CountLine> {};
+
+TEST_P(RushCount, ReadsInTheLanguageOfTheGame) {
+  Driver driver({.scene = kScene, .locale = GetParam().locale, .width = 960, .height = 540});
+  driver.Click("StartMatch");
+  driver.The<game::Timer>().remainingTime = kMoment;
+  ASSERT_TRUE(driver.WaitForText(GetParam().count, 5));
+  driver.CloseAd();
+  EXPECT_TRUE(driver.Shows(GetParam().count));
+  EXPECT_THAT(driver.Overflow(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, RushCount, testing::ValuesIn(kCountLines), [](const auto& info) {
+  std::string name = info.param.locale;
+  std::erase(name, '-');
+  return name;
+});
 
 }  // namespace

@@ -177,9 +177,15 @@ TEST_P(MenuRoutes, TheChosenLanguageIsKeptFromRunToRun) {
   EXPECT_TRUE(driver->Shows("Spielen"));
   EXPECT_FALSE(driver->Shows("Play"));
   Click({"Sprache"});
-  // The screen opens on the language chosen last.
+  // The screen opens on the language chosen last, and so does the focus, so that a controller's first
+  // press keeps it.
   EXPECT_TRUE(driver->Find("Deutsch").FindBelow("Chosen")->IsActive());
   EXPECT_FALSE(driver->Find("English").FindBelow("Chosen")->IsActive());
+  if (GetParam() == Hands::kController) {
+    EXPECT_EQ(Focused(*driver), "Deutsch");
+    driver->TapPad("a");
+    EXPECT_TRUE(driver->Find("Deutsch").FindBelow("Chosen")->IsActive());
+  }
 }
 
 TEST_P(MenuRoutes, SettingsAreKeptFromRunToRun) {
@@ -232,5 +238,22 @@ INSTANTIATE_TEST_SUITE_P(ByHands, MenuRoutes, testing::ValuesIn(support::kAllHan
   std::erase(name, ' ');
   return name;
 });
+
+// On the page of modes, the controller's cross steps from a tile to the one beside, above or below it, and
+// only straight down from the lower row to the way back under them.
+TEST(ModePage, TheCrossStepsToTheTileBeside) {
+  support::TempDir folder;
+  Driver driver({.dataDir = folder.Path(), .scene = "MainMenu", .hands = Hands::kController});
+  driver.Click("Play");
+  ASSERT_EQ(Focused(driver), "Story");
+  const std::pair<const char*, const char*> kSteps[] = {
+      {"dpright", "Free Roam"},  {"dpdown", "Killer Rush"},  {"dpleft", "Custom Mode"}, {"dpup", "Story"},
+      {"dpdown", "Custom Mode"}, {"dpright", "Killer Rush"}, {"dpdown", "Back"}};
+  for (const auto& [press, to] : kSteps) {
+    const std::string from = Focused(driver);
+    driver.TapPad(press);
+    EXPECT_EQ(Focused(driver), to) << press << " from " << from;
+  }
+}
 
 }  // namespace

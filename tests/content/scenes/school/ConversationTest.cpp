@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <optional>
 
@@ -13,6 +15,8 @@
 #include "game/player/Prompt.h"
 #include "game/students/NpcMain.h"
 #include "game/students/TalkNpc.h"
+#include "playtest/Driver.h"
+#include "support/Lure.h"
 
 namespace {
 
@@ -264,5 +268,55 @@ TEST_F(Conversation, HoldingFillsTheMeterAndLettingGoDrainsIt) {
   EXPECT_TRUE(Talk().isTalking);
   EXPECT_LE(game::Prompt::_promptFloat, 0);
 }
+
+// The third choice reads in the player's language, as the other three do, both when it asks a classmate to
+// follow and when it lets one go; played on the real school, with friends before class.
+struct FollowWords {
+  const char* locale;
+  const char* follow;
+  const char* stop;
+};
+constexpr FollowWords kFollowWords[] = {
+    {"en", "Follow", "Stop Following"},    {"de", "Folgen", "Folgen beenden"},
+    {"fr", "Suivre", "Arrêter de suivre"}, {"es", "Seguir", "Dejar de seguir"},
+    {"it", "Segui", "Smetti di seguire"},  {"pt-BR", "Seguir", "Parar de seguir"}};
+constexpr Vec3 kSeaGarden{25, 0, 7};
+constexpr float kTalkingDistance = 0.9f;
+
+class FollowChoice : public testing::TestWithParam<FollowWords> {
+ protected:
+  bool ShowsExactly(const std::string& text) { return std::ranges::count(driver.Texts(), text) > 0; }
+
+  // Holds "Interact" on her until the choices are up.
+  void OpenChoices(game::TalkNpc& talk) {
+    driver.Action("Interact", true);
+    ASSERT_TRUE(driver.WaitUntil([&] { return talk.isChat; }, kChoicesOpen + kHoldToTalk + 1));
+    driver.Action("Interact", false);
+  }
+
+  playtest::Driver driver{{.scene = "School", .chapter = 1, .locale = GetParam().locale}};
+};
+
+TEST_P(FollowChoice, ReadsInThePlayersLanguage) {
+  game::NpcMain& friendly = support::NearestClassmate(driver, kSeaGarden);
+  auto& talk = friendly.Require<game::TalkNpc>();
+  driver.GoTo(friendly._name, kTalkingDistance);
+  OpenChoices(talk);
+  EXPECT_TRUE(ShowsExactly(GetParam().follow));
+  driver.TapKey("D");
+  ASSERT_TRUE(driver.WaitUntil([&] { return !talk.isTalking && friendly.isFollowPlayer; }, kWholeExchange));
+  // Face to face with him again, once the camera is back behind her.
+  driver.Wait(1);
+  driver.Place("Player", friendly.Owner().Position() - Vec3{0, 0, kTalkingDistance}, 0);
+  driver.Wait(1);
+  OpenChoices(talk);
+  EXPECT_TRUE(ShowsExactly(GetParam().stop));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, FollowChoice, testing::ValuesIn(kFollowWords), [](const auto& info) {
+  std::string name = info.param.locale;
+  std::erase(name, '-');
+  return name;
+});
 
 }  // namespace

@@ -226,6 +226,41 @@ TEST(MessageFeed, EachLineStaysThreeSecondsOfGameTime) {
   EXPECT_EQ(Feed(corner), none);
 }
 
+// What the students and the senpai call out reads in the player's language, and the longest lines fit the
+// feed on the smallest screen and on a small phone.
+struct FeedLine {
+  const char* locale;
+  const char* despair;
+};
+constexpr FeedLine kFeedLines[] = {
+    {"en", "Senpai will never love me."}, {"de", "Senpai wird mich niemals lieben."},
+    {"fr", "Senpai ne m'aimera jamais."}, {"es", "Senpai nunca me querrá."},
+    {"it", "Senpai non mi amerà mai."},   {"pt-BR", "O Senpai nunca vai me amar."}};
+constexpr const char* kLongestCalls[] = {"Is that a body?! I need to get out of here!",
+                                         "Did you hurt someone? Stay away from me!",
+                                         "You killed a student? Stay away from me!"};
+
+class FeedInEachLanguage : public testing::TestWithParam<FeedLine> {};
+
+TEST_P(FeedInEachLanguage, ReadsInThePlayersLanguageAndFits) {
+  for (const playtest::Hands hands : {playtest::Hands::kKeyboardAndMouse, playtest::Hands::kTouch}) {
+    playtest::Driver driver(
+        {.scene = "School", .locale = GetParam().locale, .width = 960, .height = 540, .hands = hands});
+    auto& feed = driver.The<game::MessageManager>();
+    for (const char* call : kLongestCalls) feed.SendMessageToChat(call);
+    feed.SendMessageToChat(GameOver::kDespair);
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Shows(GetParam().despair));
+    EXPECT_TRUE(driver.Overflow().empty()) << testing::PrintToString(driver.Overflow());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FeedInEachLanguage, testing::ValuesIn(kFeedLines), [](const auto& info) {
+  std::string name = info.param.locale;
+  std::erase(name, '-');
+  return name;
+});
+
 // Metres and degrees: near enough and central enough in the picture for a face to be read.
 constexpr float kCloseUp = 3;
 constexpr float kOffCentre = 20;

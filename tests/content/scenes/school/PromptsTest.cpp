@@ -27,6 +27,7 @@
 #include "game/students/NpcMain.h"
 #include "game/students/TalkNpc.h"
 #include "playtest/Driver.h"
+#include "support/Lure.h"
 
 namespace {
 
@@ -264,6 +265,50 @@ TEST_F(Prompts, NothingIsReachedWhileSheCrouchesOrLooksThroughHerPhone) {
     game::ConfigGame::isCameraFPP = false;
   }
 }
+
+// On the real school, in each language: what a weapon on the floor, a classmate and, once armed, the same
+// classmate offer reads in the player's language, the name where the language puts it, and fits.
+struct PromptWords {
+  const char* locale;
+  const char* knife;
+  const char* talk;
+  const char* kill;
+};
+constexpr PromptWords kPromptWords[] = {{"en", "Take the knife", "Talk to {}", "Kill {}"},
+                                        {"de", "Messer nehmen", "Mit {} reden", "{} töten"},
+                                        {"fr", "Prendre le couteau", "Parler à {}", "Tuer {}"},
+                                        {"es", "Coger el cuchillo", "Hablar con {}", "Matar a {}"},
+                                        {"it", "Prendi il coltello", "Parla con {}", "Uccidi {}"},
+                                        {"pt-BR", "Pegar a faca", "Falar com {}", "Matar {}"}};
+constexpr Vec3 kSeaGarden{25, 0, 7};
+
+std::string Named(std::string words, const std::string& name) {
+  return words.replace(words.find("{}"), 2, name);
+}
+
+class PromptsInEachLanguage : public testing::TestWithParam<PromptWords> {};
+
+TEST_P(PromptsInEachLanguage, ReadInThePlayersLanguageAndFit) {
+  playtest::Driver driver({.scene = "School", .locale = GetParam().locale, .width = 960, .height = 540});
+  driver.GoTo("Knife");
+  EXPECT_TRUE(driver.WaitForText(GetParam().knife, 1));
+  const std::string name = support::NearestClassmate(driver, kSeaGarden)._name;
+  driver.GoTo(name, 1.2f);
+  EXPECT_TRUE(driver.WaitForText(Named(GetParam().talk, name), 1));
+  EXPECT_TRUE(driver.Overflow().empty()) << testing::PrintToString(driver.Overflow());
+  support::TakeWeapon(driver, "Knife");
+  driver.TapKey("2");
+  driver.GoTo(name, 1.2f);
+  EXPECT_TRUE(driver.WaitForText(Named(GetParam().kill, name), 1));
+  EXPECT_TRUE(driver.Overflow().empty()) << testing::PrintToString(driver.Overflow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PromptsInEachLanguage, testing::ValuesIn(kPromptWords),
+                         [](const auto& info) {
+                           std::string name = info.param.locale;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
 
