@@ -53,13 +53,6 @@ constexpr float kCutDistance = 3;
 
 float Ease(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
 
-bool IsWithin(const Object& object, const Object& root) {
-  for (const Object* at = &object; at; at = at->Parent()) {
-    if (at == &root) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void OrbitRig::Update() {
@@ -157,7 +150,7 @@ void OrbitRig::FadeOthers(const Vec3& lens) {
   for (const SkinnedStandIn* figure : GetScene().FindAll<SkinnedStandIn>()) {
     const LodGroup* group = figure->Owner().Get<LodGroup>();
     const Object& feet = group && group->anchor ? *group->anchor : figure->Owner();
-    if (Distance(feet.World().position, lens) > kOthersLookedWithin || IsWithin(figure->Owner(), *follow))
+    if (Distance(feet.World().position, lens) > kOthersLookedWithin || figure->Owner().IsWithin(*follow))
       continue;
     Box3 bounds;
     for (const Ref<SkinnedMeshRenderer>& part : figure->parts) {
